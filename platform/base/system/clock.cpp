@@ -1,0 +1,63 @@
+#include "platform/base/system/clock.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "platform/base/system/global.h"
+#include "platform/base/tasks/delay.h"
+
+namespace base {
+namespace {
+
+class SystemClock : public ClockSource {
+ public:
+  int64_t UnixMicroseconds() const override { return Read(CLOCK_REALTIME); }
+  int64_t UptimeMicroseconds() const override { return Read(CLOCK_BOOTTIME); }
+
+  int ZoneOffsetMinutes() const override {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff / 60);
+  }
+
+ private:
+  static int64_t Read(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
+  }
+};
+
+struct ClockState {
+  std::shared_ptr<ClockSource> source = std::make_shared<SystemClock>();
+};
+
+const ClockSource& Source() { return *Global<ClockState>().source; }
+
+}  // namespace
+
+DateTime Clock::UtcNow() { return DateTime::FromUnixMicroseconds(Source().UnixMicroseconds()); }
+DateTime Clock::LocalNow() { return UtcNow().InZone(ZoneOffsetMinutes()); }
+int Clock::ZoneOffsetMinutes() { return Source().ZoneOffsetMinutes(); }
+int64_t Clock::UptimeMilliseconds() { return Source().UptimeMicroseconds() / 1000; }
+double Clock::UptimeSeconds() { return static_cast<double>(Source().UptimeMicroseconds()) / 1e6; }
+
+void Clock::Replace(std::shared_ptr<ClockSource> source) {
+  Global<ClockState>().source = std::move(source);
+}
+
+std::shared_ptr<ManualClock> ManualClock::Install() {
+  auto clock = std::make_shared<ManualClock>();
+  Clock::Replace(clock);
+  return clock;
+}
+
+void ManualClock::Advance(double seconds) {
+  const int64_t microseconds = std::llround(seconds * 1e6);
+  _unix += microseconds;
+  _uptime += microseconds;
+  detail::FinishDueDelays();
+}
+
+}  // namespace base

@@ -1,0 +1,55 @@
+// The wall clock and the device's uptime, read through one source that tests can replace.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/data/date_time.h"
+
+namespace base {
+
+class ClockSource {
+ public:
+  virtual ~ClockSource() = default;
+  virtual int64_t UnixMicroseconds() const = 0;
+  virtual int64_t UptimeMicroseconds() const = 0;
+  virtual int ZoneOffsetMinutes() const = 0;
+};
+
+// Safe on any thread.
+class Clock {
+ public:
+  static DateTime UtcNow();
+  static DateTime LocalNow();
+  static int ZoneOffsetMinutes();
+
+  // Since the device started, sleep included. It never runs backwards and is never 0.
+  static int64_t UptimeMilliseconds();
+  static double UptimeSeconds();
+
+  // Until the next ResetProcess. Replace it before anything reads it from another thread.
+  static void Replace(std::shared_ptr<ClockSource> source);
+};
+
+// A clock that moves only when told to. Real-time delays follow it.
+class ManualClock : public ClockSource {
+ public:
+  // Makes one and puts it in use.
+  static std::shared_ptr<ManualClock> Install();
+
+  void Advance(double seconds);
+  void SetUtc(DateTime now) { _unix = now.UnixMicroseconds(); }
+  void SetZoneOffsetMinutes(int minutes) { _zone = minutes; }
+
+  int64_t UnixMicroseconds() const override { return _unix; }
+  int64_t UptimeMicroseconds() const override { return _uptime; }
+  int ZoneOffsetMinutes() const override { return _zone; }
+
+ private:
+  std::atomic<int64_t> _unix = 1'800'000'000'000'000;  // 2027-01-15 08:00:00 UTC
+  std::atomic<int64_t> _uptime = 1'000'000'000;
+  std::atomic<int> _zone = 0;
+};
+
+}  // namespace base

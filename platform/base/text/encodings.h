@@ -1,0 +1,26 @@
+// Bytes as text, and text as code points.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/data/bytes.h"
+
+namespace base {
+
+std::string EncodeHex(std::string_view bytes);  // lower case
+bool IsHex(std::string_view text);              // at least one digit and nothing else
+
+// The standard alphabet with padding. Decoding skips white space and throws on any other fault.
+std::string EncodeBase64(std::string_view bytes);
+Bytes DecodeBase64(std::string_view text);
+
+// Everything but letters, digits, "-._~" and the characters of `kept` becomes %XX.
+std::string EncodePercent(std::string_view text, std::string_view kept = "");
+
+// What is not valid becomes U+FFFD, in all three.
+std::string ToValidUtf8(std::string_view bytes);
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view codePoints);
+
+}  // namespace base
