@@ -41,7 +41,8 @@ TEST_F(TaskTest, CancellationIsNoFailureAndSparesWhatWasAwaited) {
   source.Fail("broken");
   EXPECT_ERROR(Await(WhenAll({Task<>(), failed})), "broken");
   EXPECT_EQ(failed.Status(), TaskStatus::Failed);
-  EXPECT_EQ(TaskSource<>().GetTask().Status(), TaskStatus::Cancelled);
+  const auto abandoned = TaskSource<>().GetTask();
+  EXPECT_EQ(abandoned.Status(), TaskStatus::Cancelled);
   EXPECT_EQ(*count, 0);
 }
 
