@@ -1,0 +1,58 @@
+#include "platform/engine/scene/looper.h"
+
+#include "platform/base/system/global.h"
+#include "platform/engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+struct ScriptHooks {
+  Listeners<float> at[3];
+};
+
+constexpr std::string_view kWaiting = R"lua(
+return function(start)
+  function Engine.Start(body, ...)
+    local thread, count, arguments = coroutine.create(body), select("#", ...), { ... }
+    return start(function()
+      local ok, wait = coroutine.resume(thread, unpack(arguments, 1, count))
+      count = 0
+      if not ok then error(debug.traceback(thread, tostring(wait)), 0) end
+      if coroutine.status(thread) ~= "dead" then return wait or 0 end
+    end)
+  end
+  function Engine.WaitFrame() coroutine.yield(0) end
+  Engine.WaitSeconds = coroutine.yield
+  Engine.WaitFor = coroutine.yield
+end
+)lua";
+
+// `step` runs the script up to its next wait and says what that is for; nothing when it has ended.
+Routine Drive(Function step) {
+  while (step) {
+    const Value wait = step();
+    if (wait.IsNull()) break;
+    if (wait.IsNumber()) {
+      co_await Seconds(wait.As<double>());
+    } else {
+      co_await wait.As<Routine>();
+    }
+  }
+}
+
+}  // namespace
+
+Listeners<float>& Looper::On(Hook hook) { return Global<ScriptHooks>().at[static_cast<int>(hook)]; }
+
+void Looper::OpenWaiting(script::State& state, Behaviour& host) {
+  const auto install = state.DoString(kWaiting, "[waiting]").As<Function>();
+  install([host = Ref<Behaviour>(host)](const Function& step) {
+    return host->StartRoutine(Drive(step));
+  });
+}
+
+void Looper::OnFixedUpdate() { On(Hook::FixedUpdate).Invoke(Time::FixedDelta()); }
+void Looper::OnUpdate() { On(Hook::Update).Invoke(Time::Delta()); }
+void Looper::OnLateUpdate() { On(Hook::LateUpdate).Invoke(Time::Delta()); }
+
+}  // namespace engine
