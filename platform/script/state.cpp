@@ -18,9 +18,11 @@ State::State() : _machine(std::make_shared<Machine>()) {
   _machine->Support("preload", {"profiler", BuiltInScript("profiler.lua")});
   SetLoader([](const std::string&) { return std::nullopt; });
   for (const Class* type : Types().Classes()) _machine->Support("publish", {type->Name(), type});
-  _machine->Support("get", {Globals(), "Engine"}).AsTable().Set("IsNull", [](const Value& value) {
-    return value.IsNull() || value.IsDestroyed();
-  });
+  // A host that describes no engine type still gets Engine.IsNull.
+  Value engine = Globals().Get("Engine");
+  if (engine.IsNull()) Globals().Set("Engine", engine = NewTable());
+  engine.AsTable().Set("IsNull",
+                       [](const Value& value) { return value.IsNull() || value.IsDestroyed(); });
 }
 
 State::~State() { _machine->Close(); }

@@ -1,0 +1,64 @@
+#include "kq/core/kq_settings.h"
+#include "kq/kq_library.h"
+#include "kq/log/dlogger.h"
+#include "platform/base/types/registry.h"
+
+namespace kq {
+namespace {
+
+using base::Args;
+
+void DescribeCore(base::Registry& types) {
+  types.Settings<KqSettings>("kq").Field("maintainer", &KqSettings::maintainer);
+  types.Class<ObjectEx>("kq.ObjectEx").Property("KQID", &ObjectEx::KQID);
+  types.Enum<kq::LoggerLevel>("kq.LoggerLevel", {{"ALL", kq::LoggerLevel::ALL},
+                                                 {"DEBUG", kq::LoggerLevel::DEBUG},
+                                                 {"INFO", kq::LoggerLevel::INFO},
+                                                 {"WARN", kq::LoggerLevel::WARN},
+                                                 {"ERROR", kq::LoggerLevel::ERROR},
+                                                 {"NONE", kq::LoggerLevel::NONE}});
+  types.Class<DLogger, ObjectEx>("kq.DLogger")
+      .Constructor<kq::LoggerLevel, std::string, std::optional<base::List>>()
+      .Field("Level", &DLogger::Level)
+      .Field("Content", &DLogger::Content)
+      .Field("Args", &DLogger::Args)
+      .Method("ToString", &DLogger::ToString);
+
+  auto gid = types.Statics("kq.GID");
+#define KQ_CONSTANT(name, ...) gid.Constant(#name, GID::name);
+  KQ_NOTICES(KQ_CONSTANT)
+  KQ_EVENTS(KQ_CONSTANT)
+  KQ_CODES(KQ_CONSTANT)
+  KQ_LOADER_TYPES(KQ_CONSTANT)
+#undef KQ_CONSTANT
+
+  // Log arguments follow the content, as in C++.
+  const auto log = [](std::string_view notice) {
+    return [notice](const std::string& content, Args args) {
+      Util::Notify(notice, content, base::List(args.begin(), args.end()));
+    };
+  };
+  types.Statics("kq.Util")
+      .Static("Notify",
+              [](const std::string& notice, Args args) { return Util::NotifyArgs(notice, args); })
+      .Static("NewID", &Util::NewID)
+      .Static("Debug", log(GID::ni_logger_debug))
+      .Static("Info", log(GID::ni_logger_info))
+      .Static("Warn", log(GID::ni_logger_warn))
+      .Static("Error", log(GID::ni_logger_error))
+      .Static("LoggerLevel", &Util::LoggerLevel)
+      .Static("ErrorCodeToString", &Util::ErrorCodeToString)
+      .Static("GetCallStack",
+              [](std::optional<std::string> prefix) {
+                return Util::GetCallStack(prefix.value_or("\t"));
+              })
+      .StaticProperty("TimeRunning", &Util::TimeRunning)
+      .Constant("Name", std::string(Util::Name))
+      .Constant("Verison", std::string(Util::Verison));
+}
+
+}  // namespace
+
+void DescribeKq(base::Registry& types) { types.Include(DescribeCore); }
+
+}  // namespace kq

@@ -1,0 +1,20 @@
+#include "kq/kq_library.h"
+
+#include "kq/core/mkq.h"
+#include "kq/log/mlogger.h"
+
+namespace kq {
+
+// The order of registration, which also orders handlers of equal priority.
+const Library& KqLibrary() {
+  static const Library& library = *[] {
+    auto* kq = new Library("kq");
+    DescribeLoggerModule(*kq);
+    DescribeErrorModule(*kq);
+    DescribeStatusModule(*kq);
+    return kq;
+  }();
+  return library;
+}
+
+}  // namespace kq
