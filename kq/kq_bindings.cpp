@@ -4,6 +4,9 @@
 #include "platform/base/types/registry.h"
 
 namespace kq {
+
+void DescribePromise(base::Registry& types);
+
 namespace {
 
 using base::Args;
@@ -59,6 +62,9 @@ void DescribeCore(base::Registry& types) {
 
 }  // namespace
 
-void DescribeKq(base::Registry& types) { types.Include(DescribeCore); }
+void DescribeKq(base::Registry& types) {
+  types.Include(DescribeCore);
+  types.Include(DescribePromise);
+}
 
 }  // namespace kq
