@@ -7,6 +7,7 @@ namespace kq {
 
 void DescribePromise(base::Registry& types);
 void DescribeEvents(base::Registry& types);
+void DescribeNode(base::Registry& types);
 
 namespace {
 
@@ -67,6 +68,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
   types.Include(DescribeEvents);
+  types.Include(DescribeNode);
 }
 
 }  // namespace kq
