@@ -6,6 +6,7 @@
 namespace kq {
 
 void DescribePromise(base::Registry& types);
+void DescribeTimer(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
 
@@ -67,6 +68,7 @@ void DescribeCore(base::Registry& types) {
 void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
+  types.Include(DescribeTimer);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
 }
