@@ -145,7 +145,7 @@ void ReadAssets(Source& source, const std::string& root) {
     if (!Contains(path, "/")) throw PackError(file, 1, "an asset lies in a folder of GameAssets/");
     std::string bundle;
     try {
-      bundle = BundleOfAsset(path);
+      bundle = naming::BundleNameOfFile(path);
     } catch (const Error& error) {
       throw PackError(file, 1, error.what());
     }
@@ -162,7 +162,7 @@ void ReadAssets(Source& source, const std::string& root) {
           throw PackError(file, LineOf(bytes, "\"" + reference + "\""),
                           "there is no asset \"" + reference + "\"");
         }
-        if (const std::string other = BundleOfAsset(reference); other != bundle) {
+        if (const std::string other = naming::BundleNameOfFile(reference); other != bundle) {
           source.bundles[bundle].dependencies.insert(other);
         }
       }
@@ -173,17 +173,6 @@ void ReadAssets(Source& source, const std::string& root) {
 }
 
 }  // namespace
-
-std::string BundleOfAsset(const std::string& path) {
-  // An atlas is named without its extension, so that its files share one bundle.
-  if (path.starts_with(naming::kAtlasFolder)) {
-    const std::string name = paths::FileName(path);
-    const size_t dot = name.rfind('.');
-    return naming::BundleNameOfPath(
-        dot == name.npos ? path : path.substr(0, path.size() - name.size() + dot));
-  }
-  return naming::BundleNameOfPath(path);
-}
 
 Source ReadSource(const std::string& folder) {
   if (!files::IsFolder(folder)) throw Error(folder + ": no such folder");

@@ -25,7 +25,4 @@ struct Source {
 // Throws a PackError for the first fault.
 Source ReadSource(const std::string& folder);
 
-// The bundle that holds an asset at this path below GameAssets/.
-std::string BundleOfAsset(const std::string& path);
-
 }  // namespace pack

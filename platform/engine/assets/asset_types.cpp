@@ -94,7 +94,7 @@ Value ReadTemplateFile(const AssetFile& file) {
 }
 
 Value ResolveAssetReference(const std::string& path, const Class& wanted) {
-  const std::string bundleName = naming::BundleNameOfPath(path);
+  const std::string bundleName = naming::BundleNameOfFile(path);
   auto bundle = Bundle::FindLoaded(bundleName);
   if (const size_t dot = bundleName.find('.'); !bundle && dot != bundleName.npos) {
     // Every variant holds the same names, so whichever one is loaded serves.

@@ -38,6 +38,13 @@ std::string BundleNameOfPath(std::string_view path) {
   return Joined(parts, parts.size() - 1);
 }
 
+std::string BundleNameOfFile(std::string_view path) {
+  if (!path.starts_with(kAtlasFolder)) return BundleNameOfPath(path);
+  const size_t dot = path.rfind('.'), slash = path.rfind('/');
+  const bool extended = dot != path.npos && (slash == path.npos || dot > slash);
+  return BundleNameOfPath(extended ? path.substr(0, dot) : path);
+}
+
 std::string BundleNameOfFolder(std::string_view folder) {
   std::string path(folder);
   if (!path.ends_with('/')) path += '/';

@@ -50,6 +50,10 @@ inline constexpr std::array<std::string_view, 19> kPackedRemoteBundles = {
 // A path without "/" stays as it is. A variant path of fewer than four parts throws an
 // ArgumentError.
 std::string BundleNameOfPath(std::string_view path);
+// The bundle that holds the file at this path. Like BundleNameOfPath, except that an atlas is named
+// without its extension, so that an atlas and its image share the bundle that "Atlas/UI/Common"
+// names.
+std::string BundleNameOfFile(std::string_view path);
 // The bundle of the assets directly in a folder.
 std::string BundleNameOfFolder(std::string_view folder);
 // The last part of the path, extension included.
