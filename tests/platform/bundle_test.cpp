@@ -25,6 +25,7 @@ namespace {
 
 struct Holder : Behaviour {
   std::shared_ptr<TextAsset> file;
+  Ref<SceneObject> next;
 };
 
 // Runs on bundles that the packer made of the fixture.
@@ -33,7 +34,9 @@ class BundleTest : public ProcessTest {
   static void SetUpTestSuite() {
     Types().Include(DescribeEngine);
     Types().Include([](Registry& types) {
-      types.Class<Holder, Behaviour>("Test.Holder").Field("file", &Holder::file);
+      types.Class<Holder, Behaviour>("Test.Holder")
+          .Field("file", &Holder::file)
+          .Field("next", &Holder::next);
     });
   }
 
@@ -108,6 +111,15 @@ TEST_F(BundleTest, TemplatesReferToAssetsOfLoadedBundlesAndTheActiveVariant) {
   ASSERT_TRUE(sign);
   EXPECT_EQ(sign->Name(), "Sign");
   EXPECT_EQ(Instantiate(*sign)->GetComponent<Holder>()->file->Text(), "Bienvenue");
+
+  auto refersTo = [](const char* other) {
+    return R"({"components": [{"type": "Test.Holder", "next": {"asset": "Loop/)" +
+           std::string(other) + R"(.template"}}]})";
+  };
+  Archive::Write(Path("loop"), "loop",
+                 {{"A.template", refersTo("B")}, {"B.template", refersTo("A")}});
+  EXPECT_ERROR(Bundle::Open(Path("loop"))->LoadAsset("A", ClassOf<SceneObject>()),
+               "round in a circle");
 }
 
 TEST_F(BundleTest, TheManifestListsDependenciesAndVariants) {

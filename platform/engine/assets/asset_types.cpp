@@ -5,6 +5,7 @@
 #include "platform/base/data/json.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
+#include "platform/base/system/scope_exit.h"
 #include "platform/base/text/strings.h"
 #include "platform/base/types/field_reader.h"
 #include "platform/engine/assets/asset.h"
@@ -27,6 +28,10 @@ std::vector<Maker>& Makers() {
   static std::vector<Maker> makers;
   return makers;
 }
+
+struct Making {
+  int depth = 0;  // of files that are being made, each for a reference of the one before
+};
 
 // Objects whose bundle was unloaded without them.
 struct Orphans {
@@ -64,6 +69,14 @@ void AddAssetType(const Class& type, std::vector<std::string> extensions, AssetM
 }
 
 Value MakeAsset(const AssetFile& file, const Class& wanted) {
+  // References lead from one file to the next; a circle of them would never end.
+  constexpr int kDeepest = 32;
+  int& depth = Global<Making>().depth;
+  if (depth >= kDeepest) {
+    throw TypeError(file.name + ": the references lead too deep, or round in a circle");
+  }
+  ++depth;
+  const ScopeExit leave([&depth] { --depth; });
   if (wanted.form == Class::Form::Record) {
     return NamingFile(file, [&] {
       return FieldReader(ResolveData).ReadRecord(wanted, ParseJson(file.bytes), "");

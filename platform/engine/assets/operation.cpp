@@ -1,5 +1,6 @@
 #include "platform/engine/assets/operation.h"
 
+#include "platform/base/system/log.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/routine.h"
 
@@ -11,7 +12,7 @@ void Operation::Finish(std::string error) {
   _error = std::move(error);
   const auto keepAlive = Shared(this);
   _source.Succeed();
-  completed.Invoke();
+  Log::Guard([this] { completed.Invoke(); });
 }
 
 Task<> LeaveFrame(int frame) {
