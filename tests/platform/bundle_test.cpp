@@ -28,6 +28,10 @@ struct Holder : Behaviour {
   Ref<SceneObject> next;
 };
 
+struct Tuning : Asset {
+  int speed = 0;
+};
+
 // Runs on bundles that the packer made of the fixture.
 class BundleTest : public ProcessTest {
  protected:
@@ -37,6 +41,7 @@ class BundleTest : public ProcessTest {
       types.Class<Holder, Behaviour>("Test.Holder")
           .Field("file", &Holder::file)
           .Field("next", &Holder::next);
+      types.Class<Tuning, Asset>("Test.Tuning").Field("speed", &Tuning::speed);
     });
   }
 
@@ -237,6 +242,10 @@ TEST_F(BundleTest, ResourcesAndScenesAreFoundByName) {
             "built in");
   EXPECT_EQ(Resources::Load("UI/Banner", ClassOf<SceneObject>()).As<Ref<SceneObject>>()->Name(),
             "BuiltInBanner");
+  const auto tuning = Resources::Load("tuning", ClassOf<Tuning>()).As<std::shared_ptr<Tuning>>();
+  ASSERT_TRUE(tuning);
+  EXPECT_EQ(tuning->speed, 3);
+  EXPECT_EQ(tuning->name, "Tuning");
   Resources::AddFolder(Path("package/Resources"));
   Resources::SweepUnused();
   const auto banner = Resources::Load("UI/Banner", ClassOf<SceneObject>()).As<Ref<SceneObject>>();

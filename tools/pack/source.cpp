@@ -26,11 +26,13 @@ std::string ExtensionOf(std::string_view path) {
   return dot == name.npos ? "" : ToLower(name.substr(dot));
 }
 
-// Below `root`, with "/" between the parts, sorted.
+// Below `root`, with "/" between the parts, sorted. Hidden files, which tools leave behind, are
+// no content.
 std::vector<std::string> FilesBelow(const std::string& root) {
   std::vector<std::string> found;
   for (const std::string& file : files::ListRecursively(root)) {
-    found.push_back(file.substr(root.size() + 1));
+    std::string path = file.substr(root.size() + 1);
+    if (!path.starts_with('.') && !Contains(path, "/.")) found.push_back(std::move(path));
   }
   return found;
 }

@@ -93,11 +93,22 @@ Value MakeAsset(const AssetFile& file, const Class& wanted) {
       return NamingFile(file, [&] { return maker.make(file); });
     }
   }
-  if (!ClassOf<TextAsset>().IsA(wanted)) return {};
-  auto text = std::make_shared<TextAsset>();
-  text->name = StemOf(paths::FileName(file.name));
-  text->bytes = file.bytes;
-  return text;
+  if (ClassOf<TextAsset>().IsA(wanted)) {
+    auto text = std::make_shared<TextAsset>();
+    text->name = StemOf(paths::FileName(file.name));
+    text->bytes = file.bytes;
+    return text;
+  }
+  // A described class of settings or data, such as the build settings, is its fields in JSON.
+  const bool readable = wanted.form == Class::Form::Object && wanted.construct &&
+                        !wanted.IsA(ClassOf<Component>()) && !wanted.IsA(ClassOf<SceneObject>());
+  if (!readable || extension != ".json") return {};
+  return NamingFile(file, [&] {
+    Value object = wanted.Create();
+    FieldReader(ResolveData).ReadInto(object, ParseJson(file.bytes), "");
+    if (auto* asset = object.ObjectIf<Asset>()) asset->name = StemOf(paths::FileName(file.name));
+    return object;
+  });
 }
 
 Value ReadTemplateFile(const AssetFile& file) {

@@ -1,6 +1,7 @@
 // How the file of an asset becomes the object that bundles and resources hand out. Templates and
-// scenes are JSON; any file loads as a TextAsset; a record type reads its JSON fields; a later
-// layer adds its own classes (images, fonts) with AddAssetType.
+// scenes are JSON; any file loads as a TextAsset; a record type, or a described class that is no
+// component, reads its fields from JSON; a later layer adds its own classes (images, fonts) with
+// AddAssetType.
 #pragma once
 
 #include <functional>
