@@ -275,6 +275,7 @@ TEST_F(BundleTest, ScriptsOpenBundlesAndLoadAssets) {
     text = bundle:LoadAsset("Main.lua.bytes", Engine.TextAsset)
     assert(text.text:find("function Main"))
     assert(bundle:LoadAsset("Main.lua.bytes", "Engine.SceneObject") == nil)
+    assert(#bundle:LoadAllAssets(Engine.TextAsset) == 2 and #bundle:LoadAllAssets(Engine.Curve) == 0)
     bundle:Unload(true)
     assert(Engine.IsNull(text) and Engine.IsNull(bundle))
     request = Engine.Bundle.OpenAsync(path))");

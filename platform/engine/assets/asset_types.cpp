@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+// The files that records and data classes are read from.
+constexpr std::string_view kDataExtensions[] = {".json", ".curve", ".material", ".atlas"};
+
 struct Maker {
   const Class* type;
   std::vector<std::string> extensions;
@@ -77,12 +80,14 @@ Value MakeAsset(const AssetFile& file, const Class& wanted) {
   }
   ++depth;
   const ScopeExit leave([&depth] { --depth; });
+  const std::string extension = ExtensionOf(file.name);
+  const bool json = std::ranges::count(kDataExtensions, extension) > 0;
   if (wanted.form == Class::Form::Record) {
+    if (!json) return {};
     return NamingFile(file, [&] {
       return FieldReader(ResolveData).ReadRecord(wanted, ParseJson(file.bytes), "");
     });
   }
-  const std::string extension = ExtensionOf(file.name);
   for (const Maker& maker : Makers()) {
     if (maker.type->IsA(wanted) && std::ranges::count(maker.extensions, extension)) {
       return NamingFile(file, [&] { return maker.make(file); });
@@ -102,7 +107,7 @@ Value MakeAsset(const AssetFile& file, const Class& wanted) {
   // A described class of settings or data, such as the build settings, is its fields in JSON.
   const bool readable = wanted.form == Class::Form::Object && wanted.construct &&
                         !wanted.IsA(ClassOf<Component>()) && !wanted.IsA(ClassOf<SceneObject>());
-  if (!readable || extension != ".json") return {};
+  if (!readable || !json) return {};
   return NamingFile(file, [&] {
     Value object = wanted.Create();
     FieldReader(ResolveData).ReadInto(object, ParseJson(file.bytes), "");

@@ -1,7 +1,7 @@
 // How the file of an asset becomes the object that bundles and resources hand out. Templates and
 // scenes are JSON; any file loads as a TextAsset; a record type, or a described class that is no
-// component, reads its fields from JSON; a later layer adds its own classes (images, fonts) with
-// AddAssetType.
+// component, reads its fields from a .json, .curve, .material or .atlas file; a later layer adds
+// its own classes (images, fonts) with AddAssetType.
 #pragma once
 
 #include <functional>

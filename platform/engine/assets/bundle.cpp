@@ -11,12 +11,9 @@
 namespace engine {
 namespace {
 
+// What they loaded goes with the rest of the process state; the scene takes the templates.
 struct LoadedBundles {
   std::vector<std::shared_ptr<Bundle>> bundles;
-
-  ~LoadedBundles() {
-    for (const auto& bundle : std::exchange(bundles, {})) bundle->Unload(true);
-  }
 };
 
 auto& Loaded() { return Global<LoadedBundles>().bundles; }
