@@ -10,6 +10,7 @@
 #include "platform/engine/assets/scenes.h"
 #include "platform/engine/scene/curve.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/looper.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/script/state.h"
 #include "tests/support/process_test.h"
@@ -90,6 +91,9 @@ TEST_F(BundleTest, AssetsAreFoundByNameInAnyCaseAndStayOneObject) {
   EXPECT_ERROR(Bundle::OpenBytes(files::Read(FileOf("ui_common")).substr(0, 50)),
                "a bundle in memory");
   EXPECT_ERROR(Bundle::Open(Path("none")), "none");
+  Archive::Write(Path("Loose.zip"), "", {{"a.txt", "x"}});
+  EXPECT_ERROR(Bundle::OpenBytes(files::Read(Path("Loose.zip"))), "has no name");
+  EXPECT_EQ(Bundle::Open(Path("Loose.zip"))->Name(), "Loose");
   scripts->Unload(true);
   EXPECT_EQ(Bundle::OpenBytes(files::Read(FileOf("lua_common")))->Name(), "lua_common");
 }
@@ -282,6 +286,16 @@ TEST_F(BundleTest, ScriptsOpenBundlesAndLoadAssets) {
   EXPECT_EQ(lua.DoString("return request.isDone"), Value(false));
   RunUntil([&] { return lua.DoString("return request.isDone").As<bool>(); });
   EXPECT_EQ(lua.DoString("return request.bundle.assetNames[2]"), Value("Util.lua.bytes"));
+
+  Looper::OpenWaiting(lua, *SceneObject::Create("host")->AddComponent<Looper>());
+  lua.DoString(R"(
+    Engine.Start(function()
+      local loading = request.bundle:LoadAssetAsync("Util.lua", Engine.TextAsset)
+      Engine.WaitFor(loading)
+      util = loading.asset
+    end))");
+  RunUntil([&] { return !lua.DoString("return util").IsNull(); });
+  EXPECT_EQ(lua.DoString("return util.name"), Value("Util.lua"));
   EXPECT_EQ(lua.DoString("return Engine.Hash128.Parse(string.rep('0A', 16)):ToString()"),
             Value("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"));
   EXPECT_EQ(lua.DoString("return Engine.Hash128.Parse('0A')"), Value());

@@ -18,6 +18,8 @@ struct LoadedBundles {
 
 auto& Loaded() { return Global<LoadedBundles>().bundles; }
 
+constexpr const char* kInMemory = "a bundle in memory";
+
 std::string PathOfAddress(const std::string& address) {
   if (address.starts_with("file://")) return address.substr(7);
   if (Contains(address, "://")) {
@@ -42,7 +44,10 @@ std::shared_ptr<Archive> OpenVersion(const std::string& address, const Hash128& 
 }  // namespace
 
 Bundle::Bundle(std::shared_ptr<Archive> archive) : _archive(std::move(archive)) {
+  // A file made by hand may lack the name, which its file name then gives.
   _name = _archive->Comment();
+  if (_name.empty() && _archive->Label() == kInMemory)
+    throw FileError("a bundle in memory has no name");
   if (_name.empty()) _name = std::string(StemOf(paths::FileName(_archive->Label())));
   const auto& names = _archive->Names();
   for (size_t i = 0; i < names.size(); ++i) {
@@ -66,7 +71,7 @@ std::shared_ptr<Bundle> Bundle::Open(const std::string& path) {
 }
 
 std::shared_ptr<Bundle> Bundle::OpenBytes(const Bytes& bytes) {
-  return Adopt(Archive::OpenBytes(bytes, "a bundle in memory"));
+  return Adopt(Archive::OpenBytes(bytes, kInMemory));
 }
 
 Task<> OpenBundle(std::shared_ptr<BundleRequest> request,
@@ -103,9 +108,8 @@ std::shared_ptr<BundleRequest> Bundle::OpenAsync(const std::string& path) {
 }
 
 std::shared_ptr<BundleRequest> Bundle::OpenBytesAsync(const Bytes& bytes) {
-  return OpenLater([bytes]() -> std::shared_ptr<Archive> {
-    return Archive::OpenBytes(bytes, "a bundle in memory");
-  });
+  return OpenLater(
+      [bytes]() -> std::shared_ptr<Archive> { return Archive::OpenBytes(bytes, kInMemory); });
 }
 
 std::shared_ptr<BundleRequest> Bundle::OpenVersionAsync(const std::string& address,
