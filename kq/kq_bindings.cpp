@@ -6,6 +6,7 @@
 namespace kq {
 
 void DescribePromise(base::Registry& types);
+void DescribeEase(base::Registry& types);
 
 namespace {
 
@@ -65,6 +66,7 @@ void DescribeCore(base::Registry& types) {
 void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
+  types.Include(DescribeEase);
 }
 
 }  // namespace kq
