@@ -133,7 +133,10 @@ TEST_F(NoticeTest, StopOnceAndRemovalTakeEffectAtOnce) {
 
   Util::RemoveNotices("test.Middle", {"nb_timer"});
   Util::RemoveNotices("test.Low", {"nb_timer", "unknown"});
-  EXPECT_EQ(Order("nb_timer"), std::vector<std::string>{"test.High"});
+  // kq's own modules answer the tick too.
+  EXPECT_THAT(Order("nb_timer"), testing::Contains("test.High"));
+  EXPECT_THAT(Order("nb_timer"), testing::Not(testing::Contains(testing::StartsWith("test.M"))));
+  EXPECT_THAT(Order("nb_timer"), testing::Not(testing::Contains("test.Low")));
   EXPECT_EQ(Order("count"), (std::vector<std::string>{"test.Low", "test.High", "test.Middle"}));
   Util::RemoveNotices("test.High");
   EXPECT_EQ(Order("count"), (std::vector<std::string>{"test.Low", "test.Middle"}));
@@ -250,7 +253,8 @@ TEST_F(NoticeTest, TheLevelDecidesWhatTheConsoleLoggerKeeps) {
 
 TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
   EXPECT_TRUE(Util::IsKQInfoLogged());
-  EXPECT_EQ(Order("nb_status"), std::vector<std::string>{"kq.MKQ"});
+  EXPECT_EQ(Order("nb_status").front(), "kq.MKQ");
+  EXPECT_THAT(Order("nb_status"), testing::Contains("kq.MTween"));
   const auto lines = Cache();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_THAT(lines[0], testing::StartsWith("kq 1.0.0"));
