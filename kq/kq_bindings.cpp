@@ -9,6 +9,8 @@ void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
+void DescribeEase(base::Registry& types);
+void DescribeTween(base::Registry& types);
 
 namespace {
 
@@ -71,6 +73,8 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeTimer);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
+  types.Include(DescribeEase);
+  types.Include(DescribeTween);
 }
 
 }  // namespace kq

@@ -3,6 +3,7 @@
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
 #include "kq/timer/mtimer.h"
+#include "kq/tween/mtween.h"
 
 namespace kq {
 
@@ -14,6 +15,7 @@ const Library& KqLibrary() {
     DescribeErrorModule(*kq);
     DescribeStatusModule(*kq);
     DescribeTimerModule(*kq);
+    DescribeTweenModule(*kq);
     return kq;
   }();
   return library;

@@ -251,6 +251,7 @@ TEST_F(NoticeTest, TheLevelDecidesWhatTheConsoleLoggerKeeps) {
 TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
   EXPECT_TRUE(Util::IsKQInfoLogged());
   EXPECT_THAT(Order("nb_status"), testing::Contains("kq.MKQ"));
+  EXPECT_THAT(Order("nb_status"), testing::Contains("kq.MTween"));
   const auto lines = Cache();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_THAT(lines[0], testing::StartsWith("kq 1.0.0"));
