@@ -274,9 +274,10 @@ State& State::unbindRunnable(const IRunnable* runnable, bool pause, bool stop) {
   return *this;
 }
 
-std::shared_ptr<Timer> State::Own(std::shared_ptr<Timer> timer) {
-  BindRunnable(timer, true);
-  return timer;
+template <class Runnable>
+std::shared_ptr<Runnable> State::Own(std::shared_ptr<Runnable> runnable) {
+  BindRunnable(runnable, true);
+  return runnable;
 }
 
 std::shared_ptr<Timer> State::Later(base::Function handler) {
@@ -290,6 +291,11 @@ std::shared_ptr<Timer> State::Delay(double time, base::Function handler) {
 std::shared_ptr<Timer> State::Loop(base::Function onOnce, double interval, int count,
                                    base::Function onComplete) {
   return Own(Util::Loop(std::move(onOnce), interval, count, std::move(onComplete)));
+}
+
+std::shared_ptr<kq::Tween> State::Tween(std::vector<base::Value> targets) {
+  if (targets.empty()) targets.push_back(base::Value(*this));
+  return Own(Util::Tween(std::move(targets)));
 }
 
 void State::OnConstruct(const base::List&) {}

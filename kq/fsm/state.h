@@ -14,6 +14,7 @@
 #include "kq/node/node.h"
 #include "kq/promise/runnable.h"
 #include "kq/timer/timer.h"
+#include "kq/tween/tween.h"
 
 namespace kq {
 
@@ -58,11 +59,13 @@ class State : public Node {
   State& BindRunnable(const std::shared_ptr<IRunnable>& runnable, bool stoppable = true);
   State& unbindRunnable(const IRunnable* runnable, bool pause = true, bool stop = true);
 
-  // Timers owned by this state, as stoppable; null when no timer module answers.
+  // Timers and tweens owned by this state, as stoppable; null when no module answers. A tween
+  // without targets is over this state.
   std::shared_ptr<Timer> Later(base::Function handler);
   std::shared_ptr<Timer> Delay(double time, base::Function handler);
   std::shared_ptr<Timer> Loop(base::Function onOnce, double interval = 0, int count = 0,
                               base::Function onComplete = nullptr);
+  std::shared_ptr<kq::Tween> Tween(std::vector<base::Value> targets = {});
 
   // Only states are taken. The child is known by its alias at this moment.
   std::shared_ptr<Node> AddChildAt(const std::shared_ptr<Node>& child, int index) override;
@@ -97,7 +100,8 @@ class State : public Node {
   // own arguments, so it is brought to the level without these.
   template <class Enter>
   void CarryOn(const std::string& toStateID, bool reached, const base::List& args, Enter enter);
-  std::shared_ptr<Timer> Own(std::shared_ptr<Timer> timer);
+  template <class Runnable>
+  std::shared_ptr<Runnable> Own(std::shared_ptr<Runnable> runnable);
 
   std::map<std::string, std::shared_ptr<State>, std::less<>> _aliasStateMap;
   std::string _toStateID;

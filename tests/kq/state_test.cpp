@@ -228,4 +228,32 @@ TEST_F(StateTest, OwnedTimersRunOnlyWhileTheStateIsActivated) {
   EXPECT_TRUE(unbound->IsStopped());
 }
 
+TEST_F(StateTest, OwnedTweensAreOverTheStateAndFollowItsLevel) {
+  std::vector<double> values;
+  int finished = 0;
+  auto tween = parent->Tween();
+  ASSERT_TRUE(tween);
+  EXPECT_EQ(tween->Targets.at(0).GetObject(), parent.get());
+  tween->Value(base::Function([&](double value) { values.push_back(value); }), 0, 10, 100)
+      .Value(base::Function([&](double value) { values.push_back(value); }), 0, 10, 100)
+      .Finally(base::Function([&] { ++finished; }));
+  EXPECT_TRUE(tween->IsPaused());
+  Util::Notify(GID::nb_timer, 50.0);
+  EXPECT_TRUE(values.empty());
+
+  parent->Activate();
+  Util::Notify(GID::nb_timer, 50.0);
+  EXPECT_EQ(values, std::vector<double>{5});
+  parent->Deactivate();
+  Util::Notify(GID::nb_timer, 50.0);
+  EXPECT_EQ(values.size(), 1u);
+
+  auto other = parent->Tween({Value(std::make_shared<ObjectEx>())});
+  EXPECT_NE(other->Targets.at(0).GetObject(), parent.get());
+  parent->Defocus();
+  EXPECT_TRUE(tween->IsStopped() && tween->IsRejected());
+  EXPECT_TRUE(other->IsStopped());
+  EXPECT_EQ(finished, 0);
+}
+
 }  // namespace
