@@ -28,21 +28,46 @@ void State::CarryOn(const std::string& toStateID, bool reached, const base::List
   enter(*current, toStateID == _toStateID ? args : base::List());
 }
 
+const State::Level State::kConstructed{&StateStep::IsConstructed, &StateStep::IsConstructing,
+                                       &StateStep::IsDestructing, &State::OnConstruct,
+                                       &State::OnDestruct,        &State::Construct,
+                                       &State::Destruct};
+const State::Level State::kFocused{
+    &StateStep::IsFocused, &StateStep::IsFocusing, &StateStep::IsDefocusing, &State::OnFocus,
+    &State::OnDefocus,     &State::Focus,          &State::Defocus};
+const State::Level State::kActivated{&StateStep::IsActivated,    &StateStep::IsActivating,
+                                     &StateStep::IsDeactivating, &State::OnActivate,
+                                     &State::OnDeactivate,       &State::Activate,
+                                     &State::Deactivate};
+
+void State::Enter(const Level& level, const base::List& args) {
+  StateStep& step = stateStep;
+  step.*level.entering = true;
+  (this->*level.onEnter)(args);
+  // Unless the hook started the opposite transition, which ends this one.
+  if (step.*level.entering) {
+    for (const auto& bound : std::vector(_stateBoundList)) (*bound.*level.enter)({});
+  }
+  if (step.*level.entering) {
+    step.*level.entering = false;
+    step.*level.reached = true;
+  }
+}
+
+void State::Leave(const Level& level) {
+  StateStep& step = stateStep;
+  if (!(step.*level.entering) && !(step.*level.reached)) return;
+  step.*level.leaving = true;
+  step.*level.entering = false;
+  for (const auto& bound : std::vector(_stateBoundList)) (*bound.*level.leave)();
+  (this->*level.onLeave)();
+  step.*level.leaving = false;
+  step.*level.reached = false;
+}
+
 State& State::Construct(const base::List& args) {
   const auto self = weak_from_this().lock();  // hooks may let go of this state
-  StateStep& step = stateStep;
-  if (!step.IsConstructed) {
-    step.IsConstructing = true;
-    OnConstruct(args);
-    // Unless the hook started a destruct.
-    if (step.IsConstructing) {
-      for (const auto& bound : std::vector(_stateBoundList)) bound->Construct();
-    }
-    if (step.IsConstructing) {
-      step.IsConstructing = false;
-      step.IsConstructed = true;
-    }
-  }
+  if (!stateStep.IsConstructed) Enter(kConstructed, args);
   if (const std::shared_ptr<State> current = _current) current->Construct(args);
   return *this;
 }
@@ -51,19 +76,8 @@ State& State::Focus(const base::List& args) {
   const auto self = weak_from_this().lock();
   const std::string toStateID = _toStateID;
   Construct(args);
-  StateStep& step = stateStep;
-  if (!step.IsFocused && step.IsConstructed) {
-    step.IsFocusing = true;
-    OnFocus(args);
-    if (step.IsFocusing) {
-      for (const auto& bound : std::vector(_stateBoundList)) bound->Focus();
-    }
-    if (step.IsFocusing) {
-      step.IsFocusing = false;
-      step.IsFocused = true;
-    }
-  }
-  CarryOn(toStateID, step.IsFocused, args,
+  if (!stateStep.IsFocused && stateStep.IsConstructed) Enter(kFocused, args);
+  CarryOn(toStateID, stateStep.IsFocused, args,
           [](State& current, const base::List& given) { current.Focus(given); });
   return *this;
 }
@@ -72,19 +86,8 @@ State& State::Activate(const base::List& args) {
   const auto self = weak_from_this().lock();
   const std::string toStateID = _toStateID;
   Focus(args);
-  StateStep& step = stateStep;
-  if (!step.IsActivated && step.IsFocused) {
-    step.IsActivating = true;
-    OnActivate(args);
-    if (step.IsActivating) {
-      for (const auto& bound : std::vector(_stateBoundList)) bound->Activate();
-    }
-    if (step.IsActivating) {
-      step.IsActivating = false;
-      step.IsActivated = true;
-    }
-  }
-  CarryOn(toStateID, step.IsActivated, args,
+  if (!stateStep.IsActivated && stateStep.IsFocused) Enter(kActivated, args);
+  CarryOn(toStateID, stateStep.IsActivated, args,
           [](State& current, const base::List& given) { current.Activate(given); });
   return *this;
 }
@@ -92,15 +95,7 @@ State& State::Activate(const base::List& args) {
 State& State::Deactivate() {
   const auto self = weak_from_this().lock();
   if (const std::shared_ptr<State> current = _current) current->Deactivate();
-  StateStep& step = stateStep;
-  if (step.IsActivating || step.IsActivated) {
-    step.IsDeactivating = true;
-    step.IsActivating = false;
-    for (const auto& bound : std::vector(_stateBoundList)) bound->Deactivate();
-    OnDeactivate();
-    step.IsDeactivating = false;
-    step.IsActivated = false;
-  }
+  Leave(kActivated);
   return *this;
 }
 
@@ -108,15 +103,7 @@ State& State::Defocus() {
   const auto self = weak_from_this().lock();
   Deactivate();
   if (const std::shared_ptr<State> current = _current) current->Defocus();
-  StateStep& step = stateStep;
-  if (step.IsFocusing || step.IsFocused) {
-    step.IsDefocusing = true;
-    step.IsFocusing = false;
-    for (const auto& bound : std::vector(_stateBoundList)) bound->Defocus();
-    OnDefocus();
-    step.IsDefocusing = false;
-    step.IsFocused = false;
-  }
+  Leave(kFocused);
   return *this;
 }
 

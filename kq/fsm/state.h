@@ -90,11 +90,26 @@ class State : public Node {
   StateStep stateStep;
 
  private:
+  // One level of life: its flags, its hooks and how a bound state enters and leaves it.
+  struct Level {
+    bool StateStep::* reached;
+    bool StateStep::* entering;
+    bool StateStep::* leaving;
+    void (State::*onEnter)(const base::List&);
+    void (State::*onLeave)();
+    State& (State::*enter)(const base::List&);
+    State& (State::*leave)();
+  };
+  static const Level kConstructed, kFocused, kActivated;
+
   struct Owned {
     std::shared_ptr<IRunnable> runnable;
     bool stoppable;
   };
 
+  // The steps of this state's own part of a transition; the callers take care of the current child.
+  void Enter(const Level& level, const base::List& args);
+  void Leave(const Level& level);
   void OnChildCompleteEvent(Event& event);
   // The current child, after a level was entered: a child that a hook entered meanwhile got its
   // own arguments, so it is brought to the level without these.
