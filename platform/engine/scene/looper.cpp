@@ -34,6 +34,8 @@ Routine Drive(Function step) {
     if (wait.IsNull()) break;
     if (wait.IsNumber()) {
       co_await Seconds(wait.As<double>());
+    } else if (const auto* awaitable = wait.ObjectIf<Awaitable>()) {
+      co_await awaitable->Completion();
     } else {
       co_await wait.As<Routine>();
     }
