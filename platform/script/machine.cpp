@@ -278,10 +278,10 @@ Value Machine::Support(const char* name, std::initializer_list<Value> arguments,
   return Call(function, {arguments.begin(), arguments.size()}, results);
 }
 
-void Machine::PushClosure(lua_State* L, lua_CFunction function, const void* data) {
-  lua_pushlightuserdata(L, this);
-  lua_pushlightuserdata(L, const_cast<void*>(data));
-  lua_pushcclosure(L, function, 2);
+void Machine::PushClosure(lua_State* L, lua_CFunction function, const void* data,
+                          const DirectCall& direct) {
+  lua_pushlightuserdata(L, &_closures.emplace_back(Closure{this, data, direct}));
+  lua_pushcclosure(L, function, 1);
 }
 
 int Machine::Retain(lua_State* L, int index) {

@@ -107,7 +107,9 @@ TEST_F(WebTest, FilesAreReadFromAddressesAndBarePaths) {
   auto bare = Sent(WebRequest::Get(path));
   auto absent = Sent(WebRequest::Get(missing));
   auto posted = Sent(WebRequest::Post(path, "x"));
-  RunUntil([&] { return fromAddress->IsDone() && bare->IsDone() && absent->IsDone(); });
+  RunUntil([&] {
+    return fromAddress->IsDone() && bare->IsDone() && absent->IsDone() && posted->IsDone();
+  });
   for (const auto& read : {fromAddress, bare}) {
     EXPECT_EQ(read->Data(), "local");
     EXPECT_EQ(read->ResponseCode(), 200);
@@ -115,7 +117,6 @@ TEST_F(WebTest, FilesAreReadFromAddressesAndBarePaths) {
   }
   EXPECT_TRUE(absent->IsNetworkError());
   EXPECT_THAT(absent->Error(), testing::HasSubstr("missing.txt"));
-  ASSERT_TRUE(posted->IsDone());
   EXPECT_FALSE(posted->IsNetworkError() || posted->IsHttpError());
   EXPECT_THAT(posted->Error(), testing::HasSubstr("only be read"));
   EXPECT_EQ(files::Read(path), "local");

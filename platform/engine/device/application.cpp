@@ -23,10 +23,12 @@ struct ApplicationState {
 
 ApplicationState& State() { return Global<ApplicationState>(); }
 
+// The orderly shutdown is ResetProcess. What is left (statics, and the locals of the callers
+// that never return) goes with the process, so that no destructor runs after it.
 void EndProcess(int code) {
   ResetProcess();
   std::fflush(nullptr);
-  std::exit(code);
+  std::_Exit(code);
 }
 
 void FinishQuit() {

@@ -30,7 +30,8 @@ class Application {
   // heard of it; the scene is then destroyed and process-wide state reset. The first call decides.
   static void Quit(int code = 0);
   static std::optional<int> QuitCode();
-  // What ends the process; by default std::exit. A host that runs its own loop may end it instead.
+  // What ends the process, by default at once after ResetProcess. A host that runs its own loop
+  // may end that instead.
   static void SetExit(std::function<void(int code)> exit);
 
   // Runs `hook` once, just before the first scene opens; at once when one has already opened.
