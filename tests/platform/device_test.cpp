@@ -77,10 +77,13 @@ TEST_F(DeviceTest, AKilledWriterLeavesWholePreferences) {
   if (child == 0) {
     for (int round = 0;; ++round) Preferences::SetString("value", std::to_string(round) + big);
   }
-  while (!files::IsFile(Preferences::Path()) || files::Size(Preferences::Path()) < big.size()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it be mid-write
+  // Each read sees one whole version, since versions replace one another by renaming.
+  auto round = [] {
+    if (!files::IsFile(Preferences::Path())) return -1;
+    const Value stored = ParseJson(files::Read(Preferences::Path()));
+    return std::stoi(stored.AsMap().Find("text")->AsMap().Find("value")->AsString());
+  };
+  RunUntil([&] { return round() >= 3; });  // it is now replacing the file over and over
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -88,7 +91,7 @@ TEST_F(DeviceTest, AKilledWriterLeavesWholePreferences) {
   const auto value = Preferences::GetString("value");
   ASSERT_TRUE(value);
   EXPECT_TRUE(value->ends_with(big));
-  EXPECT_GT(std::stoi(*value), 0);
+  EXPECT_GE(std::stoi(*value), 3);
   EXPECT_EQ(LogLines(), std::vector<std::string>());  // no damage was found
 }
 
