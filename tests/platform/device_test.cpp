@@ -71,6 +71,15 @@ TEST_F(DeviceTest, PreferencesKeepKindsAndEmptinessAcrossARestart) {
   EXPECT_FALSE(Preferences::HasKey("text"));
 }
 
+TEST_F(DeviceTest, DamagedPreferencesStartEmptyAndAreWrittenWholeAgain) {
+  WriteFile("data/preferences.json", "{\"text\": {\"a\": ");  // damaged from outside
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("preferences.json: ")));
+  Preferences::SetInt("a", 1);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
 TEST_F(DeviceTest, AKilledWriterLeavesWholePreferences) {
   const std::string big(256 * 1024, 'x');
   const pid_t child = fork();

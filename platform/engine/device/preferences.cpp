@@ -29,7 +29,7 @@ class PreferenceStore {
       // The file is only ever replaced whole, so this is damage from outside; the next change
       // writes a sound file again.
       _entries.clear();
-      Log::Warning(std::string(error.what()) + " (preferences start empty)");
+      Log::Warning(_path + ": " + error.what() + " (the preferences start empty)");
     }
   }
 
