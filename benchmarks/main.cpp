@@ -7,9 +7,9 @@
 //   BENCHMARK(MyWay)->Name("notice");
 //   BENCHMARK(PlainWay)->Name("notice/reference");
 //
-// Figures are nanoseconds per iteration, the best of five repetitions; a benchmark that counts
-// several operations in one iteration says so with state.SetItemsProcessed, and its figure is then
-// per operation.
+// Figures are nanoseconds per iteration, the best of five interleaved repetitions; a benchmark that
+// counts several operations in one iteration says so with state.SetItemsProcessed, and its figure
+// is then per operation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,8 +61,10 @@ int main(int argc, char** argv) {
     filter = "--benchmark_filter=^" + std::string(argv[1]) + "(/reference)?$";
     arguments[1] = filter.data();
   }
+  // Repetitions of the pair alternate, so that a busy spell of the machine hits both alike.
   std::string repetitions = "--benchmark_repetitions=5";
-  arguments.insert(arguments.begin() + 1, repetitions.data());
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaved.data()});
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;

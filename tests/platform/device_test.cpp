@@ -124,6 +124,18 @@ TEST_F(DeviceTest, ScriptsReadFactsAndPreferences) {
   EXPECT_ERROR(ApplySettings(ParseJson(R"({"device": {"platform": "Palm"}})")), "device.platform");
 }
 
+TEST_F(DeviceTest, ScriptsHearTheLogOfTheMainThreadOnly) {
+  lua.DoString(R"(
+    heard = {}
+    Engine.Log.onMessage:AddListener(function(entry)
+      heard[#heard + 1] = entry.text .. "/" .. entry.level .. "/" .. tostring(entry.context)
+    end))");
+  Log::Write({LogLevel::Warning, "main", "", *SceneObject::Create("door")});
+  Await(RunOnPool([] { Log::Info("pool"); }));
+  lua.DoString("print('printed')");
+  EXPECT_EQ(lua.DoString("return table.concat(heard, ' ')"), Value("main/1/door printed/0/nil"));
+}
+
 TEST_F(DeviceTest, LifecycleReachesActiveBehavioursOnce) {
   SceneObject::Create("on")->AddComponent<Listener>();
   const auto off = SceneObject::Create("off");
