@@ -32,6 +32,13 @@ struct Closure {
   DirectCall direct;
 };
 
+// The userdata that stands for an object or a record in Lua.
+struct Proxy {
+  const void* mark;  // tells it from another module's userdata
+  Value value;
+};
+inline constexpr char kProxyMark = 0;
+
 class Machine : public std::enable_shared_from_this<Machine> {
  public:
   Machine();
@@ -42,8 +49,13 @@ class Machine : public std::enable_shared_from_this<Machine> {
 
   void Push(lua_State* L, const Value& value);
   Value Read(lua_State* L, int index);
-  // The value inside the proxy of an object or a record; null for anything else.
-  static Value* ProxyAt(lua_State* L, int index);
+  // The value inside the proxy of an object or a record; null for anything else. Inline, since
+  // it is on the path of every call.
+  static Value* ProxyAt(lua_State* L, int index) {
+    auto* proxy = static_cast<Proxy*>(lua_touserdata(L, index));
+    if (!proxy || lua_objlen(L, index) != sizeof(Proxy)) return nullptr;
+    return proxy->mark == &kProxyMark ? &proxy->value : nullptr;
+  }
 
   // Calls the function behind a registry reference. Lua's errors become Errors here, and only here.
   Value Call(int reference, Args arguments, List* results = nullptr);
