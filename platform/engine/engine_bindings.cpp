@@ -1,5 +1,8 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/preferences.h"
+#include "platform/engine/web/web_request.h"
 #include "platform/net/net_settings.h"
 
 namespace engine {
@@ -11,6 +14,9 @@ void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
   DescribeScene(types);
   DescribeAssets(types);
+  Application::Describe(types);
+  Preferences::Describe(types);
+  WebRequest::Describe(types);
 }
 
 }  // namespace engine

@@ -5,19 +5,20 @@
 #include "platform/base/tasks/task.h"
 #include "platform/base/types/listeners.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene/routine.h"
 
 namespace engine {
 
 class Bundle;
 
-class Operation : public Object {
+class Operation : public Object, public Awaitable {
  public:
   bool IsDone() const { return _done; }
   float Progress() const { return _done ? 1.0f : 0.0f; }
   // Empty unless it failed.
   const std::string& Error() const { return _error; }
   // Succeeds when it is done, failed or not.
-  Task<> Completion() const { return _source.GetTask(); }
+  Task<> Completion() const override { return _source.GetTask(); }
 
   // Heard once, when it is done.
   Listeners<> completed;

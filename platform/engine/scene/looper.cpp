@@ -35,8 +35,8 @@ Routine Drive(Function step) {
     if (wait.IsNull()) break;
     if (wait.IsNumber()) {
       co_await Seconds(wait.As<double>());
-    } else if (const auto* operation = wait.ObjectIf<Operation>()) {
-      co_await operation->Completion();
+    } else if (const auto* awaitable = wait.ObjectIf<Awaitable>()) {
+      co_await awaitable->Completion();
     } else {
       co_await wait.As<Routine>();
     }
