@@ -35,9 +35,8 @@ void Notice(benchmark::State& state) {
   kq::Util::Notify("nb_bench", 1.0);  // makes the instances
   const long before = bench::Allocations();
   for (auto _ : state) kq::Util::Notify("nb_bench", 1.0);
-  state.counters["allocations"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(total);
   base::ResetProcess();
 }

@@ -1,7 +1,7 @@
 #include "platform/base/types/registry.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/preferences.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/web/web_request.h"
 #include "platform/net/net_settings.h"
 
