@@ -1,4 +1,5 @@
 #include "kq/core/kq_settings.h"
+#include "kq/crypto/crypto_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
 #include "kq/text/text_bindings.h"
@@ -57,6 +58,7 @@ void DescribeCore(base::Registry& types) {
       .Constant("Name", std::string(Util::Name))
       .Constant("Verison", std::string(Util::Verison));
   DescribeText(types);
+  DescribeCrypto(types);
 }
 
 }  // namespace
