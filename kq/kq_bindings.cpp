@@ -2,6 +2,7 @@
 #include "kq/crypto/crypto_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
+#include "kq/storage/storage_bindings.h"
 #include "kq/text/text_bindings.h"
 #include "platform/base/types/registry.h"
 
@@ -59,6 +60,7 @@ void DescribeCore(base::Registry& types) {
       .Constant("Verison", std::string(Util::Verison));
   DescribeText(types);
   DescribeCrypto(types);
+  DescribeStorage(types);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
+#include "kq/storage/mstorage.h"
 
 namespace kq {
 
@@ -12,6 +13,7 @@ const Library& KqLibrary() {
     DescribeLoggerModule(*kq);
     DescribeErrorModule(*kq);
     DescribeStatusModule(*kq);
+    DescribeStorageModule(*kq);
     return kq;
   }();
   return library;

@@ -1,11 +1,10 @@
 #include "kq/crypto/hash_util.h"
 
 #include "kq/kq_library.h"
-#include "kq/log/dlogger.h"
 #include "platform/base/text/encodings.h"
 #include "platform/base/types/registry.h"
 #include "platform/script/state.h"
-#include "tests/support/process_test.h"
+#include "tests/kq/kq_test.h"
 
 using namespace kq;
 using base::Aes;
