@@ -1,3 +1,4 @@
+#include "kq/cache/cache_bindings.h"
 #include "kq/core/kq_settings.h"
 #include "kq/crypto/crypto_bindings.h"
 #include "kq/kq_library.h"
@@ -61,6 +62,7 @@ void DescribeCore(base::Registry& types) {
   DescribeText(types);
   DescribeCrypto(types);
   DescribeStorage(types);
+  DescribeLoaderCache(types);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kq/kq_library.h"
 
+#include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
 #include "kq/storage/mstorage.h"
@@ -12,6 +13,7 @@ const Library& KqLibrary() {
     auto* kq = new Library("kq");
     DescribeLoggerModule(*kq);
     DescribeErrorModule(*kq);
+    DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
     DescribeStorageModule(*kq);
     return kq;

@@ -34,11 +34,41 @@ std::vector<std::string> ReadIndexLines(const std::string& path) {
   return lines;
 }
 
-IndexWriter::IndexWriter(const std::string& path, const std::vector<std::string>& lines)
-    : _writer(path) {
+namespace {
+
+std::string IndexText(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + '\n';
-  _writer.Write(text);
+  return text;
+}
+
+}  // namespace
+
+void WriteIndex(const std::string& path, const std::vector<std::string>& lines) {
+  base::files::Write(path, IndexText(lines));
+}
+
+void WriteEntry(const std::string& dataPath, std::string_view data, const std::string& indexPath,
+                const std::vector<std::string>& lines, const std::vector<std::string>& oldLines) {
+  base::files::AtomicWriter file(dataPath);
+  file.Write(data);
+  try {
+    base::files::AtomicWriter index(indexPath);
+    index.Write(IndexText(lines));
+    index.Commit();
+  } catch (const std::exception& failure) {
+    throw IndexWriteError(failure.what());
+  }
+  try {
+    file.Commit();
+  } catch (...) {
+    try {
+      WriteIndex(indexPath, oldLines);
+    } catch (const std::exception&) {
+      // The new line names data that is not there, and goes at the next opening.
+    }
+    throw;
+  }
 }
 
 }  // namespace kq

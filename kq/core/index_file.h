@@ -32,14 +32,20 @@ struct IndexLine {
 // file that cannot be read, throws.
 std::vector<std::string> ReadIndexLines(const std::string& path);
 
-// The whole index, written to a temporary file that only Commit puts in place.
-class IndexWriter {
- public:
-  IndexWriter(const std::string& path, const std::vector<std::string>& lines);
-  void Commit() { _writer.Commit(); }
+// Rewrites the whole index under a temporary name.
+void WriteIndex(const std::string& path, const std::vector<std::string>& lines);
 
- private:
-  base::files::AtomicWriter _writer;
+// The index could not be written, so nothing on the disk has changed.
+class IndexWriteError : public base::Error {
+ public:
+  using Error::Error;
 };
+
+// Replaces a data file and the index that names it. Both are written aside first, and the index
+// goes in place before the data, so that a failure at any point leaves the old data readable under
+// the old index: when the data cannot be put in place, the old lines are written back. Throws
+// IndexWriteError when the index failed, and the data's own error when the data did.
+void WriteEntry(const std::string& dataPath, std::string_view data, const std::string& indexPath,
+                const std::vector<std::string>& lines, const std::vector<std::string>& oldLines);
 
 }  // namespace kq

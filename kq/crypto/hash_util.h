@@ -19,6 +19,10 @@ std::string MD516(const std::string& text);
 // All 16 digest bytes as 32 upper-case hexadecimal digits.
 std::string MD532(const base::Bytes& bytes);
 std::string MD532(const std::string& text);
+// A literal is text.
+inline base::Bytes MD5(const char* text) { return MD5(std::string(text)); }
+inline std::string MD516(const char* text) { return MD516(std::string(text)); }
+inline std::string MD532(const char* text) { return MD532(std::string(text)); }
 
 // Byte i is XORed with key byte i modulo the key's length. An empty key throws unless the bytes are
 // empty too.

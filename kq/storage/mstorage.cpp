@@ -89,7 +89,7 @@ std::vector<std::string>& MStorage::Lines() {
 
 bool MStorage::SaveConfig() {
   try {
-    IndexWriter(paths::Join(Folder(), ConfigName), Lines()).Commit();
+    WriteIndex(paths::Join(Folder(), ConfigName), Lines());
     return true;
   } catch (const std::exception& failure) {
     Util::Error("save storage config error : " + std::string(failure.what()));
@@ -97,8 +97,7 @@ bool MStorage::SaveConfig() {
   }
 }
 
-// The blob and the index are both written aside first; the index goes in place before the blob,
-// so a failure at any point leaves the old content readable under the old index.
+// Memory changes first, so that the index is written from it, and goes back when the disk refused.
 void MStorage::OnWrite(NoticeResult& result, const std::string& name, const base::Bytes& data) {
   result.Data = false;
   const auto previousNames = names;
@@ -120,25 +119,14 @@ void MStorage::OnWrite(NoticeResult& result, const std::string& name, const base
         throw base::ArgumentError("its file belongs to \"" + other + "\"");
       }
     }
-    files::AtomicWriter blob(FileOf(*entry));
-    blob.Write(data);
+    const std::string file = FileOf(*entry);
+    const auto oldLines = Lines();
     Index(std::move(entry));
-
-    try {
-      IndexWriter(paths::Join(Folder(), ConfigName), Lines()).Commit();
-    } catch (const std::exception& failure) {
-      restore();
-      Util::Error("save storage config error : " + std::string(failure.what()));
-      return;
-    }
-    try {
-      blob.Commit();
-    } catch (...) {
-      restore();
-      SaveConfig();
-      throw;
-    }
+    WriteEntry(file, data, paths::Join(Folder(), ConfigName), Lines(), oldLines);
     result.Data = true;
+  } catch (const IndexWriteError& failure) {
+    restore();
+    Util::Error("save storage config error : " + std::string(failure.what()));
   } catch (const std::exception& failure) {
     restore();
     Util::Error("write storage " + name + " error : " + failure.what());

@@ -2,6 +2,9 @@
 // console logger kept.
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "kq/log/dlogger.h"
 #include "tests/support/process_test.h"
 
@@ -19,4 +22,20 @@ class KqTest : public ProcessTest {
     return lines;
   }
   std::vector<std::string> Errors() { return Logged(kq::LoggerLevel::ERROR); }
+
+  // Runs the action while no file may grow past `bytes`, as on a full disk. Root ignores
+  // permissions, but not this.
+  template <class Action>
+  static auto WithFileSizeLimit(rlim_t bytes, Action action) {
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    auto result = action();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, handler);
+    return result;
+  }
 };

@@ -1,6 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "kq/crypto/hash_util.h"
 #include "kq/kq_library.h"
 #include "kq/storage/mstorage.h"
@@ -91,23 +88,12 @@ TEST_F(StorageTest, ADamagedIndexLineLosesOnlyItsOwnBlob) {
   TakeErrors();
 }
 
-// A file may not grow past the limit, as on a full disk; a write that truncated the old file first
-// would have lost it.
+// A write that truncated the old file first would have lost it.
 TEST_F(StorageTest, AWriteThatFailsKeepsTheOldBlob) {
   Util::WriteStorage("A", Bytes("old"));
   Util::WriteStorage("B", Bytes("other"));
 
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  const auto handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = previous;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = Util::WriteStorage("A", Bytes(5000, 'n'));
-  setrlimit(RLIMIT_FSIZE, &previous);
-  signal(SIGXFSZ, handler);
-
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(WithFileSizeLimit(1000, [] { return Util::WriteStorage("A", Bytes(5000, 'n')); }));
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_THAT(Errors()[0], HasSubstr("write storage A error : "));
   EXPECT_EQ(Read("A"), "old");
@@ -139,6 +125,20 @@ TEST_F(StorageTest, AnIndexThatCannotBeWrittenFailsTheWrite) {
   EXPECT_EQ(Read("A"), "old");
   EXPECT_EQ(Read("C"), "c");
   EXPECT_EQ(files::List(Folder()).size(), 3u);
+  TakeErrors();
+}
+
+TEST_F(StorageTest, DataThatCannotBePutInPlaceLeavesTheIndexAsItWas) {
+  Util::WriteStorage("B", Bytes("b"));
+  const std::string before = files::Read(Index());
+  files::CreateFolders(BlobFile("A"));
+
+  EXPECT_FALSE(Util::WriteStorage("A", Bytes("a")));
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("write storage A error : ")));
+  EXPECT_EQ(files::Read(Index()), before);
+  EXPECT_EQ(Read("A"), std::nullopt);
+  EXPECT_TRUE(Util::InitStorage(Path("root")));
+  EXPECT_EQ(Read("B"), "b");
   TakeErrors();
 }
 
