@@ -1,6 +1,7 @@
 #include "kq/cache/cache_bindings.h"
 #include "kq/core/kq_settings.h"
 #include "kq/crypto/crypto_bindings.h"
+#include "kq/gif/gif_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
 #include "kq/storage/storage_bindings.h"
@@ -63,6 +64,7 @@ void DescribeCore(base::Registry& types) {
   DescribeCrypto(types);
   DescribeStorage(types);
   DescribeLoaderCache(types);
+  DescribeGif(types);
 }
 
 }  // namespace
