@@ -16,16 +16,34 @@ constexpr uint8_t kTrailer = 0x3B;
 constexpr uint8_t kGraphicControl = 0xF9;
 constexpr int kMaxMinimumCodeSize = 11;  // its clear and end codes must fit the table
 
-// The decoder's tables, shared by every GIF and only grown. A code's string is found from its last
-// character back along `prefix`; knowing its length and first character lets it be written in
-// place, back to front, with no stack between.
+// The decoder's tables, shared by every GIF and only grown. Every code stands for a string that
+// the frame's output already holds, so a code is where that string was written and its length:
+// decoding copies from earlier output instead of walking chains of prefixes.
 struct LzwBuffers {
+  // Room for the frame and for the 16 bytes that a short copy may write past its end.
   std::vector<uint8_t> pixels;
-  uint16_t prefix[GIF::MaxStackSize];
-  uint8_t suffix[GIF::MaxStackSize];
-  uint8_t first[GIF::MaxStackSize];
+  uint32_t offset[GIF::MaxStackSize];
   uint16_t length[GIF::MaxStackSize];
 };
+
+constexpr size_t kCopySlack = 16;
+
+uint64_t Load8(const uint8_t* from) {
+  uint64_t bytes;
+  std::memcpy(&bytes, from, sizeof bytes);
+  return bytes;
+}
+void Store8(uint8_t* to, uint64_t bytes) { std::memcpy(to, &bytes, sizeof bytes); }
+
+// Copies `count` bytes that end at or before `to`, in 16-byte steps that may write past the count.
+void CopyBack(uint8_t* to, const uint8_t* from, size_t count) {
+  for (size_t done = 0; done < count; done += 16) {
+    const uint64_t low = Load8(from + done);
+    const uint64_t high = Load8(from + done + 8);
+    Store8(to + done, low);
+    Store8(to + done + 8, high);
+  }
+}
 
 // Bits, least significant first, from the data sub-blocks that follow the minimum code size.
 class BitReader {
@@ -82,98 +100,79 @@ class BitReader {
 };
 
 // Fills `pixels[0, count)` with the indices that the code stream gives; what a corrupt stream
-// leaves out stays 0. A table that is full takes no more entries, and 12-bit codes go on.
+// leaves out is 0. A table that is full takes no more entries, and 12-bit codes go on.
 void DecodeLzw(std::string_view bytes, size_t at, LzwBuffers& lzw, size_t count) {
   uint8_t* const pixels = lzw.pixels.data();
-  std::memset(pixels, 0, count);
-  const int minimum = static_cast<uint8_t>(bytes[at]);
-  if (minimum > kMaxMinimumCodeSize) return;
-
-  const unsigned clear = 1u << minimum;
-  const unsigned end = clear + 1;
-  for (unsigned code = 0; code < clear; ++code) {
-    lzw.prefix[code] = 0;
-    lzw.suffix[code] = lzw.first[code] = static_cast<uint8_t>(code);
-    lzw.length[code] = 1;
-  }
-  int codeSize = minimum + 1;
-  unsigned mask = (1u << codeSize) - 1;
-  unsigned next = clear + 2;
-  int previous = -1;
   size_t position = 0;
-  BitReader reader(bytes, at + 1);
+  const int minimum = static_cast<uint8_t>(bytes[at]);
+  if (minimum <= kMaxMinimumCodeSize) {
+    const unsigned clear = 1u << minimum;
+    const unsigned end = clear + 1;
+    int codeSize = minimum + 1;
+    unsigned mask = (1u << codeSize) - 1;
+    unsigned next = clear + 2;
+    bool previous = false;
+    size_t previousAt = 0;  // where the previous code's string was written
+    size_t previousLength = 0;
+    BitReader reader(bytes, at + 1);
 
-  while (position < count) {
-    if (!reader.Ensure(codeSize)) {
-      if (reader.GetState() == BitReader::State::Truncated) {
-        throw base::Error("the GIF data ends inside a frame's image data");
+    while (position < count) {
+      if (!reader.Ensure(codeSize)) {
+        if (reader.GetState() == BitReader::State::Truncated) {
+          throw base::Error("the GIF data ends inside a frame's image data");
+        }
+        break;
       }
-      return;
-    }
-    const unsigned code = reader.Take(codeSize) & mask;
-    if (code == clear) {
-      codeSize = minimum + 1;
-      mask = (1u << codeSize) - 1;
-      next = clear + 2;
-      previous = -1;
-      continue;
-    }
-    if (code == end || code > next) return;
-    if (previous < 0) {
+      const unsigned code = reader.Take(codeSize) & mask;
+      if (code == clear) {
+        codeSize = minimum + 1;
+        mask = (1u << codeSize) - 1;
+        next = clear + 2;
+        previous = false;
+        continue;
+      }
+      if (code == end || code > next) break;
       // After a clear code only a literal can come: nothing else has been defined.
-      if (code >= clear) return;
-      pixels[position++] = lzw.suffix[code];
-      previous = static_cast<int>(code);
-      continue;
-    }
+      if (!previous && code >= clear) break;
 
-    // The string of `code`, or for the code not yet defined, that of the previous code and its
-    // first character.
-    const auto prior = static_cast<unsigned>(previous);
-    const bool undefined = code == next;
-    const unsigned walked = undefined ? prior : code;
-    const size_t length = lzw.length[walked] + (undefined ? 1 : 0);
-    const uint8_t firstCharacter = lzw.first[walked];
-    const size_t room = count - position;
-    uint8_t* const out = pixels + position;
-    if (length <= room) {
-      uint8_t* p = out + length - 1;
-      if (undefined) *p-- = firstCharacter;
-      unsigned c = walked;
-      while (p > out) {
-        *p-- = lzw.suffix[c];
-        c = lzw.prefix[c];
+      uint8_t* const out = pixels + position;
+      const size_t room = count - position;
+      size_t length;
+      if (code < clear) {
+        length = 1;
+        *out = static_cast<uint8_t>(code);
+      } else if (code < next) {
+        length = lzw.length[code];
+        const uint8_t* from = pixels + lzw.offset[code];
+        if (length <= room) {
+          CopyBack(out, from, length);
+        } else {
+          std::memcpy(out, from, room);
+        }
+      } else {
+        // The code being defined: the previous string and its own first character, which the copy
+        // reaches as it goes.
+        length = previousLength + 1;
+        const uint8_t* from = pixels + previousAt;
+        for (size_t i = 0; i < std::min(length, room); ++i) out[i] = from[i];
       }
-      *p = lzw.suffix[c];
-      position += length;
-    } else {
-      // The last string of the frame may run past its end; only what fits is kept.
-      size_t index = length - 1;
-      if (undefined) {
-        if (index < room) out[index] = firstCharacter;
-        --index;
-      }
-      for (unsigned c = walked;; c = lzw.prefix[c]) {
-        if (index < room) out[index] = lzw.suffix[c];
-        if (index == 0) break;
-        --index;
-      }
-      position = count;
-    }
 
-    if (next < static_cast<unsigned>(GIF::MaxStackSize)) {
-      lzw.prefix[next] = static_cast<uint16_t>(prior);
-      lzw.suffix[next] = firstCharacter;
-      lzw.first[next] = lzw.first[prior];
-      lzw.length[next] = static_cast<uint16_t>(lzw.length[prior] + 1);
-      ++next;
-      if ((next & mask) == 0 && next < static_cast<unsigned>(GIF::MaxStackSize)) {
-        ++codeSize;
-        mask += next;
+      if (previous && next < static_cast<unsigned>(GIF::MaxStackSize)) {
+        lzw.offset[next] = static_cast<uint32_t>(previousAt);
+        lzw.length[next] = static_cast<uint16_t>(previousLength + 1);
+        ++next;
+        if ((next & mask) == 0 && next < static_cast<unsigned>(GIF::MaxStackSize)) {
+          ++codeSize;
+          mask += next;
+        }
       }
+      previous = true;
+      previousAt = position;
+      previousLength = length;
+      position += std::min(length, room);
     }
-    previous = static_cast<int>(code);
   }
+  std::memset(pixels + position, 0, count - position);
 }
 
 }  // namespace
@@ -306,7 +305,7 @@ void GIF::ReadImageData(std::string_view bytes, GIFFrame& frame) {
     throw base::Error("the GIF data ends before a frame's image data");
   }
   auto& lzw = base::Global<LzwBuffers>();
-  if (lzw.pixels.size() < count) lzw.pixels.resize(count);
+  if (lzw.pixels.size() < count + kCopySlack) lzw.pixels.resize(count + kCopySlack);
   DecodeLzw(bytes, static_cast<size_t>(frame.ImageIndex), lzw, count);
   SetPixels(lzw.pixels.data(), frame);
 }
