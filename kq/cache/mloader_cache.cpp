@@ -149,7 +149,8 @@ void MLoaderCache::OnClear(NoticeResult&, const std::optional<std::string>& url)
 
 // An address that the index cannot hold, or whose file another address already has, is refused:
 // such entries would spoil the index or serve each other's bytes.
-void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const base::Bytes& bytes) {
+void MLoaderCache::OnNew(NoticeResult& result, const std::string& url,
+                         const std::optional<base::Bytes>& bytes) {
   if (!cache) return;
   result.Data = false;
   const auto previousList = urlCaches;
@@ -161,10 +162,11 @@ void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const bas
     sizeCached = previousSize;
   };
   try {
+    if (!bytes) throw base::ArgumentError("no bytes");
     if (!IndexLine::IsStorable(url)) {
       throw base::ArgumentError("an address with \"|\", a line break or NUL cannot be indexed");
     }
-    auto entry = std::make_shared<LoaderCache>(url, static_cast<int64_t>(bytes.size()));
+    auto entry = std::make_shared<LoaderCache>(url, static_cast<int64_t>(bytes->size()));
     for (const auto& [other, known] : urlCacheMap) {
       if (other != url && known->FileName == entry->FileName) {
         throw base::ArgumentError("its file belongs to " + other);
@@ -180,7 +182,7 @@ void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const bas
     }
     sizeCached += entry->Size;
     slot = std::move(entry);
-    WriteEntry(file, bytes, Config(), Lines(), oldLines);
+    WriteEntry(file, *bytes, Config(), Lines(), oldLines);
     result.Data = true;
   } catch (const IndexWriteError& failure) {
     restore();
@@ -226,7 +228,7 @@ void CloseLoaderCache() {
 
 bool IsLoaderCachable() { return Notify<bool>(GID::ni_loader_cache_able); }
 
-void LoaderCacheNew(const std::string& url, const base::Bytes& bytes) {
+void LoaderCacheNew(const std::string& url, const std::optional<base::Bytes>& bytes) {
   Notify(GID::ni_loader_cache_new, url, bytes);
 }
 

@@ -179,6 +179,9 @@ TEST_F(StorageTest, NothingWorksBeforeOpeningOrWithoutAFolder) {
   EXPECT_THAT(Errors().back(), HasSubstr("init storage error : "));
   EXPECT_FALSE(Util::WriteStorage("A", Bytes("a")));
   EXPECT_EQ(Read("A"), std::nullopt);
+  EXPECT_TRUE(Util::InitStorage(Path("root")));
+  EXPECT_FALSE(Util::WriteStorage("A", std::nullopt));
+  EXPECT_THAT(Errors().back(), HasSubstr("write storage A error : no data"));
   TakeErrors();
 }
 
