@@ -69,14 +69,7 @@ bool MLoaderCache::InitConfig() {
       dropped = true;
       continue;
     }
-    auto& slot = urlCacheMap[entry->URL];
-    if (slot) {
-      sizeCached -= slot->Size;
-    } else {
-      urlCaches.push_back(entry->URL);
-    }
-    sizeCached += entry->Size;
-    slot = std::move(entry);
+    Add(std::move(entry), false);
   }
   // Ties in any order.
   std::sort(urlCaches.begin(), urlCaches.end(), [&](const auto& a, const auto& b) {
@@ -84,6 +77,18 @@ bool MLoaderCache::InitConfig() {
   });
   if (fault) throw base::Error(*fault);
   return dropped;
+}
+
+// An address already listed keeps its place.
+void MLoaderCache::Add(std::shared_ptr<LoaderCache> entry, bool atFront) {
+  auto& slot = urlCacheMap[entry->URL];
+  if (slot) {
+    sizeCached -= slot->Size;
+  } else {
+    urlCaches.insert(atFront ? urlCaches.begin() : urlCaches.end(), entry->URL);
+  }
+  sizeCached += entry->Size;
+  slot = std::move(entry);
 }
 
 bool MLoaderCache::TryClearOverLimit() {
@@ -174,14 +179,7 @@ void MLoaderCache::OnNew(NoticeResult& result, const std::string& url,
     }
     const std::string file = FileOf(*entry);
     const auto oldLines = Lines();
-    auto& slot = urlCacheMap[url];
-    if (slot) {
-      sizeCached -= slot->Size;
-    } else {
-      urlCaches.insert(urlCaches.begin(), url);
-    }
-    sizeCached += entry->Size;
-    slot = std::move(entry);
+    Add(std::move(entry), true);
     WriteEntry(file, *bytes, Config(), Lines(), oldLines);
     result.Data = true;
   } catch (const IndexWriteError& failure) {
