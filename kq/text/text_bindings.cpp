@@ -15,7 +15,14 @@ void DescribeText(base::Registry& types) {
       .Static("StringToJSON", &Util::StringToJSON)
       .Static("GetUrlRaw", &Util::GetUrlRaw)
       .Static("GetUrlParam", &Util::GetUrlParam)
-      .Static("ToUrlParamStr", [](base::Args pairs) { return Util::ToUrlParamStr(pairs); })
+      // The pairs as arguments, or as one list.
+      .Static("ToUrlParamStr",
+              [](base::Args pairs) {
+                if (pairs.size() == 1 && pairs[0].Is(base::Kind::Table)) {
+                  return Util::ToUrlParamStr(pairs[0].AsTable().Elements());
+                }
+                return Util::ToUrlParamStr(pairs);
+              })
       .Static("GetIPV4", &Util::GetIPV4)
       .Static("GetIPV6", &Util::GetIPV6)
       .Static("GetPort", &Util::GetPort)

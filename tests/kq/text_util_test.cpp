@@ -114,6 +114,7 @@ TEST_F(TextUtilTest, ScriptsReachTheTextUtilities) {
   EXPECT_EQ(lua.DoString("return kq.Util.StringToJSON('{\"a\":[1,2]}').a[2]"), Value(2.0));
   EXPECT_EQ(lua.DoString("return kq.Util.GetUrlParam('x?uid=1&id=2', 'id')"), Value("2"));
   EXPECT_EQ(lua.DoString("return kq.Util.ToUrlParamStr('a', 1, 'b', 'c')"), Value("a=1&b=c"));
+  EXPECT_EQ(lua.DoString("return kq.Util.ToUrlParamStr({'a', 1, 'b'})"), Value("a=1"));
   EXPECT_EQ(lua.DoString("return kq.Util.ToUnderscoreCase('myHTTPServer')"),
             Value("my_http_server"));
   EXPECT_EQ(lua.DoString("return #kq.Util.NewUUID()"), Value(32.0));
