@@ -9,6 +9,10 @@
 #include "platform/base/types/registry.h"
 
 namespace kq {
+
+void DescribePromise(base::Registry& types);
+void DescribeTimer(base::Registry& types);
+
 namespace {
 
 using base::Args;
@@ -69,6 +73,10 @@ void DescribeCore(base::Registry& types) {
 
 }  // namespace
 
-void DescribeKq(base::Registry& types) { types.Include(DescribeCore); }
+void DescribeKq(base::Registry& types) {
+  types.Include(DescribeCore);
+  types.Include(DescribePromise);
+  types.Include(DescribeTimer);
+}
 
 }  // namespace kq

@@ -4,6 +4,7 @@
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
 #include "kq/storage/mstorage.h"
+#include "kq/timer/mtimer.h"
 
 namespace kq {
 
@@ -16,6 +17,7 @@ const Library& KqLibrary() {
     DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
     DescribeStorageModule(*kq);
+    DescribeTimerModule(*kq);
     return kq;
   }();
   return library;
