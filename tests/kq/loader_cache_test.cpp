@@ -46,12 +46,7 @@ class LoaderCacheTest : public KqTest {
   }
   std::string Status() {
     Util::Notify("nb_status");
-    const auto lines = Logged(LoggerLevel::INFO);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-      // After the level's and the time's brackets.
-      if (line->find("]loader cache : ") != line->npos) return line->substr(line->find("]l") + 1);
-    }
-    return "";
+    return LastLine(LoggerLevel::INFO, "loader cache : ");
   }
   std::vector<std::string> Urls() {
     std::vector<std::string> urls;
