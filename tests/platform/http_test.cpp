@@ -88,8 +88,9 @@ TEST_F(HttpTest, BodiesStreamBothWaysAndProgressCountsWithoutALength) {
 }
 
 TEST_F(HttpTest, SlowServersTimeOutAndAbortsEndTransfers) {
-  Running<httplib::Server> http;
+  // Before the server, so that it outlives the handler that the server's thread may still run.
   std::atomic<bool> release = false;
+  Running<httplib::Server> http;
   http.server.Get("/slow", [&](const auto&, auto& out) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     out.set_content("late", "text/plain");
