@@ -7,6 +7,7 @@ namespace kq {
 
 void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
+void DescribeHttp(base::Registry& types);
 
 namespace {
 
@@ -67,6 +68,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
   types.Include(DescribeTimer);
+  types.Include(DescribeHttp);
 }
 
 }  // namespace kq

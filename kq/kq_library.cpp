@@ -1,6 +1,7 @@
 #include "kq/kq_library.h"
 
 #include "kq/core/mkq.h"
+#include "kq/http/mhttp.h"
 #include "kq/log/mlogger.h"
 #include "kq/timer/mtimer.h"
 
@@ -12,6 +13,7 @@ const Library& KqLibrary() {
     auto* kq = new Library("kq");
     DescribeLoggerModule(*kq);
     DescribeErrorModule(*kq);
+    DescribeHttpModule(*kq);
     DescribeStatusModule(*kq);
     DescribeTimerModule(*kq);
     return kq;
