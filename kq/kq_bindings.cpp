@@ -1,6 +1,7 @@
 #include "kq/core/kq_settings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
+#include "kq/text/text_bindings.h"
 #include "platform/base/types/registry.h"
 
 namespace kq {
@@ -60,6 +61,7 @@ void DescribeCore(base::Registry& types) {
       .StaticProperty("TimeRunning", &Util::TimeRunning)
       .Constant("Name", std::string(Util::Name))
       .Constant("Verison", std::string(Util::Verison));
+  DescribeText(types);
 }
 
 }  // namespace
