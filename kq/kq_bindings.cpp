@@ -9,6 +9,7 @@ namespace kq {
 void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
 void DescribeHttp(base::Registry& types);
+void DescribeLoad(base::Registry& types);
 
 namespace {
 
@@ -71,6 +72,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribePromise);
   types.Include(DescribeTimer);
   types.Include(DescribeHttp);
+  types.Include(DescribeLoad);
 }
 
 }  // namespace kq

@@ -2,6 +2,7 @@
 
 #include "kq/core/mkq.h"
 #include "kq/http/mhttp.h"
+#include "kq/load/mload.h"
 #include "kq/log/mlogger.h"
 #include "kq/timer/mtimer.h"
 
@@ -14,6 +15,7 @@ const Library& KqLibrary() {
     DescribeLoggerModule(*kq);
     DescribeErrorModule(*kq);
     DescribeHttpModule(*kq);
+    DescribeLoadModule(*kq);
     DescribeStatusModule(*kq);
     DescribeTimerModule(*kq);
     return kq;

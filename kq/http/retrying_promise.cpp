@@ -40,7 +40,13 @@ void RetryingPromise::AttemptWithTimeout() {
   try {
     Attempt([self, run](const base::Value& result) { self->OnAttemptOver(*run, result); },
             [self](double ratio) {
-              if (!self->_stopped) self->Progressed(ratio);
+              if (self->_stopped) return;
+              // A failing progress handler must not keep the work from its end.
+              try {
+                self->Progressed(ratio);
+              } catch (const std::exception& failure) {
+                Util::Error(Util::ExceptionToString(failure));
+              }
             });
   } catch (const std::exception& failure) {
     // A failure after the work reported is the caller's handler's, which must not end the work a
