@@ -1,9 +1,11 @@
 #include "kq/kq_library.h"
 
+#include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
 #include "kq/http/mhttp.h"
 #include "kq/load/mload.h"
 #include "kq/log/mlogger.h"
+#include "kq/storage/mstorage.h"
 #include "kq/timer/mtimer.h"
 
 namespace kq {
@@ -16,7 +18,9 @@ const Library& KqLibrary() {
     DescribeErrorModule(*kq);
     DescribeHttpModule(*kq);
     DescribeLoadModule(*kq);
+    DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
+    DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
     return kq;
   }();
