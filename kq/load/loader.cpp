@@ -1,5 +1,6 @@
 #include "kq/load/loader.h"
 
+#include "kq/cache/mloader_cache.h"
 #include "kq/http/http_exchange.h"
 #include "kq/load/xml_document.h"
 #include "kq/log/logging.h"
@@ -13,17 +14,17 @@ namespace {
 using Over = RetryingPromise::Over;
 using Progress = RetryingPromise::Progress;
 
-// The cache is asked by notice: without a cache module nothing is cached.
+// The file that the download cache keeps for the address, if it has one that is still there.
 std::optional<std::string> CachedFile(const std::string& url) {
-  const base::Value answer = Util::Notify(GID::ni_loader_cache_check, url);
-  if (!answer.Is(base::Kind::Text) || answer.AsString() == url) return std::nullopt;
-  if (!base::files::IsFile(answer.AsString())) return std::nullopt;
-  return answer.AsString();
+  std::string file = Util::LoaderCacheCheck(url);
+  if (file == url || !base::files::IsFile(file)) return std::nullopt;
+  return file;
 }
 
-void OfferToCache(const std::string& url, const base::Value& bytes) {
+// The cache keeps the bytes only while it is open.
+void OfferToCache(const std::string& url, const base::Bytes& bytes) {
   try {
-    Util::Notify(GID::ni_loader_cache_new, url, bytes);
+    Util::LoaderCacheNew(url, bytes);
   } catch (const std::exception& failure) {
     Util::Error(Util::ExceptionToString(failure));  // the download still counts
   }
@@ -33,7 +34,7 @@ base::Task<> Download(std::string url, Over onOver, Progress onProgress) {
   const base::Value result = co_await Exchange(NewHttpExchange(url));
   if (result.Is(base::Kind::Bytes)) {
     onProgress(1.0);
-    OfferToCache(url, result);
+    OfferToCache(url, result.As<base::Bytes>());
   }
   onOver(result);
 }
@@ -91,11 +92,10 @@ void JSONLoader::Load(Over onOver, Progress onProgress) {
 }
 
 void XMLLoader::Load(Over onOver, Progress onProgress) {
-  StringLoader::Load(Decoding(std::move(onOver),
-                              [](const std::string& text) {
-                                return base::Value(XmlDocument::Parse(text));
-                              }),
-                     std::move(onProgress));
+  StringLoader::Load(
+      Decoding(std::move(onOver),
+               [](const std::string& text) { return base::Value(XmlDocument::Parse(text)); }),
+      std::move(onProgress));
 }
 
 }  // namespace kq

@@ -1,6 +1,8 @@
+#include "kq/cache/mloader_cache.h"
 #include "kq/kq_library.h"
 #include "kq/load/mload.h"
 #include "kq/load/xml_document.h"
+#include "platform/base/system/files.h"
 #include "platform/base/types/registry.h"
 #include "platform/script/state.h"
 #include "tests/kq/logged.h"
@@ -25,31 +27,6 @@ class FakeLoader : public Loader {
   }
 };
 
-// A download cache that knows one file and hears what is offered to it.
-struct FakeCache : ObjectEx {
-  static inline std::string url, file;
-  static inline std::vector<std::string> offered;
-  void OnCheck(NoticeResult& result, const std::string& asked) {
-    result.Data = asked == url ? file : asked;
-  }
-  void OnNew(NoticeResult&, const std::string& address, const base::Bytes& bytes) {
-    offered.push_back(address + "=" + bytes);
-  }
-};
-
-const Library& CacheLibrary() {
-  static const Library& library = *[] {
-    auto* test = new Library("loadtest");
-    test->Module<FakeCache>("loadtest.FakeCache")
-        .Handler("OnCheck", &FakeCache::OnCheck)
-        .On(GID::ni_loader_cache_check)
-        .Handler("OnNew", &FakeCache::OnNew)
-        .On(GID::ni_loader_cache_new);
-    return test;
-  }();
-  return library;
-}
-
 void DescribeFakes(base::Registry& types) { types.Class<FakeLoader, Loader>("test.FakeLoader"); }
 
 class LoadTest : public ProcessTest {
@@ -59,7 +36,6 @@ class LoadTest : public ProcessTest {
     base::Types().Include(DescribeFakes);
     Util::Init();
     FakeLoader::started.clear();
-    FakeCache::offered.clear();
   }
   ~LoadTest() override { FakeLoader::started.clear(); }
 
@@ -224,21 +200,33 @@ TEST_F(LoadTest, StopsFreeTheSlotAndResetSilencesTheWaiting) {
   EXPECT_EQ(FakeLoader::started.back().first, "next");
 }
 
-TEST_F(LoadTest, ACachedAddressCompletesInsideTheCallAndDownloadsAreOffered) {
+TEST_F(LoadTest, ACachedAddressCompletesInsideTheCall) {
   kqtest::Loopback http;
-  http.server.Get("/fresh.bin", [](const auto&, auto& out) { out.set_content("new", "a/b"); });
+  int served = 0;
+  http.server.Get("/icon.png", [&](const auto&, auto& out) {
+    ++served;
+    out.set_content("pixels", "image/png");
+  });
   const std::string root = http.Start();
-  const ModuleClass* classes[] = {CacheLibrary().Classes().front().get()};
-  Util::Init(classes);
-  FakeCache::url = root + "/kept.bin";
-  FakeCache::file = WriteFile("cache/kept", "kept bytes");
 
-  auto kept = Util::Load(FakeCache::url, std::nullopt, Hear());
-  EXPECT_EQ(heard, "kept bytes ");
-  EXPECT_EQ(kept->Value(), Value(base::Bytes("kept bytes")));
+  // Closed, the cache keeps nothing.
+  EXPECT_EQ(Settled(Util::Load(root + "/icon.png")), Value(base::Bytes("pixels")));
+  EXPECT_FALSE(Util::IsLoaderCacheExist(root + "/icon.png"));
 
-  EXPECT_EQ(Settled(Util::Load(root + "/fresh.bin")), Value(base::Bytes("new")));
-  EXPECT_THAT(FakeCache::offered, ElementsAre(root + "/fresh.bin=new"));
+  ASSERT_TRUE(Util::OpenLoaderCache(Path("cache"), 10, 5));
+  EXPECT_EQ(Settled(Util::Load(root + "/icon.png?v=1")), Value(base::Bytes("pixels")));
+  EXPECT_EQ(served, 2);
+  std::vector<double> progress;
+  auto kept = Util::Load(root + "/icon.png?v=1", std::nullopt, Hear(),
+                         base::Function([&](double ratio) { progress.push_back(ratio); }));
+  EXPECT_EQ(heard, "pixels ");  // before Load returned
+  EXPECT_THAT(progress, ElementsAre(1.0));
+  EXPECT_EQ(served, 2);
+
+  // A file that went missing is downloaded again.
+  base::files::Remove(Util::LoaderCacheCheck(root + "/icon.png?v=1"));
+  EXPECT_EQ(Settled(Util::Load(root + "/icon.png?v=1")), Value(base::Bytes("pixels")));
+  EXPECT_EQ(served, 3);
 }
 
 TEST_F(LoadTest, ScriptsLoadAndRegisterTypes) {
