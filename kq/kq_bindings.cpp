@@ -13,6 +13,7 @@ void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
 void DescribeHttp(base::Registry& types);
 void DescribeLoad(base::Registry& types);
+void DescribeTime(base::Registry& types);
 
 namespace {
 
@@ -79,6 +80,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeTimer);
   types.Include(DescribeHttp);
   types.Include(DescribeLoad);
+  types.Include(DescribeTime);
 }
 
 }  // namespace kq

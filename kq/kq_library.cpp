@@ -6,6 +6,7 @@
 #include "kq/load/mload.h"
 #include "kq/log/mlogger.h"
 #include "kq/storage/mstorage.h"
+#include "kq/time/mtime.h"
 #include "kq/timer/mtimer.h"
 
 namespace kq {
@@ -22,6 +23,7 @@ const Library& KqLibrary() {
     DescribeStatusModule(*kq);
     DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
+    DescribeTimeModule(*kq);
     return kq;
   }();
   return library;
