@@ -124,7 +124,7 @@ base::Task<> Synchronise(std::shared_ptr<MTime> self, NoticeResult* result) {
   bool outcome;
   if (time) {
     self->utcTime = *time;
-    self->lifewatchStart = base::Clock::UptimeMilliseconds();
+    self->lifewatch = base::Clock::UptimeMilliseconds();
     outcome = true;
     Util::Info("utc time sync success : {0}", *time);
   } else {
@@ -172,8 +172,8 @@ base::Task<> MTime::OnSync(NoticeResult& result) {
 }
 
 double MTime::UTCTime() const {
-  if (!lifewatchStart) return Util::Timestamp();
-  return utcTime + static_cast<double>(base::Clock::UptimeMilliseconds() - *lifewatchStart);
+  if (!lifewatch) return Util::Timestamp();
+  return utcTime + static_cast<double>(base::Clock::UptimeMilliseconds() - *lifewatch);
 }
 
 void MTime::OnUTC(NoticeResult& result) { result.Data = UTCTime(); }

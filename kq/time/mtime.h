@@ -19,7 +19,7 @@ class MTime : public ObjectEx {
   void OnUTC(NoticeResult& result);
 
   double UTCTime() const;
-  bool IsSynchronised() const { return lifewatchStart.has_value(); }
+  bool IsSynchronised() const { return lifewatch.has_value(); }
 
   // The times that the two kinds of answer carry, given the round trip in whole milliseconds;
   // nothing for an answer of another shape.
@@ -28,7 +28,7 @@ class MTime : public ObjectEx {
 
   double utcTime = 0;  // ms since 1970 UTC at the last success
   // The uptime in ms at the last success: the stopwatch runs from there.
-  std::optional<int64_t> lifewatchStart;
+  std::optional<int64_t> lifewatch;
 };
 
 void DescribeTimeModule(Library& library);

@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "kq/http/mhttp.h"
 #include "kq/kq_library.h"
 #include "kq/timer/timer.h"
@@ -280,6 +283,38 @@ TEST_F(HttpQueueTest, ScriptsSendRequestsAndHearCodes) {
   EXPECT_EQ(lua.DoString("return get.Value == kq.GID.error_unknown and get.IsFulfilled"),
             Value(true));
   EXPECT_THAT(TakeKqErrors(), ElementsAre(HasSubstr("response code : NotFound")));
+}
+
+TEST_F(HttpQueueTest, AtMostTenConnectionsGoToOneServer) {
+  kqtest::Loopback http;
+  http.server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+  std::mutex mutex;
+  std::condition_variable changed;
+  int active = 0, peak = 0;
+  bool release = false;
+  http.server.Get("/wait", [&](const auto&, auto& out) {
+    std::unique_lock lock(mutex);
+    peak = std::max(peak, ++active);
+    changed.notify_all();
+    changed.wait(lock, [&] { return release; });
+    --active;
+    out.set_content("done", "text/plain");
+  });
+  const std::string root = http.Start();
+
+  Util::HttpRequestMax(12);
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (int i = 0; i < 12; ++i) requests.push_back(Util::HttpGet(root + "/wait"));
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return active >= 10; });
+    // Time for the other two to arrive, were they let through.
+    changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return active > 10; });
+    release = true;
+    changed.notify_all();
+  }
+  for (const auto& request : requests) EXPECT_EQ(Settled(request), Value(base::Bytes("done")));
+  EXPECT_EQ(peak, 10);
 }
 
 }  // namespace

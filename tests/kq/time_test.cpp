@@ -140,7 +140,7 @@ TEST_F(TimeSyncTest, FailuresKeepWhatWasThereAndNoHostMeansNoQuestion) {
 
   auto& module = *Util::Instance<MTime>();
   module.utcTime = 42;
-  module.lifewatchStart = base::Clock::UptimeMilliseconds();
+  module.lifewatch = base::Clock::UptimeMilliseconds();
   EXPECT_EQ(Sync(), Value(true));  // an earlier success still holds
   EXPECT_EQ(Util::UTCTime(), 42);
   kqtest::TakeKqErrors();
