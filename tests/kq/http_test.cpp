@@ -192,6 +192,10 @@ TEST_F(HttpQueueTest, TheNewestWaitingRequestStartsFirstAndStoppedOnesAreForgott
     requests.push_back(Util::HttpGet(url, nullptr, std::nullopt, nullptr, 0, 0, 0));
   }
   EXPECT_EQ(Started(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  kqtest::TakeKqLines(LoggerLevel::INFO);
+  Util::Notify(GID::nb_status);
+  EXPECT_THAT(kqtest::TakeKqLines(LoggerLevel::INFO),
+              testing::Contains("http waiting count : 2, requesting count : 5"));
 
   Answer("2", base::Bytes("two"));
   EXPECT_EQ(Started().back(), "7");

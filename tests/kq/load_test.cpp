@@ -191,6 +191,10 @@ TEST_F(LoadTest, StopsFreeTheSlotAndResetSilencesTheWaiting) {
 
   auto running = Fake("running", Hear());
   auto waiting = Fake("waiting", Hear());
+  kqtest::TakeKqLines(LoggerLevel::INFO);
+  Util::Notify(GID::nb_status);
+  EXPECT_THAT(kqtest::TakeKqLines(LoggerLevel::INFO),
+              testing::Contains("loader waiting count : 1, loading count : 1"));
   Util::Notify(GID::nb_reset);
   EXPECT_TRUE(running->IsRejected());
   EXPECT_TRUE(waiting->IsPending());
