@@ -8,7 +8,7 @@
 #include "platform/script/state.h"
 #include "tests/kq/logged.h"
 #include "tests/kq/loopback.h"
-#include "tests/support/process_test.h"
+#include "tests/kq/work_test.h"
 
 using namespace kq;
 using base::Value;
@@ -29,17 +29,14 @@ void DescribeFakes(base::Registry& types) {
   types.Class<FakeRequest, HttpRequest>("test.FakeRequest");
 }
 
-class HttpQueueTest : public ProcessTest {
+class HttpQueueTest : public kqtest::WorkTest {
  protected:
   HttpQueueTest() {
-    base::Types().Include(DescribeKq);
     base::Types().Include(DescribeFakes);
-    Util::Init();
     FakeRequest::started.clear();
   }
   ~HttpQueueTest() override { FakeRequest::started.clear(); }
 
-  void Tick(double ms) { Util::Notify(GID::nb_timer, ms); }
   void UseFakes() { Util::Notify(GID::ni_http_request_class, &base::ClassOf<FakeRequest>()); }
   std::vector<std::string> Started() {
     std::vector<std::string> urls;
@@ -51,15 +48,6 @@ class HttpQueueTest : public ProcessTest {
       if (started == url) return over(result);
     }
     FAIL() << url << " never started";
-  }
-  Value Settled(const std::shared_ptr<HttpRequest>& request) {
-    RunUntil([&] { return !request->IsPending(); });
-    return request->Value();
-  }
-
-  std::string heard;
-  base::Function Hear() {
-    return base::Function([this](const Value& result) { heard += result.ToString() + " "; });
   }
 };
 

@@ -7,7 +7,7 @@
 #include "platform/script/state.h"
 #include "tests/kq/logged.h"
 #include "tests/kq/loopback.h"
-#include "tests/support/process_test.h"
+#include "tests/kq/work_test.h"
 
 using namespace kq;
 using base::Value;
@@ -29,28 +29,16 @@ class FakeLoader : public Loader {
 
 void DescribeFakes(base::Registry& types) { types.Class<FakeLoader, Loader>("test.FakeLoader"); }
 
-class LoadTest : public ProcessTest {
+class LoadTest : public kqtest::WorkTest {
  protected:
   LoadTest() {
-    base::Types().Include(DescribeKq);
     base::Types().Include(DescribeFakes);
-    Util::Init();
     FakeLoader::started.clear();
   }
   ~LoadTest() override { FakeLoader::started.clear(); }
 
-  void Tick(double ms) { Util::Notify(GID::nb_timer, ms); }
-  Value Settled(const std::shared_ptr<Loader>& loader) {
-    RunUntil([&] { return !loader->IsPending(); });
-    return loader->Value();
-  }
   std::shared_ptr<Loader> Fake(const std::string& url, base::Function onComplete = nullptr) {
     return Util::Load(url, "fake", onComplete, nullptr, nullptr, 0, 0, 0);
-  }
-
-  std::string heard;
-  base::Function Hear() {
-    return base::Function([this](const Value& result) { heard += result.ToString() + " "; });
   }
 };
 

@@ -46,9 +46,9 @@ class TimeSyncTest : public ProcessTest {
   Value Sync() { return Await(Util::NotifyAsync(GID::ni_time_sync)); }
 
   std::shared_ptr<base::ManualClock> clock;
-  kqtest::Loopback http;
   std::atomic<int> roundTrip = 0;
   std::string asked;
+  kqtest::Loopback http;  // last, so that its handlers stop before what they touch goes
 };
 
 TEST_F(TimeSyncTest, AnswersOfBothFormsGiveTheTimeHalfARoundTripLater) {
