@@ -14,6 +14,10 @@ void DescribeTimer(base::Registry& types);
 void DescribeHttp(base::Registry& types);
 void DescribeLoad(base::Registry& types);
 void DescribeTime(base::Registry& types);
+void DescribeEvents(base::Registry& types);
+void DescribeNode(base::Registry& types);
+void DescribeEase(base::Registry& types);
+void DescribeTween(base::Registry& types);
 
 namespace {
 
@@ -81,6 +85,10 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeHttp);
   types.Include(DescribeLoad);
   types.Include(DescribeTime);
+  types.Include(DescribeEvents);
+  types.Include(DescribeNode);
+  types.Include(DescribeEase);
+  types.Include(DescribeTween);
 }
 
 }  // namespace kq

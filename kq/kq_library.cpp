@@ -8,6 +8,7 @@
 #include "kq/storage/mstorage.h"
 #include "kq/time/mtime.h"
 #include "kq/timer/mtimer.h"
+#include "kq/tween/mtween.h"
 
 namespace kq {
 
@@ -24,6 +25,7 @@ const Library& KqLibrary() {
     DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
     DescribeTimeModule(*kq);
+    DescribeTweenModule(*kq);
     return kq;
   }();
   return library;

@@ -88,7 +88,7 @@ TEST_F(HttpTest, BodiesStreamBothWaysAndProgressCountsWithoutALength) {
 }
 
 TEST_F(HttpTest, SlowServersTimeOutAndAbortsEndTransfers) {
-  std::atomic<bool> release = false;  // outlives the server, whose handlers read it
+  std::atomic<bool> release = false;  // outlives the server, whose handler may still read it
   Running<httplib::Server> http;
   http.server.Get("/slow", [&](const auto&, auto& out) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
