@@ -12,6 +12,9 @@ namespace kq {
 
 void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
+void DescribeHttp(base::Registry& types);
+void DescribeLoad(base::Registry& types);
+void DescribeTime(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
 void DescribeEase(base::Registry& types);
@@ -81,6 +84,9 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
   types.Include(DescribeTimer);
+  types.Include(DescribeHttp);
+  types.Include(DescribeLoad);
+  types.Include(DescribeTime);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
   types.Include(DescribeEase);

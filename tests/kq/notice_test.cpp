@@ -250,8 +250,17 @@ TEST_F(NoticeTest, TheLevelDecidesWhatTheConsoleLoggerKeeps) {
 
 TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
   EXPECT_TRUE(Util::IsKQInfoLogged());
-  EXPECT_THAT(Order("nb_status"), testing::Contains("kq.MKQ"));
-  EXPECT_THAT(Order("nb_status"), testing::Contains("kq.MTween"));
+  // Modules answer "nb_status" in the order in which they registered.
+  std::vector<std::string> registered;
+  for (const auto& type : KqLibrary().Classes()) registered.push_back(type->fullName);
+  const auto rank = [&](const std::string& name) {
+    return std::find(registered.begin(), registered.end(), name) - registered.begin();
+  };
+  const auto status = Order("nb_status");
+  EXPECT_THAT(status, testing::Contains("kq.MKQ"));
+  EXPECT_TRUE(std::is_sorted(status.begin(), status.end(),
+                             [&](const auto& a, const auto& b) { return rank(a) < rank(b); }));
+  EXPECT_THAT(status, testing::Contains("kq.MTween"));
   const auto lines = Cache();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_THAT(lines[0], testing::StartsWith("kq 1.0.0"));
