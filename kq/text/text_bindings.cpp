@@ -1,6 +1,7 @@
 #include "kq/text/text_bindings.h"
 
 #include "kq/text/address_util.h"
+#include "kq/text/dynamic.h"
 #include "kq/text/json_reader.h"
 #include "kq/text/text_util.h"
 #include "platform/base/types/registry.h"
@@ -8,6 +9,14 @@
 namespace kq {
 
 void DescribeText(base::Registry& types) {
+  types.Class<Dynamic, ObjectEx>("kq.Dynamic")
+      .Constructor<>()
+      .Method("Get", &Dynamic::Get)
+      .Method("Set", &Dynamic::Set)
+      .Method("Clear", [](Dynamic& self) { return base::Shared(&self.Clear()); })
+      .Method("Clone", &Dynamic::Clone)
+      .Method("Keys", &Dynamic::Keys)
+      .Property("OnChanged", [](Dynamic& self) { return base::Shared(&self.OnChanged()); });
   types.Statics("kq.StringExtend")
       .Static("ToLowerENUS", &StringExtend::ToLowerENUS)
       .Static("ToUpperENUS", &StringExtend::ToUpperENUS);
