@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/assets/assets_bindings.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
 
@@ -21,6 +22,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
+  types.Include(DescribeAssets);
 }
 
 }  // namespace Framework
