@@ -176,17 +176,27 @@ TEST_F(AssetTest, AFailedBundleNeverCallsBackAndIsRetriedOnlyAfterEviction) {
                                          "ui_common Error: ")));
   EXPECT_THAT(errors, Contains(HasSubstr("URL: file://" + file)));
   EXPECT_THAT(errors, Contains(HasSubstr("[AssetManager] Load bundle failed:ui_common")));
+  // What the failed bundle depends on was given back.
+  EXPECT_THAT(assets->LoadedBundleNames(), ElementsAre("assetbundles", "curves"));
 
   // Asked again while it is known, it only gains a holder; mended, it still waits for eviction.
   base::files::Write(file, good);
   auto second = std::make_shared<Heard>();
   const auto again = Load("UI/Common/Icon.png", second);
-  Frames(10);
+  // Another path loads the bundle meanwhile; evicting the failed request must not unload it.
+  auto panel = std::make_shared<Heard>();
+  Load({"UI/Common/Panel.template"}, Template(), panel);
+  RunUntil([&] { return panel->calls > 0; });
+  Frames(3);
   EXPECT_EQ(first->calls + second->calls, 0);
   group->Unload();
   again->Unload();
   assets->UnloadCachedUnusedAssets();
-  EXPECT_THAT(assets->LoadedBundleNames(), ElementsAre("assetbundles", "curves"));
+  EXPECT_THAT(assets->LoadedBundleNames(),
+              ElementsAre("assetbundles", "atlas_ui_common", "curves", "ui_common"));
+  const auto panelObject = panel->assets.at(0).As<base::Ref<engine::SceneObject>>();
+  ASSERT_TRUE(panelObject);
+  EXPECT_FALSE(engine::Instantiate(*panelObject)->GetComponent<Holder>()->file->IsDestroyed());
   Load("UI/Common/Icon.png", second);
   RunUntil([&] { return second->calls > 0; });
   EXPECT_EQ(first->calls, 0);
