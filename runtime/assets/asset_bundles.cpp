@@ -51,6 +51,9 @@ engine::Routine AssetManager::LoadBundle(std::string name, BundleLoadType type,
     IBundleLocator* locator = IBundleLocator::Find();
     if (!locator) throw base::Error("nothing tells where bundles lie");
     address = locator->GetFileLocalURL(name);
+    // The bare name is the answer for a bundle that the content does not list. Read as a path it
+    // would be some file of the working folder.
+    if (address == name) throw base::Error("the content does not list it");
     // The manifest is read as it is; every other bundle as the version that the content names,
     // which the engine's bundle cache keeps.
     const engine::Hash128 hash =

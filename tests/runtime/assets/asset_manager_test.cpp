@@ -354,6 +354,14 @@ TEST_F(AssetTest, TheBootLoadsTheManifestAndTheScriptBundles) {
   Load({"UI/Common/Icon.png"}, Text(), door);
   RunUntil([&] { return door->calls > 0; });
   EXPECT_THAT(assets->LoadedBundleNames(), ElementsAre("lua_baselib", "lua_common", "ui_common"));
+
+  // A bundle that the content does not list is no file of the working folder.
+  base::files::Write("Unlisted.png", "x");
+  Load("Unlisted.png", door);
+  Frames(3);
+  base::files::Remove("Unlisted.png");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("BundleName: Unlisted.png Error: the content does "
+                                               "not list it URL: Unlisted.png")));
 }
 
 TEST_F(AssetTest, TheAuthoringToolShowsWhatIsLoaded) {
