@@ -66,8 +66,10 @@ engine::Routine AssetManager::LoadBundle(std::string name, BundleLoadType type,
     // Stopped before the bundle came, nobody would own it, and its name would stay taken.
     const base::ScopeExit abandon([request] {
       if (request->IsDone()) return;
-      request->completed.Add([request] {
-        if (request->assetBundle) request->assetBundle->Unload(true);
+      // Weak, or the request would hold itself through its own listeners; the read keeps it.
+      request->completed.Add([weak = std::weak_ptr(request)] {
+        const auto abandoned = weak.lock();
+        if (abandoned && abandoned->assetBundle) abandoned->assetBundle->Unload(true);
       });
     });
     co_await request->Completion();
@@ -140,7 +142,7 @@ engine::Routine AssetManager::LoadManifest() {
 engine::Routine AssetManager::LoadLuaBundle() {
   IBundleLocator* locator = IBundleLocator::Find();
   if (!locator) {
-    LogError("Load bundle failed:{0}", "nothing tells where bundles lie");
+    LogError("No script bundles: nothing tells where bundles lie.");
     co_return;
   }
   for (const std::string& name : locator->GetAllLuaFileNames()) {
