@@ -21,6 +21,8 @@ PackageBundleLocator::PackageBundleLocator(const std::string& packageFolder)
 }
 
 void PackageBundleLocator::ReadList(const std::string& fileName, const std::string& sign) {
+  // A sign becomes part of a path, so it must be what a sign is: sixteen hexadecimal digits.
+  if (sign.size() != 16 || !engine::Hash128::Parse(sign + sign)) return;
   const std::string path = base::paths::Join(_folder, naming::SignedFileName(fileName, sign));
   if (!base::files::IsFile(path)) return;
   // name|32 hexadecimal digits|size; the sign is digits 8 to 23.

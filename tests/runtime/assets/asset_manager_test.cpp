@@ -384,5 +384,20 @@ TEST_F(AssetTest, TheAuthoringToolShowsWhatIsLoaded) {
   EXPECT_THAT(display->loadedBundles, IsEmpty());
 }
 
+TEST_F(AssetTest, ThePackageLocatorSkipsLinesItCannotTrust) {
+  const std::string hash = "00112233445566778899aabbccddeeff";
+  WriteFile("own/AssetBundles/AssetBundleBuildInfo.txt", "1|0123456789abcdef|../../../etc/x\n");
+  WriteFile("own/AssetBundles/AssetBundleFiles-0123456789abcdef.txt",
+            "lua_a|" + hash + "|10\r\n../lua_b|" + hash + "|10\nlua_c|0011|10\nlua_d|" + hash +
+                "\n\nui_e|" + hash + "|10\n");
+  PackageBundleLocator locator(Path("own"));
+  EXPECT_THAT(locator.GetAllLuaFileNames(), ElementsAre("lua_a"));
+  EXPECT_EQ(locator.GetFileLocalURL("ui_e"),
+            "file://" + Path("own/AssetBundles/ui_e-445566778899aabb"));
+  EXPECT_EQ(locator.GetFileHash128("ui_e").ToString(), hash);
+  EXPECT_EQ(locator.GetFileLocalURL("../lua_b"), "../lua_b");
+  EXPECT_FALSE(locator.GetFileHash128("lua_c").IsValid());
+}
+
 }  // namespace
 }  // namespace assets_test
