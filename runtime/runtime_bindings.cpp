@@ -3,6 +3,7 @@
 #include "platform/base/types/registry.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/util/util_bindings.h"
 
 namespace Framework {
 namespace {
@@ -21,6 +22,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
+  types.Include(DescribeUtil);
 }
 
 }  // namespace Framework

@@ -1,0 +1,46 @@
+#include "runtime/util/util_bindings.h"
+#include "platform/base/types/registry.h"
+#include "runtime/util/directory_ex.h"
+#include "runtime/util/file_ex.h"
+
+namespace Framework {
+namespace {
+
+void DescribeFiles(base::Registry& types) {
+  types.Enum<TextEncoding>("Framework.TextEncoding",
+                           {{"UTF8", TextEncoding::UTF8},
+                            {"ASCII", TextEncoding::ASCII},
+                            {"Unicode", TextEncoding::Unicode},
+                            {"BigEndianUnicode", TextEncoding::BigEndianUnicode},
+                            {"UTF32", TextEncoding::UTF32}});
+  using WriteText = void (*)(const std::string&, const std::string&, bool);
+  using WriteEncoded = void (*)(const std::string&, const std::string&, TextEncoding, bool);
+  types.Statics("Framework.FileEx")
+      .Static("Exists", &FileEx::Exists)
+      .Static("ReadAllText", &FileEx::ReadAllText)
+      .Static("ReadAllBytes", &FileEx::ReadAllBytes)
+      .Static("GetFileSize", &FileEx::GetFileSize)
+      .Static("Copy", &FileEx::Copy)
+      .Static("Move", &FileEx::Move)
+      .Static("Delete", &FileEx::Delete)
+      .Static("WriteAllText", static_cast<WriteText>(&FileEx::WriteAllText), {false})
+      .Static("WriteAllText", static_cast<WriteEncoded>(&FileEx::WriteAllText))
+      .Static("WriteAllBytes", &FileEx::WriteAllBytes, {false})
+      .Static("GetLastWriteTime", &FileEx::GetLastWriteTime);
+  types.Statics("Framework.DirectoryEx")
+      .Static("Exists", &DirectoryEx::Exists)
+      .Static("CreateDirectory", &DirectoryEx::CreateDirectory)
+      .Static("Copy", &DirectoryEx::Copy)
+      .Static("Move", &DirectoryEx::Move)
+      .Static("Clear", &DirectoryEx::Clear)
+      .Static("CreateNewDirectory", &DirectoryEx::CreateNewDirectory)
+      .Static("Delete", &DirectoryEx::Delete)
+      .Static("GetFiles", &DirectoryEx::GetFiles, {"*"})
+      .Static("GetDirectories", &DirectoryEx::GetDirectories, {"*"});
+}
+
+}  // namespace
+
+void DescribeUtil(base::Registry& types) { DescribeFiles(types); }
+
+}  // namespace Framework
