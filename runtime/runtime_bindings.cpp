@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/util/util_bindings.h"
@@ -14,6 +15,7 @@ void DescribeHost(base::Registry& types) {
   types.Class<Manager, engine::Behaviour>("Framework.Manager")
       .Method("RestartAllComponents", &Manager::RestartAllComponents);
   types.Class<ThreadLoom, FrameworkComponent>("Framework.ThreadLoom").Instance();
+  types.Class<CoroutineBehaviour, engine::Behaviour>("Framework.CoroutineBehaviour");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "platform/base/types/registry.h"
 #include "runtime/util/directory_ex.h"
 #include "runtime/util/file_ex.h"
+#include "runtime/util/string_extensions.h"
+#include "runtime/util/utility.h"
 
 namespace Framework {
 namespace {
@@ -39,8 +41,40 @@ void DescribeFiles(base::Registry& types) {
       .Static("GetDirectories", &DirectoryEx::GetDirectories, {"*"});
 }
 
+void DescribeUtility(base::Registry& types) {
+  using Hex = std::string (*)(const std::optional<base::Bytes>&);
+  using HexRange = std::string (*)(const std::optional<base::Bytes>&, int, int);
+  types.Statics("Framework.Utility")
+      .Static("GetStreamingAssetsURL", &Utility::GetStreamingAssetsURL)
+      .Static("GetPersistentDataURL", &Utility::GetPersistentDataURL)
+      .Static("GetPlatformFolder", &Utility::GetPlatformFolder)
+      .Static("GetNowTimestamp", &Utility::GetNowTimestamp)
+      .Static("ConvertUTCDateTimeToMillisecond", &Utility::ConvertUTCDateTimeToMillisecond)
+      .Static("ConvertUTCDateTimeToSecond", &Utility::ConvertUTCDateTimeToSecond)
+      .Static("DeleteSavedFile", &Utility::DeleteSavedFile)
+      .Static("DeleteUnusedFiles", &Utility::DeleteUnusedFiles)
+      .Static("DeleteExpiredFile", &Utility::DeleteExpiredFile)
+      .Static("DelayCall", &Utility::DelayCall)
+      .Static("ReadFileLuaByte", &Utility::ReadFileLuaByte)
+      .Static("EncodeUTF8String", &Utility::EncodeUTF8String)
+      .Static("EncodeBase64", &Utility::EncodeBase64)
+      .Static("DecodeBase64", &Utility::DecodeBase64)
+      .Static("AesEncrypt", &Utility::AesEncrypt)
+      .Static("AesDecrypt", &Utility::AesDecrypt)
+      .Static("MD5File", &Utility::MD5File, {false})
+      .Static("GetGUID", &Utility::GetGUID)
+      .Static("ByteArrayToHexString", static_cast<Hex>(&Utility::ByteArrayToHexString))
+      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString));
+  types.Statics("Framework.StringExtensions")
+      .Static("ToLowerENUS", &StringExtensions::ToLowerENUS)
+      .Static("ToUpperENUS", &StringExtensions::ToUpperENUS);
+}
+
 }  // namespace
 
-void DescribeUtil(base::Registry& types) { DescribeFiles(types); }
+void DescribeUtil(base::Registry& types) {
+  DescribeFiles(types);
+  DescribeUtility(types);
+}
 
 }  // namespace Framework
