@@ -4,6 +4,7 @@
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_bindings.h"
 #include "runtime/util/util_bindings.h"
 
 namespace Framework {
@@ -25,6 +26,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
   types.Include(DescribeUtil);
+  types.Include(DescribeLua);
 }
 
 }  // namespace Framework
