@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
@@ -17,6 +18,7 @@ void DescribeHost(base::Registry& types) {
       .Method("RestartAllComponents", &Manager::RestartAllComponents);
   types.Class<ThreadLoom, FrameworkComponent>("Framework.ThreadLoom").Instance();
   types.Class<CoroutineBehaviour, engine::Behaviour>("Framework.CoroutineBehaviour");
+  types.Class<AndroidBackDispatcher, FrameworkComponent>("Framework.AndroidBackDispatcher");
 }
 
 }  // namespace

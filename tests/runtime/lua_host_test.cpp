@@ -7,8 +7,10 @@
 #include "platform/engine/assets/archive.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/input/keyboard.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/game_object_extensions.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/runtime.h"
@@ -296,6 +298,36 @@ TEST_F(LuaHostTest, GetOrAddComponentAddsOnlyWhatIsMissing) {
   engine::DestroyNow(Value(object));
   EXPECT_FALSE(GameObjectExtensions::GetOrAddComponent<Mark>(object));
   EXPECT_FALSE(GameObjectExtensions::GetOrAddComponent<Mark>(nullptr));
+}
+
+TEST_F(LuaHostTest, TheBackButtonReachesTheScriptsOnceEachTimeItGoesDown) {
+  Run("backs = 0 function OnAndroidBackTouched() backs = backs + 1 end");
+  boot->AddComponent<AndroidBackDispatcher>();
+  const auto press = [this](bool down) {
+    down ? engine::Keyboard::Press("escape") : engine::Keyboard::Release("escape");
+    Step();
+  };
+  press(true);
+  Step();  // still held
+  press(false);
+  press(true);
+  EXPECT_EQ(Run("return backs"), Value(2.0));
+  EXPECT_TRUE(engine::Keyboard::IsHeld("escape"));
+
+  // A failing handler is logged by the frame, which goes on.
+  Run("function OnAndroidBackTouched() error('back broke') end");
+  press(false);
+  press(true);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("back broke")));
+
+  // Away from Android the button does not exist.
+  Settings<engine::DeviceSettings>().platform = engine::Platform::IOS;
+  const auto other = engine::SceneObject::Create("other");
+  other->AddComponent<AndroidBackDispatcher>();
+  Step();
+  Step();
+  EXPECT_FALSE(other->GetComponent<AndroidBackDispatcher>());
+  EXPECT_TRUE(boot->GetComponent<AndroidBackDispatcher>());
 }
 
 }  // namespace
