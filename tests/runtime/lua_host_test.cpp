@@ -24,14 +24,14 @@ namespace {
 int restarts = 0;
 
 struct RestartListener : kq::ObjectEx {
-  void OnReStart(kq::NoticeResult&) { ++restarts; }
+  void OnRestart(kq::NoticeResult&) { ++restarts; }
 };
 
 const kq::Library& ListenerLibrary() {
   static const kq::Library& library = *[] {
     auto* test = new kq::Library("test");
     test->Module<RestartListener>("test.RestartListener")
-        .Handler("OnReStart", &RestartListener::OnReStart)
+        .Handler("OnRestart", &RestartListener::OnRestart)
         .On("ni_lua_re_start");
     return test;
   }();
