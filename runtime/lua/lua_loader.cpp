@@ -17,6 +17,7 @@ constexpr std::string_view kLuaSuffix = ".lua";
 
 void LuaLoader::AddSearchBundle(const std::string& bundleName,
                                 std::shared_ptr<engine::Bundle> bundle) {
+  if (!bundle) return;
   _bundles[ReplaceAll(bundleName, engine::naming::kLuaPrefix, "")] = std::move(bundle);
 }
 

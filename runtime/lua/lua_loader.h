@@ -27,7 +27,7 @@ class LuaLoader {
   bool ReadsFromBundles() const { return _readFromBundles; }
   void SetReadFromBundles(bool readFromBundles) { _readFromBundles = readFromBundles; }
 
-  // Stored under the name without "lua_"; the same key again replaces the bundle.
+  // Stored under the name without "lua_"; the same key again replaces the bundle. Null is ignored.
   void AddSearchBundle(const std::string& bundleName, std::shared_ptr<engine::Bundle> bundle);
   void ClearSearchBundle();
   // The bundles by their keys ("common", "baselib").

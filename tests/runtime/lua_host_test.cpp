@@ -78,6 +78,7 @@ TEST_F(LuaHostTest, AScriptComesFromTheBundleOfItsFirstFolderElseFromBaselib) {
   lua->AddSearchBundle("lua_baselib", Scripts("lua_baselib", {{"Main.lua.bytes", "base"},
                                                               {"Game_Main.lua.bytes", "game"},
                                                               {"_Lead.lua.bytes", "lead"}}));
+  lua->AddSearchBundle("lua_game", nullptr);  // no bundle: Game/ is still looked up in baselib
   struct Case {
     const char* name;
     std::optional<std::string> source;
