@@ -2,10 +2,12 @@
 
 #include "kq/core/object_ex.h"
 #include "kq/core/util.h"
+#include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/archive.h"
 #include "platform/engine/assets/bundle.h"
+#include "platform/engine/assets/bundle_naming.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/input/keyboard.h"
 #include "platform/engine/scene/frame.h"
@@ -15,6 +17,7 @@
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/runtime.h"
 #include "tests/support/process_test.h"
+#include "tests/support/program_run.h"
 
 using namespace Framework;
 using namespace base;
@@ -128,6 +131,22 @@ TEST_F(LuaHostTest, StartingRunsTheEntryFileThenMainThenDrivesFramesAndTellsKq) 
   EXPECT_EQ(restarts, 2);
   EXPECT_THAT(LogLines(), testing::Contains(testing::EndsWith("*** Restart DoFile Main.lua")));
   EXPECT_EQ(boot->GetComponents(ClassOf<engine::Looper>()).size(), 1u);
+}
+
+TEST_F(LuaHostTest, ThePackagesLuaBundlesServeTheScripts) {
+  const ProgramRun run =
+      RunProgram({PACK_PROGRAM, std::string(FIXTURES) + "/game", Path("package")}, Path(""));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const std::string& file : files::List(Path("package/AssetBundles"))) {
+    const std::string name = engine::naming::UnsignedFileName(paths::FileName(file));
+    if (name.starts_with(engine::naming::kLuaPrefix)) {
+      lua->AddSearchBundle(name, engine::Bundle::Open(file));
+    }
+  }
+  lua->InitStart();
+  EXPECT_THAT(LogLines(), testing::Contains("main hello"));
+  EXPECT_EQ(Run("return require('Boot').kind .. require('Framework.UI.List').kind"),
+            Value("bootlist"));
 }
 
 TEST_F(LuaHostTest, AFailingMainLeavesTheStartBeforeTheLooper) {
