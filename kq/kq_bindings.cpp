@@ -1,11 +1,22 @@
+#include "kq/cache/cache_bindings.h"
 #include "kq/core/kq_settings.h"
+#include "kq/crypto/crypto_bindings.h"
+#include "kq/gif/gif_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
+#include "kq/storage/storage_bindings.h"
+#include "kq/text/text_bindings.h"
 #include "platform/base/types/registry.h"
 
 namespace kq {
 
 void DescribePromise(base::Registry& types);
+void DescribeTimer(base::Registry& types);
+void DescribeHttp(base::Registry& types);
+void DescribeLoad(base::Registry& types);
+void DescribeTime(base::Registry& types);
+void DescribeEvents(base::Registry& types);
+void DescribeNode(base::Registry& types);
 void DescribeEase(base::Registry& types);
 void DescribeTween(base::Registry& types);
 
@@ -60,6 +71,11 @@ void DescribeCore(base::Registry& types) {
       .StaticProperty("TimeRunning", &Util::TimeRunning)
       .Constant("Name", std::string(Util::Name))
       .Constant("Verison", std::string(Util::Verison));
+  DescribeText(types);
+  DescribeCrypto(types);
+  DescribeStorage(types);
+  DescribeLoaderCache(types);
+  DescribeGif(types);
 }
 
 }  // namespace
@@ -67,6 +83,12 @@ void DescribeCore(base::Registry& types) {
 void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
+  types.Include(DescribeTimer);
+  types.Include(DescribeHttp);
+  types.Include(DescribeLoad);
+  types.Include(DescribeTime);
+  types.Include(DescribeEvents);
+  types.Include(DescribeNode);
   types.Include(DescribeEase);
   types.Include(DescribeTween);
 }

@@ -1,6 +1,9 @@
 #include <httplib.h>
 
 #include "platform/base/data/aes.h"
+#include "platform/base/data/digest.h"
+#include "platform/base/data/numbers.h"
+#include "platform/base/data/random.h"
 #include "platform/base/data/vectors.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/scope_exit.h"
@@ -33,6 +36,32 @@ TEST_F(BaseTest, CodecsMatchKnownBytesAndRefuseDamage) {
   EXPECT_EQ(DecodeBase64("YWI="), "ab");
   for (const char* bad : {"YWI", "Y=I=", "===="}) EXPECT_THROW(DecodeBase64(bad), ArgumentError);
   EXPECT_EQ(ToValidUtf8("a\xe2\x82"), "a\uFFFD");
+}
+
+TEST_F(BaseTest, NumbersDigestsAndRandomsAreReproducible) {
+  for (const auto& [number, text] : std::vector<std::pair<double, std::string>>{
+           {0.1, "0.1"}, {1e21, "1E+21"}, {-0.0, "-0"}, {1.0 / 3, "0.3333333333333333"}}) {
+    EXPECT_EQ(NumberText(number), text);
+    EXPECT_EQ(ParseNumber<double>(text), number);
+  }
+  EXPECT_EQ(NumberText(0.1f), "0.1");
+  for (const auto& [value, rounded] : {std::pair{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-2.5, -2.0}}) {
+    EXPECT_EQ(RoundHalfToEven(value), rounded);
+  }
+  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  Random a(42), b(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.NextBits(), b.NextBits());
+  EXPECT_NE(Guid::New().ToHex(), Guid::New().ToHex());
+  EXPECT_EQ(Guid::New().ToHex().size(), 32u);
+}
+
+TEST_F(BaseTest, AFailedWriteLeavesTheOldFile) {
+  const std::string path = WriteFile("kept", "old");
+  files::Write(path, "new");
+  EXPECT_EQ(files::Read(path), "new");
+  EXPECT_THROW(files::Write(Path("missing/file"), "x"), Error);
+  EXPECT_THAT(files::List(Path("")), testing::ElementsAre(path));  // no temporary is left behind
 }
 
 TEST_F(BaseTest, EulerAnglesReadBack) {

@@ -1,33 +1,17 @@
 // A tick of 10,000 tweens, each easing one member of its own object, against the plain loop that
-// eases the same numbers and calls the same setters. The tick must not touch the heap: a counting
-// operator new fails the benchmark when it does.
+// eases the same numbers and calls the same setters. The tick must not touch the heap: the
+// benchmark fails when it does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "benchmarks/allocations.h"
 #include "kq/core/gid.h"
 #include "kq/core/util.h"
 #include "kq/tween/tween.h"
 #include "platform/base/data/easing.h"
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -55,10 +39,8 @@ std::vector<std::shared_ptr<Sprite>> MakeSprites() {
   return sprites;
 }
 
-// Setting up allocates, so a counter still at 0 would mean that this operator new is not in use.
 void CountAllocations(benchmark::State& state, long before) {
-  if (before == 0) return state.SkipWithError("the counting operator new is not in use");
-  const long made = allocations.load() - before;
+  const long made = bench::Allocations() - before;
   state.counters["allocations"] = static_cast<double>(made);
   if (made > 0) state.SkipWithError("the tick allocated");
 }
@@ -72,7 +54,7 @@ void Tweens(benchmark::State& state) {
   }
   // The first tick resolves the paths and captures the begin values.
   kq::Util::Notify(kq::GID::nb_timer, kTick);
-  const long before = allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) kq::Util::Notify(kq::GID::nb_timer, kTick);
   CountAllocations(state, before);
   benchmark::DoNotOptimize(sprites.back()->Alpha());
@@ -90,7 +72,7 @@ void Reference(benchmark::State& state) {
     motions[i].begin = sprites[i]->Alpha();
     motions[i].change = 1 - motions[i].begin;
   }
-  const long before = allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) {
     for (size_t i = 0; i < sprites.size(); ++i) {
       Motion& motion = motions[i];
