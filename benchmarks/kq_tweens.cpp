@@ -8,6 +8,8 @@
 #include "benchmarks/allocations.h"
 #include "kq/core/gid.h"
 #include "kq/core/util.h"
+#include "kq/kq_library.h"
+#include "kq/tween/mtween.h"
 #include "kq/tween/tween.h"
 #include "platform/base/data/easing.h"
 #include "platform/base/system/global.h"
@@ -47,7 +49,9 @@ void CountAllocations(benchmark::State& state, long before) {
 
 void Tweens(benchmark::State& state) {
   base::Types().Include(DescribeSprite);
-  kq::Util::Init();
+  // The tween module alone, so that no logger prints among the figures.
+  kq::KqLibrary();
+  kq::Util::RegisterModule(kq::ModuleOf<kq::MTween>());
   auto sprites = MakeSprites();
   for (const auto& sprite : sprites) {
     kq::Util::Tween(sprite)->To({{"alpha", 1}}, kDuration, false, kq::TweenEase::QuadraticInOut);
