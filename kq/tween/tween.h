@@ -94,21 +94,21 @@ class Tween final : public Promise<>, public IRunnable {
   bool IsHalted() const { return _stopped && !_toEnd; }
   // Counts the updates, so that a loop can tell whether a pass used any time.
   uint64_t UpdateSerial() const { return _updates; }
-  // Ask the processor for the current step, and then for what it reads, ahead of an update: a tick
-  // over many tweens would otherwise wait on memory for each.
-  // Each asks for the lines that the update reads: the hot fields lie past the bases.
+  // Ask the processor for the tween, its current step and what that step reads, ahead of an
+  // update: a tick over many tweens would otherwise wait on memory for each. The hot fields lie
+  // past the bases. The step kept may be one that the tween has passed, which costs a wasted
+  // fetch, never a fault: a prefetch does not fault.
   void PrefetchSelf() const {
     __builtin_prefetch(&Rate);
     __builtin_prefetch(&_currentIndex);
   }
   void PrefetchStep() const {
-    if (_currentIndex != StepIndex) return;
     for (int line = 0; line < 3; ++line) {
       __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
     }
   }
   void PrefetchStepData() const {
-    if (_currentIndex != StepIndex || !_current->hotData) return;
+    if (!_current) return;
     __builtin_prefetch(_current->hotData);
     __builtin_prefetch(static_cast<const char*>(_current->hotData) + 64);
   }
