@@ -1,6 +1,10 @@
+#include "kq/cache/cache_bindings.h"
 #include "kq/core/kq_settings.h"
+#include "kq/crypto/crypto_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
+#include "kq/storage/storage_bindings.h"
+#include "kq/text/text_bindings.h"
 #include "platform/base/types/registry.h"
 
 namespace kq {
@@ -61,6 +65,10 @@ void DescribeCore(base::Registry& types) {
       .StaticProperty("TimeRunning", &Util::TimeRunning)
       .Constant("Name", std::string(Util::Name))
       .Constant("Verison", std::string(Util::Verison));
+  DescribeText(types);
+  DescribeCrypto(types);
+  DescribeStorage(types);
+  DescribeLoaderCache(types);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "kq/kq_library.h"
 
+#include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
+#include "kq/storage/mstorage.h"
 #include "kq/timer/mtimer.h"
 
 namespace kq {
@@ -12,7 +14,9 @@ const Library& KqLibrary() {
     auto* kq = new Library("kq");
     DescribeLoggerModule(*kq);
     DescribeErrorModule(*kq);
+    DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
+    DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
     return kq;
   }();

@@ -1,6 +1,8 @@
 #include "platform/base/data/aes.h"
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 
 #include <climits>
 
@@ -13,14 +15,16 @@ const unsigned char* Raw(std::string_view bytes) {
   return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-const EVP_CIPHER* FindCipher(size_t keySize, Aes::Mode mode) {
-  static constexpr const char* kModes[] = {"CBC", "ECB", "OFB", "CFB"};
+// Fetched, not looked up by name: ciphertext stealing exists only in the provider's table.
+std::unique_ptr<EVP_CIPHER, void (*)(EVP_CIPHER*)> FindCipher(size_t keySize, Aes::Mode mode) {
+  static constexpr const char* kModes[] = {"CBC", "ECB", "OFB", "CFB", "CBC-CTS"};
   const auto index = static_cast<size_t>(mode) - 1;
   if (index >= std::size(kModes)) throw CipherError("unknown cipher mode");
   if (keySize != 16 && keySize != 24 && keySize != 32) {
     throw CipherError("an AES key has 16, 24 or 32 bytes");
   }
-  return EVP_get_cipherbyname(("AES-" + std::to_string(keySize * 8) + "-" + kModes[index]).c_str());
+  const std::string name = "AES-" + std::to_string(keySize * 8) + "-" + kModes[index];
+  return {EVP_CIPHER_fetch(nullptr, name.c_str(), nullptr), EVP_CIPHER_free};
 }
 
 Bytes PaddingFor(size_t size, Aes::Padding padding) {
@@ -45,13 +49,17 @@ Bytes PaddingFor(size_t size, Aes::Padding padding) {
 
 Aes::Aes(std::string_view key, Mode mode, Padding padding)
     : _mode(mode),
-      _padding(padding),
+      _padding(mode == Mode::Cts ? Padding::None : padding),
       _encryptor(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free),
       _decryptor(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free) {
-  const EVP_CIPHER* cipher = FindCipher(key.size(), mode);
+  const auto cipher = FindCipher(key.size(), mode);
+  char form[] = OSSL_CIPHER_CTS_MODE_CS3;
+  const OSSL_PARAM parameters[] = {
+      OSSL_PARAM_construct_utf8_string(OSSL_CIPHER_PARAM_CTS_MODE, form, 0), OSSL_PARAM_END};
   for (auto* context : {_encryptor.get(), _decryptor.get()}) {
     const int encrypts = context == _encryptor.get();
-    if (EVP_CipherInit_ex(context, cipher, nullptr, Raw(key), nullptr, encrypts) != 1) {
+    if (!cipher || EVP_CipherInit_ex2(context, cipher.get(), Raw(key), nullptr, encrypts,
+                                      mode == Mode::Cts ? parameters : nullptr) != 1) {
       throw CipherError("the cipher is not available");
     }
     EVP_CIPHER_CTX_set_padding(context, 0);
@@ -79,6 +87,9 @@ Bytes Aes::Run(const Context& context, std::string_view input, std::string_view 
   if (_mode != Mode::Ecb && iv.size() != kBlockSize) throw CipherError("an AES IV has 16 bytes");
   if ((_mode == Mode::Cbc || _mode == Mode::Ecb) && input.size() % kBlockSize != 0) {
     throw CipherError("the input is not a whole number of blocks");
+  }
+  if (_mode == Mode::Cts && input.size() < kBlockSize) {
+    throw CipherError("ciphertext stealing needs at least one block");
   }
   Bytes output(input.size(), '\0');
   int written = 0;

@@ -22,7 +22,9 @@ class Aes {
  public:
   static constexpr size_t kBlockSize = 16;
 
-  enum class Mode { Cbc = 1, Ecb = 2, Ofb = 3, Cfb = 4 };
+  // Cts is CBC with ciphertext stealing (the CS3 form): any input of at least one block, and output
+  // of the same length; it ignores the padding.
+  enum class Mode { Cbc = 1, Ecb = 2, Ofb = 3, Cfb = 4, Cts = 5 };
   enum class Padding { None = 1, Pkcs7 = 2, Zeros = 3, AnsiX923 = 4, Iso10126 = 5 };
 
   // The key has 16, 24 or 32 bytes.

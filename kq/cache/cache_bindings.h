@@ -1,0 +1,12 @@
+// What scripts see of the download cache.
+#pragma once
+
+namespace base {
+class Registry;
+}
+
+namespace kq {
+
+void DescribeLoaderCache(base::Registry& types);
+
+}  // namespace kq
