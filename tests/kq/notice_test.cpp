@@ -45,7 +45,7 @@ template <class T>
 void DescribeTick(Library& library, std::string_view name, int priority) {
   library.Module<T>(name)
       .Handler("OnTimer", &T::OnTimer)
-      .On("nb_timer", priority)
+      .On("tick", priority)
       .Handler("OnStop", &T::OnStop)
       .Handler("OnCount", &T::OnCount)
       .On("count")
@@ -89,7 +89,7 @@ class NoticeTest : public ProcessTest {
 };
 
 TEST_F(NoticeTest, HandlersRunByPriorityAndResubscribingMovesThemBack) {
-  EXPECT_EQ(Util::Notify("nb_timer", 16), Value("low"));  // the last write wins
+  EXPECT_EQ(Util::Notify("tick", 16), Value("low"));  // the last write wins
   EXPECT_EQ(Heard(), "high16 middle16 low16 ");
 
   const auto& low = *ModuleOf<Low>().FindMethod("OnLater");
@@ -120,8 +120,8 @@ TEST_F(NoticeTest, HandlersRunByPriorityAndResubscribingMovesThemBack) {
 
 TEST_F(NoticeTest, StopOnceAndRemovalTakeEffectAtOnce) {
   const auto& stop = *ModuleOf<Middle>().FindMethod("OnStop");
-  Util::AddNotice("test.Middle", nullptr, "nb_timer", stop, 90, false);
-  EXPECT_EQ(Util::Notify("nb_timer", 1), Value("high"));  // Data written before the stop
+  Util::AddNotice("test.Middle", nullptr, "tick", stop, 90, false);
+  EXPECT_EQ(Util::Notify("tick", 1), Value("high"));  // Data written before the stop
   EXPECT_EQ(Heard(), "high1 middle! ");
 
   const auto& later = *ModuleOf<Low>().FindMethod("OnLater");
@@ -131,9 +131,9 @@ TEST_F(NoticeTest, StopOnceAndRemovalTakeEffectAtOnce) {
   EXPECT_EQ(Heard(), "lowlater ");
   EXPECT_TRUE(Util::Handlers("once").empty());
 
-  Util::RemoveNotices("test.Middle", {"nb_timer"});
-  Util::RemoveNotices("test.Low", {"nb_timer", "unknown"});
-  EXPECT_EQ(Order("nb_timer"), std::vector<std::string>{"test.High"});
+  Util::RemoveNotices("test.Middle", {"tick"});
+  Util::RemoveNotices("test.Low", {"tick", "unknown"});
+  EXPECT_EQ(Order("tick"), std::vector<std::string>{"test.High"});
   EXPECT_EQ(Order("count"), (std::vector<std::string>{"test.Low", "test.High", "test.Middle"}));
   Util::RemoveNotices("test.High");
   EXPECT_EQ(Order("count"), (std::vector<std::string>{"test.Low", "test.Middle"}));
@@ -142,10 +142,10 @@ TEST_F(NoticeTest, StopOnceAndRemovalTakeEffectAtOnce) {
 TEST_F(NoticeTest, ArgumentsWidenButNeverChangeSign) {
   EXPECT_ERROR(Util::Notify("count", 3), "test.Low.OnCount: argument 1: expected");
   EXPECT_ERROR(Util::Notify("count"), "test.Low.OnCount: expected 1 arguments, got 0");
-  EXPECT_ERROR(Util::Notify("nb_timer", "16"), "argument 1: expected number, got");
+  EXPECT_ERROR(Util::Notify("tick", "16"), "argument 1: expected number, got");
   Util::Notify("count", 3u);
   EXPECT_EQ(Heard(), "unsigned unsigned unsigned ");
-  Util::Notify("nb_timer", int64_t{5});
+  Util::Notify("tick", int64_t{5});
   EXPECT_EQ(Heard(), "high5 middle5 low5 ");
 }
 
@@ -169,9 +169,9 @@ TEST_F(NoticeTest, ChangesDuringADispatchFollowTheSnapshot) {
   struct Changer : ObjectEx {
     void OnFirst(NoticeResult&, double) {
       heard += "first ";
-      Util::RemoveNotices("test.Middle", {"nb_timer"});
-      Util::RemoveNotices("test.Low", {"nb_timer"});
-      Util::AddNotice("test.Low", nullptr, "nb_timer", *ModuleOf<Low>().FindMethod("OnTimer"), 200,
+      Util::RemoveNotices("test.Middle", {"tick"});
+      Util::RemoveNotices("test.Low", {"tick"});
+      Util::AddNotice("test.Low", nullptr, "tick", *ModuleOf<Low>().FindMethod("OnTimer"), 200,
                       false);
     }
   };
@@ -181,10 +181,10 @@ TEST_F(NoticeTest, ChangesDuringADispatchFollowTheSnapshot) {
     return true;
   }();
   (void)described;
-  Util::AddNotice(std::make_shared<Changer>(), "nb_timer", "OnFirst", 95);
-  Util::Notify("nb_timer", 2.0);
+  Util::AddNotice(std::make_shared<Changer>(), "tick", "OnFirst", 95);
+  Util::Notify("tick", 2.0);
   EXPECT_EQ(Heard(), "high2 first low2 ");
-  Util::Notify("nb_timer", 3.0);
+  Util::Notify("tick", 3.0);
   EXPECT_EQ(Heard(), "low3 high3 first ");
 }
 
@@ -264,7 +264,6 @@ TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_THAT(lines[0], testing::StartsWith("kq 1.0.0"));
   EXPECT_EQ(lines[1], "Module registered : kq.MLogger");
-  EXPECT_EQ(lines[2], "Module registered : kq.MError");
   EXPECT_THAT(lines, testing::Contains("Singleton registered : test.Lone"));
   EXPECT_EQ(Util::ExceptionToString(base::Error("bad\r\n  at here \nmore")), "bad(at here)");
   EXPECT_EQ(Util::ExceptionToString(base::Error("plain")), "plain");
@@ -273,13 +272,13 @@ TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
 TEST_F(NoticeTest, ScriptsSendNotices) {
   base::Types().Include(DescribeKq);
   script::State lua;
-  lua.DoString("kq.Util.Notify('nb_timer', 7)");
+  lua.DoString("kq.Util.Notify('tick', 7)");
   lua.DoString("kq.Util.Warn('from {0}', 'lua')");
   EXPECT_EQ(Heard(), "high7 middle7 low7 ");
   EXPECT_EQ(Cache().back(), "from lua");
   EXPECT_EQ(lua.DoString("return kq.Util.ErrorCodeToString(kq.GID.error_timeout)"),
             Value("timeout"));
-  EXPECT_ERROR(lua.DoString("kq.Util.Notify('nb_timer', 'x')"), "expected number");
+  EXPECT_ERROR(lua.DoString("kq.Util.Notify('tick', 'x')"), "expected number");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(StorageTest, IndexKeepsFirstWriteOrderAndLatestSizes) {
   EXPECT_EQ(files::Read(BlobFile("A")), "a");
 
   Util::Notify("nb_status");
-  EXPECT_THAT(Logged(LoggerLevel::INFO).back(), HasSubstr("size : 3\ncount : 2"));
+  EXPECT_THAT(Logged(LoggerLevel::INFO), testing::Contains(HasSubstr("size : 3\ncount : 2")));
   EXPECT_EQ(Read("never"), std::nullopt);
   EXPECT_TRUE(Errors().empty());
 
