@@ -13,6 +13,7 @@ void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
+void DescribeSocket(base::Registry& types);
 
 namespace {
 
@@ -79,6 +80,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeTimer);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
+  types.Include(DescribeSocket);
 }
 
 }  // namespace kq
