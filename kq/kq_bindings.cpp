@@ -14,6 +14,8 @@ void DescribeTimer(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
 void DescribeSocket(base::Registry& types);
+void DescribeEase(base::Registry& types);
+void DescribeTween(base::Registry& types);
 
 namespace {
 
@@ -81,6 +83,8 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
   types.Include(DescribeSocket);
+  types.Include(DescribeEase);
+  types.Include(DescribeTween);
 }
 
 }  // namespace kq

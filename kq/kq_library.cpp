@@ -5,6 +5,7 @@
 #include "kq/log/mlogger.h"
 #include "kq/storage/mstorage.h"
 #include "kq/timer/mtimer.h"
+#include "kq/tween/mtween.h"
 
 namespace kq {
 
@@ -18,6 +19,7 @@ const Library& KqLibrary() {
     DescribeStatusModule(*kq);
     DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
+    DescribeTweenModule(*kq);
     return kq;
   }();
   return library;

@@ -14,12 +14,6 @@ constexpr int kMaxDepth = 100;
 constexpr int kForeignType = 10;  // LuaJIT's cdata
 constexpr int64_t kLargestExact = int64_t{1} << 53;
 
-struct Proxy {
-  const void* mark;  // tells it from another module's userdata
-  Value value;
-};
-const char kProxyMark = 0;
-
 int AddTraceback(lua_State* L) {
   lua_createtable(L, 2, 0);
   if (!lua_isstring(L, 1) && !luaL_callmeta(L, 1, "__tostring")) {
@@ -187,12 +181,6 @@ void Machine::PushClassPart(lua_State* L, const char* part, const Class& type, i
   lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
 }
 
-Value* Machine::ProxyAt(lua_State* L, int index) {
-  auto* proxy = static_cast<Proxy*>(lua_touserdata(L, index));
-  if (!proxy || lua_objlen(L, index) != sizeof(Proxy)) return nullptr;
-  return proxy->mark == &kProxyMark ? &proxy->value : nullptr;
-}
-
 Value Machine::Read(lua_State* L, int index) {
   switch (lua_type(L, index)) {
     case LUA_TNONE:
@@ -278,10 +266,10 @@ Value Machine::Support(const char* name, std::initializer_list<Value> arguments,
   return Call(function, {arguments.begin(), arguments.size()}, results);
 }
 
-void Machine::PushClosure(lua_State* L, lua_CFunction function, const void* data) {
-  lua_pushlightuserdata(L, this);
-  lua_pushlightuserdata(L, const_cast<void*>(data));
-  lua_pushcclosure(L, function, 2);
+void Machine::PushClosure(lua_State* L, lua_CFunction function, const void* data,
+                          const DirectCall& direct) {
+  lua_pushlightuserdata(L, &_closures.emplace_back(Closure{this, data, direct}));
+  lua_pushcclosure(L, function, 1);
 }
 
 int Machine::Retain(lua_State* L, int index) {

@@ -2,12 +2,42 @@
 // native modules only.
 #pragma once
 
+#include <deque>
 #include <lua.hpp>
 #include <mutex>
 
 #include "platform/script/state.h"
 
 namespace script {
+
+class Machine;
+
+// A method with one overload, no defaults and a few parameters that take live objects of one
+// class, numbers or booleans, as members.cpp calls it without the general machinery.
+struct DirectCall {
+  enum class Slot : uint8_t { Object, Number, Bool };
+  static constexpr int kMost = 4;
+
+  const Callable* overload = nullptr;  // null when the member cannot be called so
+  int count = 0;
+  Slot slots[kMost] = {};
+  const Class* classes[kMost] = {};  // of the Object slots
+};
+
+// What the first upvalue of this layer's C functions points at. One upvalue, not two, because
+// reading one is a good part of the cost of a call.
+struct Closure {
+  Machine* machine;
+  const void* data;
+  DirectCall direct;
+};
+
+// The userdata that stands for an object or a record in Lua.
+struct Proxy {
+  const void* mark;  // tells it from another module's userdata
+  Value value;
+};
+inline constexpr char kProxyMark = 0;
 
 class Machine : public std::enable_shared_from_this<Machine> {
  public:
@@ -19,20 +49,30 @@ class Machine : public std::enable_shared_from_this<Machine> {
 
   void Push(lua_State* L, const Value& value);
   Value Read(lua_State* L, int index);
-  // The value inside the proxy of an object or a record; null for anything else.
-  static Value* ProxyAt(lua_State* L, int index);
+  // The value inside the proxy of an object or a record; null for anything else. Inline, since
+  // it is on the path of every call.
+  static Value* ProxyAt(lua_State* L, int index) {
+    auto* proxy = static_cast<Proxy*>(lua_touserdata(L, index));
+    if (!proxy || lua_objlen(L, index) != sizeof(Proxy)) return nullptr;
+    return proxy->mark == &kProxyMark ? &proxy->value : nullptr;
+  }
 
   // Calls the function behind a registry reference. Lua's errors become Errors here, and only here.
   Value Call(int reference, Args arguments, List* results = nullptr);
   // The same for a function of support.lua.
   Value Support(const char* name, std::initializer_list<Value> arguments, List* results = nullptr);
 
-  // The body of a C function. C++ exceptions become Lua errors here, and only here.
+  // The body of a C function, given the machine and, if it takes it, the closure. C++ exceptions
+  // become Lua errors here, and only here.
   template <class Body>
   static int Enter(lua_State* L, Body body) {
-    auto& machine = *static_cast<Machine*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto& closure = *static_cast<const Closure*>(lua_touserdata(L, lua_upvalueindex(1)));
     try {
-      return body(machine);
+      if constexpr (std::is_invocable_v<Body, Machine&, const Closure&>) {
+        return body(*closure.machine, closure);
+      } else {
+        return body(*closure.machine);
+      }
     } catch (const std::exception& error) {
       luaL_where(L, 1);
       lua_pushstring(L, error.what());
@@ -40,8 +80,11 @@ class Machine : public std::enable_shared_from_this<Machine> {
     lua_concat(L, 2);
     return lua_error(L);
   }
-  // A function for Enter, with `data` as its second upvalue.
-  void PushClosure(lua_State* L, lua_CFunction function, const void* data);
+  // A function for Enter whose closure holds `data` and `direct`.
+  void PushClosure(lua_State* L, lua_CFunction function, const void* data,
+                   const DirectCall& direct = {});
+  // Pushes the upvalue of a function for Enter that needs no data.
+  void PushPlainClosure(lua_State* L) { lua_pushlightuserdata(L, &_plain); }
 
   int Retain(lua_State* L, int index);
   void Release(int reference);  // on any thread
@@ -72,6 +115,8 @@ class Machine : public std::enable_shared_from_this<Machine> {
   std::unordered_map<const Class*, ClassReferences> _classes;
   std::unordered_map<const void*, const Class*> _classTables;
   std::vector<Value> _buried;
+  Closure _plain{this, nullptr, {}};
+  std::deque<Closure> _closures;  // which never move
 
   std::mutex _mutex;
   std::vector<int> _released;

@@ -44,44 +44,107 @@ class Arguments {
   std::vector<const Value*> _manyPointers;
 };
 
-const Member& BoundMember(lua_State* L) {
-  return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(2)));
-}
-
 int PushAll(Machine& machine, lua_State* L, const List& results) {
   luaL_checkstack(L, static_cast<int>(results.size()) + 1, "too many results");
   for (const Value& result : results) machine.Push(L, result);
   return static_cast<int>(results.size());
 }
 
+// `first` is the first argument, if any.
+int PushResult(Machine& machine, lua_State* L, const Callable& overload, const Value& result,
+               const Value* first) {
+  if (!overload.signature->result) return 0;
+  if (overload.signature->severalResults) return PushAll(machine, L, result.AsList());
+  if (first && result.Is(Kind::Object) && result == *first) {
+    lua_settop(L, 1);  // a chained call
+  } else {
+    machine.Push(L, result);
+  }
+  return 1;
+}
+
+DirectCall PlanDirectCall(const Member& member) {
+  if (member.overloads.size() != 1) return {};
+  const Callable& overload = member.overloads.front();
+  const auto parameters = overload.signature->parameters;
+  if (overload.defaults || overload.signature->variadic || parameters.size() > DirectCall::kMost) {
+    return {};
+  }
+  DirectCall plan{&overload, static_cast<int>(parameters.size())};
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    const TypeInfo& parameter = *parameters[i];
+    if (parameter.shape == TypeInfo::Shape::Real) {
+      plan.slots[i] = DirectCall::Slot::Number;
+    } else if (parameter.shape == TypeInfo::Shape::Bool) {
+      plan.slots[i] = DirectCall::Slot::Bool;
+    } else if (parameter.shape == TypeInfo::Shape::Object && !parameter.owns) {
+      plan.slots[i] = DirectCall::Slot::Object;
+      plan.classes[i] = &parameter.type();
+    } else {
+      return {};
+    }
+  }
+  return plan;
+}
+
+// The usual call, made without the general machinery when the arguments are just what the plan
+// expects: objects of exactly the parameter's class, numbers and booleans. Anything else, a
+// misfit included, takes the general path, which also explains what is wrong.
+std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall& plan) {
+  if (!plan.overload || lua_gettop(L) != plan.count) return std::nullopt;
+  std::optional<Value> values[DirectCall::kMost];
+  const Value* pointers[DirectCall::kMost];
+  for (int i = 0; i < plan.count; ++i) {
+    switch (plan.slots[i]) {
+      case DirectCall::Slot::Object: {
+        const Value* object = Machine::ProxyAt(L, i + 1);
+        if (!object || !object->Is(Kind::Object) ||
+            ValueAccess::RecordedClass(*object) != plan.classes[i] || !object->GetObject()) {
+          return std::nullopt;
+        }
+        pointers[i] = object;
+        break;
+      }
+      case DirectCall::Slot::Number:
+        if (lua_type(L, i + 1) != LUA_TNUMBER) return std::nullopt;
+        pointers[i] = &values[i].emplace(lua_tonumber(L, i + 1));
+        break;
+      case DirectCall::Slot::Bool:
+        if (lua_type(L, i + 1) != LUA_TBOOLEAN) return std::nullopt;
+        pointers[i] = &values[i].emplace(lua_toboolean(L, i + 1) != 0);
+        break;
+    }
+  }
+  const Callable& overload = *plan.overload;
+  const Value result = overload.signature->invoke(overload, ArgPointers(pointers, plan.count));
+  if (!overload.signature->result) return 0;
+  return PushResult(machine, L, overload, result, plan.count > 0 ? pointers[0] : nullptr);
+}
+
 int CallMethod(lua_State* L) {
-  return Machine::Enter(L, [L](Machine& machine) {
-    const Member& member = BoundMember(L);
+  return Machine::Enter(L, [L](Machine& machine, const Closure& closure) {
+    if (const auto results = CallDirectly(machine, L, closure.direct)) return *results;
+    const Member& member = *static_cast<const Member*>(closure.data);
     const Arguments arguments(machine, L, &member);
     const Callable& overload = member.Choose(arguments.Pointers());
-    const Value result = overload.Invoke(arguments.Pointers());
-    if (!overload.signature->result) return 0;
-    if (overload.signature->severalResults) return PushAll(machine, L, result.AsList());
-    if (result.Is(Kind::Object) && result == arguments.At(0)) {
-      lua_settop(L, 1);  // a chained call
-    } else {
-      machine.Push(L, result);
-    }
-    return 1;
+    return PushResult(machine, L, overload, overload.Invoke(arguments.Pointers()),
+                      &arguments.At(0));
   });
 }
 
 int GetMember(lua_State* L) {
-  return Machine::Enter(L, [L](Machine& machine) {
-    machine.Push(L, BoundMember(L).Get(Arguments(machine, L, nullptr).At(0)));
+  return Machine::Enter(L, [L](Machine& machine, const Closure& closure) {
+    const auto& member = *static_cast<const Member*>(closure.data);
+    machine.Push(L, member.Get(Arguments(machine, L, nullptr).At(0)));
     return 1;
   });
 }
 
 int SetMember(lua_State* L) {
-  return Machine::Enter(L, [L](Machine& machine) {
-    const Arguments arguments(machine, L, &BoundMember(L));
-    BoundMember(L).Set(const_cast<Value&>(arguments.At(0)), arguments.At(1));
+  return Machine::Enter(L, [L](Machine& machine, const Closure& closure) {
+    const auto& member = *static_cast<const Member*>(closure.data);
+    const Arguments arguments(machine, L, &member);
+    member.Set(const_cast<Value&>(arguments.At(0)), arguments.At(1));
     return 0;
   });
 }
@@ -120,7 +183,8 @@ int Compare(lua_State* L) {
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
   auto setFunction = [&](const char* name, lua_CFunction function, const Member* member) {
-    machine.PushClosure(L, function, member);
+    machine.PushClosure(L, function, member,
+                        function == CallMethod ? PlanDirectCall(*member) : DirectCall());
     lua_setfield(L, -2, name);
   };
   lua_newtable(L);
@@ -153,7 +217,7 @@ void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics
 
 // Replaces the function's proxy, on top of the stack, with a closure over it.
 void PushNativeFunction(Machine& machine, lua_State* L) {
-  lua_pushlightuserdata(L, &machine);
+  machine.PushPlainClosure(L);
   lua_insert(L, -2);
   lua_pushcclosure(L, CallNative, 2);
 }

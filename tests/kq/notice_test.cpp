@@ -260,6 +260,7 @@ TEST_F(NoticeTest, TheStartUpRegistersEveryModuleInOrder) {
   EXPECT_THAT(status, testing::Contains("kq.MKQ"));
   EXPECT_TRUE(std::is_sorted(status.begin(), status.end(),
                              [&](const auto& a, const auto& b) { return rank(a) < rank(b); }));
+  EXPECT_THAT(status, testing::Contains("kq.MTween"));
   const auto lines = Cache();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_THAT(lines[0], testing::StartsWith("kq 1.0.0"));

@@ -88,8 +88,8 @@ TEST_F(HttpTest, BodiesStreamBothWaysAndProgressCountsWithoutALength) {
 }
 
 TEST_F(HttpTest, SlowServersTimeOutAndAbortsEndTransfers) {
+  std::atomic<bool> release = false;  // outlives the server, whose handler may still read it
   Running<httplib::Server> http;
-  std::atomic<bool> release = false;
   http.server.Get("/slow", [&](const auto&, auto& out) {
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     out.set_content("late", "text/plain");

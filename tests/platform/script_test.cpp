@@ -1,5 +1,9 @@
 #include "platform/base/data/json.h"
+
+#include <map>
+#include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/looper.h"
 #include "platform/engine/scene/templates.h"
@@ -83,32 +87,68 @@ TEST_F(ScriptTest, WaitingFunctionsFollowGameTimeAndPassFailuresUp) {
   EXPECT_EQ(LogLines().size(), 1u);
 }
 
-TEST_F(ScriptTest, NoMemberCrashesOnBadArguments) {
-  const auto attempt = lua.DoString(R"(
-    local dead = Engine.SceneObject.New("dead")
-    Engine.Object.DestroyNow(dead)
-    return function(self, name)
-      local odd = { nil, -1, 0 / 0, "x", {}, true, dead, print, Test.Probe, self }
-      for i = 1, 10 do for j = 1, 10 do
-        pcall(function() self[name](self, odd[i], odd[j]) end)
-        pcall(function() self[name](odd[i], odd[j]) end)
-        if type(self) ~= "table" then pcall(function() self[name] = odd[i] end) end
-      end end
-    end)")
-                           .As<Function>();
-  for (const Class* type : Types().Classes()) {
-    for (const Member* member : type->AllMembers()) {
-      const auto host = SceneObject::Create("host");
-      if (member->isStatic) {
-        attempt(type, member->name);
-      } else if (type->IsA(ClassOf<Component>()) && type->construct) {
-        attempt(host->AddComponent(*type), member->name);
-      } else {
-        attempt(type->construct || type->makeRecord ? type->Create() : Value(host), member->name);
-      }
-      RunFrame(0);
-    }
+TEST_F(ScriptTest, ScriptsComeFromTheLoaderAndFailuresCarryATraceback) {
+  std::map<std::string, std::string> files = {
+      {"Common/Util", "return { twice = function(x) return x * 2 end }"},
+      {"Common/Run", "ran = (ran or 0) + 1"},
+      {"Common/Bad", "local function inner() error('deep') end\nfunction outer() inner() end"},
+  };
+  lua.SetLoader([&](const std::string& name) -> std::optional<Bytes> {
+    auto found = files.find(name);
+    return found == files.end() ? std::nullopt : std::optional<Bytes>(found->second);
+  });
+  EXPECT_EQ(lua.DoString("return require('Common/Util').twice(21)"), Value(42.0));
+  lua.DoFile("Common/Run");
+  lua.DoString("dofile('Common/Run')");
+  EXPECT_EQ(lua.DoString("return ran"), Value(2.0));
+  EXPECT_ERROR(lua.DoString("require('Common/None')"), "Common/None");
+
+  lua.DoFile("Common/Bad");
+  try {
+    lua.GetFunction("outer")();
+    ADD_FAILURE() << "no error";
+  } catch (const script::Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("Common/Bad.lua:1: deep"));
+    EXPECT_THAT(error.Trace(), testing::HasSubstr("Common/Bad.lua:2"));  // the caller's line
   }
+  EXPECT_FALSE(lua.GetFunction("nowhere"));
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("nowhere")));
+}
+
+TEST_F(ScriptTest, HandlesKnowWhenTheyAreReleasedOrBeingCalled) {
+  const auto self = lua.DoString("return function(f) return f() end").As<Function>();
+  Function probe;
+  bool inside = false;
+  probe = Function([&] { inside = probe.IsBeingCalled(); });
+  self(probe);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(probe.IsBeingCalled());
+  const auto copy = self;
+  copy.Release();
+  EXPECT_FALSE(self);
+  EXPECT_ERROR(self(probe), "");
+}
+
+TEST_F(ScriptTest, TheLooperAndTheProfilerServeScripts) {
+  SceneObject::Create("loop")->AddComponent<Looper>();
+  lua.DoString(R"(
+    seen = {}
+    Engine.Looper.onUpdate:AddListener(function(dt) seen[#seen + 1] = "update" end)
+    Engine.Looper.onLateUpdate:AddListener(function(dt) seen[#seen + 1] = "late" end)
+    profiler = require("profiler")
+    profiler:start()
+    local function busy() local n = 0 for i = 1, 100 do n = n + i end return n end
+    busy() busy()
+    profiler:stop())");
+  Step();
+  EXPECT_EQ(lua.DoString("return table.concat(seen, ' ')"), Value("update late"));
+  EXPECT_EQ(lua.DoString(R"(
+    local calls = 0
+    for name, sample in pairs(profiler.samples) do
+      if name:find("chunk:7", 1, true) then calls = sample.calls end
+    end
+    return calls)"),
+            Value(2.0));
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ void Log::Info(std::string_view text) { Write({LogLevel::Info, std::string(text)
 void Log::Warning(std::string_view text) { Write({LogLevel::Warning, std::string(text)}); }
 void Log::Error(std::string_view text) { Write({LogLevel::Error, std::string(text)}); }
 
-void Log::Exception(const std::exception& error) {
+void Log::Exception(const std::exception& error, const Ref<Object>& context) {
   const auto* traced = dynamic_cast<const TracedError*>(&error);
-  Write({LogLevel::Exception, error.what(), traced ? traced->Trace() : ""});
+  Write({LogLevel::Exception, error.what(), traced ? traced->Trace() : "", context});
 }
 
 Listeners<const LogEntry&>& Log::OnMessage() { return Global<LogState>().onMessage; }

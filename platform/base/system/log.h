@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/base/types/listeners.h"
+#include "platform/base/types/ref.h"
 
 namespace base {
 
@@ -15,7 +16,8 @@ enum class LogLevel { Info, Warning, Error, Exception };
 struct LogEntry {
   LogLevel level = LogLevel::Info;
   std::string text;
-  std::string trace;  // where an exception came from, when that is known
+  std::string trace;    // where an exception came from, when that is known
+  Ref<Object> context;  // what the entry is about, such as the object whose hook failed
 };
 
 class Log {
@@ -24,7 +26,7 @@ class Log {
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
-  static void Exception(const std::exception& error);
+  static void Exception(const std::exception& error, const Ref<Object>& context = nullptr);
 
   // Runs the action and logs what it throws. False when it threw.
   template <class Action>
@@ -39,6 +41,7 @@ class Log {
   }
 
   // Raised for entries written on the main thread, except those that a listener writes itself.
+  // Entries of other threads go to the sink alone. Scripts see it as Engine.Log.onMessage.
   static Listeners<const LogEntry&>& OnMessage();
 
   // Replaces the console. The sink hears every thread, one entry at a time.

@@ -69,6 +69,20 @@ std::string EncodePercent(std::string_view text, std::string_view kept) {
   return encoded;
 }
 
+Bytes DecodePercent(std::string_view text) {
+  Bytes decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string_view digits = text.substr(i + 1, 2);
+    if (text[i] == '%' && digits.size() == 2 && IsHex(digits)) {
+      decoded += static_cast<char>(std::stoi(std::string(digits), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
 std::string ToValidUtf8(std::string_view bytes) {
   if (utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);
   // The extra character makes a sequence that the end cuts short an ordinary invalid one.

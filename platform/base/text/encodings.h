@@ -17,6 +17,8 @@ Bytes DecodeBase64(std::string_view text);
 
 // Everything but letters, digits, "-._~" and the characters of `kept` becomes %XX.
 std::string EncodePercent(std::string_view text, std::string_view kept = "");
+// Each %XX becomes its byte; a "%" without two hex digits after it stays as it is.
+Bytes DecodePercent(std::string_view text);
 
 // What is not valid becomes U+FFFD, in all three.
 std::string ToValidUtf8(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "platform/base/data/vectors.h"
 #include "platform/base/system/clock.h"
+#include "platform/base/system/log.h"
 #include "platform/base/types/listeners.h"
 #include "platform/base/types/registry.h"
 
@@ -106,6 +107,24 @@ void DescribeDateTime(Registry& types) {
       .Method("ToString", &DateTime::Format);
 }
 
+void DescribeLog(Registry& types) {
+  types.Enum<LogLevel>("Engine.LogLevel", {{"Info", LogLevel::Info},
+                                           {"Warning", LogLevel::Warning},
+                                           {"Error", LogLevel::Error},
+                                           {"Exception", LogLevel::Exception}});
+  types.Record<LogEntry>("Engine.LogEntry")
+      .Field("level", &LogEntry::level)
+      .Field("text", &LogEntry::text)
+      .Field("trace", &LogEntry::trace)
+      .Field("context", &LogEntry::context);
+  types.Statics("Engine.Log")
+      .StaticProperty("onMessage", [] { return &Log::OnMessage(); })
+      .StaticProperty("errorCount", &Log::ErrorCount)
+      .Static("Info", &Log::Info)
+      .Static("Warning", &Log::Warning)
+      .Static("Error", &Log::Error);
+}
+
 }  // namespace
 
 void DescribeBase(Registry& types) {
@@ -119,6 +138,7 @@ void DescribeBase(Registry& types) {
   DescribeGeometry(types);
   DescribeColor(types);
   DescribeDateTime(types);
+  DescribeLog(types);
 }
 
 }  // namespace base

@@ -22,9 +22,12 @@ class Asset : public Object {
   virtual void OnUnload() {}
 };
 
-// Any file, as it is.
+// Any file, as it is: scripts, tables, and the images, fonts, sounds and meshes that no later layer
+// has taken over yet.
 class TextAsset : public Asset {
  public:
+  const std::string& Text() const { return bytes; }
+
   Bytes bytes;
 
  private:

@@ -16,7 +16,7 @@ struct FrameState {
   std::atomic<int> number = 0;
   double unscaledNow = 0, owedToFixedSteps = 0;
   float delta = 0, unscaledDelta = 0, scale = 1, fixedDelta = 0.02f;
-  Listeners<> phases[static_cast<int>(Phase::Draw) + 1];
+  Listeners<> phases[static_cast<int>(Phase::Ended) + 1];
 };
 
 FrameState& State() { return Global<FrameState>(); }
@@ -60,6 +60,7 @@ void RunFrame(double realSeconds) {
   Run(Phase::Draw);
   ResumeRoutines(Wait::Point::EndOfFrame);
   world.FinishFrame();
+  Run(Phase::Ended);
 }
 
 Listeners<>& OnPhase(Phase phase) { return State().phases[static_cast<int>(phase)]; }

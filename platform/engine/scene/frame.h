@@ -7,10 +7,11 @@
 namespace engine {
 
 // The places in a frame where the engine's own systems do their work.
-enum class Phase { Input, FixedStep, Tweens, Layout, Meshes, Draw };
+// `Ended` comes last, once what was destroyed is gone.
+enum class Phase { Input, FixedStep, Tweens, Layout, Meshes, Draw, Ended };
 
 // Input, starts, fixed steps, update, routines, tweens, late update, layout, meshes, draw, end of
-// frame, destroy. A hook or routine that throws is logged and the frame goes on.
+// frame, destroy, ended. A hook or routine that throws is logged and the frame goes on.
 void RunFrame(double realSeconds);
 Listeners<>& OnPhase(Phase phase);
 

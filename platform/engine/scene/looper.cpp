@@ -1,6 +1,7 @@
 #include "platform/engine/scene/looper.h"
 
 #include "platform/base/system/global.h"
+#include "platform/engine/assets/operation.h"
 #include "platform/engine/scene/frame.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ Routine Drive(Function step) {
     if (wait.IsNull()) break;
     if (wait.IsNumber()) {
       co_await Seconds(wait.As<double>());
+    } else if (const auto* awaitable = wait.ObjectIf<Awaitable>()) {
+      co_await awaitable->Completion();
     } else {
       co_await wait.As<Routine>();
     }

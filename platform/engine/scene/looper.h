@@ -13,7 +13,8 @@ class Looper : public Behaviour {
   static Listeners<float>& On(Hook hook);
 
   // Adds Engine.Start(function, ...), which runs it as a routine of `host`. Inside it
-  // Engine.WaitFrame(), Engine.WaitSeconds(seconds) and Engine.WaitFor(routine) suspend it.
+  // Engine.WaitFrame(), Engine.WaitSeconds(seconds) and Engine.WaitFor(routine, operation or
+  // request) suspend it.
   static void OpenWaiting(script::State& state, Behaviour& host);
 
  private:

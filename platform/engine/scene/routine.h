@@ -38,6 +38,14 @@ inline Wait Seconds(double seconds) { return {.seconds = seconds}; }
 inline Wait UnscaledSeconds(double seconds) { return {.seconds = seconds, .scaled = false}; }
 inline Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 
+// An object that routines and scripts can wait for: `Engine.WaitFor(request)` in a script.
+class Awaitable {
+ public:
+  virtual ~Awaitable() = default;
+  // Ends when the object's work has; throws when there is nothing to wait for.
+  virtual Task<> Completion() const = 0;
+};
+
 // One run of a routine; what scripts hold.
 class RoutineRun : public Object {
  public:

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/templates.h"
 
 #include "platform/base/types/registry.h"
+#include "platform/engine/device/application.h"
 #include "platform/engine/scene/world.h"
 
 namespace engine {
@@ -151,6 +152,7 @@ Ref<SceneObject> Instantiate(const SceneObject& original, const Ref<Transform>& 
 }
 
 void OpenScene(const SceneObject& scene) {
+  Application::OpeningScene();
   TreeBuilder builder;
   builder.Copy(scene);
   Global<World>().Clear(false);

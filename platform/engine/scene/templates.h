@@ -14,7 +14,8 @@ Ref<SceneObject> ReadTemplate(const Value& description, const FieldReader::Resol
 // the copy. Its behaviours wake once all their fields are set.
 Ref<SceneObject> Instantiate(const SceneObject& original, const Ref<Transform>& parent = nullptr);
 
-// Destroys what is not kept across scenes, then makes each child of the template a root.
+// Destroys what is not kept across scenes, then makes each child of the template a root. The
+// hooks that wait for the first scene run before it opens.
 void OpenScene(const SceneObject& scene);
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+// Runs the benchmarks and prints one line for each pair: its name, our figure, the reference's and
+// the ratio between them.
+//
+// A file adds a pair by registering "<name>" and "<name>/reference", the reference being the
+// plainest code that does the same work, which is what our figure is measured against:
+//
+//   BENCHMARK(MyWay)->Name("notice");
+//   BENCHMARK(PlainWay)->Name("notice/reference");
+//
+// Figures are nanoseconds per iteration, the best of five interleaved repetitions; a benchmark that
+// counts several operations in one iteration says so with state.SetItemsProcessed, and its figure
+// is then per operation.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/base/system/global.h"
+
+namespace {
+
+constexpr std::string_view kReference = "/reference";
+
+// Collects each benchmark's time instead of printing it.
+class PairReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      double nanoseconds = run.GetAdjustedRealTime();  // the run's time unit is nanoseconds
+      const auto items = run.counters.find("items_per_second");
+      if (items != run.counters.end() && items->second.value > 0) {
+        nanoseconds = 1e9 / items->second.value;
+      }
+      // The fastest of the repetitions: on a busy machine noise only ever adds time.
+      const auto [figure, added] = figures.emplace(run.benchmark_name(), nanoseconds);
+      if (!added) figure->second = std::min(figure->second, nanoseconds);
+    }
+  }
+
+  std::map<std::string, double> figures;
+};
+
+std::string Figure(double nanoseconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, nanoseconds < 100 ? "%.2f ns" : "%.0f ns", nanoseconds);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // `benchmarks NAME` runs one pair; flags of the benchmark library pass through.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string filter;
+  if (argc > 1 && argv[1][0] != '-') {
+    filter = "--benchmark_filter=^" + std::string(argv[1]) + "(/reference)?$";
+    arguments[1] = filter.data();
+  }
+  // Repetitions of the pair alternate, so that a busy spell of the machine hits both alike.
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaved.data()});
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+
+  PairReporter reporter;
+  if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0) {
+    std::fprintf(stderr, "no benchmark matches\n");
+    return 2;
+  }
+  int unpaired = 0;
+  for (const auto& [name, ours] : reporter.figures) {
+    if (name.ends_with(kReference)) continue;
+    const auto reference = reporter.figures.find(name + std::string(kReference));
+    if (reference == reporter.figures.end()) {
+      std::fprintf(stderr, "%s has no %s\n", name.c_str(),
+                   (name + std::string(kReference)).c_str());
+      ++unpaired;
+      continue;
+    }
+    std::printf("%-12s %12s %12s %6.2f\n", name.c_str(), Figure(ours).c_str(),
+                Figure(reference->second).c_str(), ours / reference->second);
+  }
+  benchmark::Shutdown();
+  base::ResetProcess();
+  return unpaired ? 1 : 0;
+}

@@ -1,0 +1,39 @@
+// A property path such as "position.x" resolved against one tween target: zero or more object
+// references, followed once here, then one or more value members, each inside the value before
+// it. Writing goes back out through the copies of the records that the member sits in.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kq/ease/tween_key_info.h"
+
+namespace kq {
+
+class TweenInfo {
+ public:
+  // Null when a part is missing, a method pair is not last, an object reference lies inside a
+  // value, or the path ends at an object.
+  static std::optional<TweenInfo> Parse(const base::Value& target, std::string_view key);
+
+  // Looks `name` up on the owner's class: a property or field (a link when it holds a value, none
+  // when it holds an object; either way the next owner is what it holds now), else a pair of
+  // methods Get<Name> and Set<Name> (a link and no next owner).
+  static bool ParseInfo(const base::Value& owner, std::string_view name, base::Value& nextOwner,
+                        std::unique_ptr<TweenKeyInfo<>>& link);
+
+  // Gives every inner link a fresh copy of the value that it sits in.
+  void RefreshValue();
+  // The last link's value; refresh first.
+  base::Value GetValue() const { return KeyInfos.back()->GetValue(); }
+  void SetValue(const base::Value& value);
+
+  base::Value Target;
+  std::string Key;
+  std::vector<std::unique_ptr<TweenKeyInfo<>>> KeyInfos;  // the first member first
+};
+
+}  // namespace kq

@@ -1,0 +1,56 @@
+// Moves members over time along an ease: to values or by changes, each as a number or along a
+// Bezier curve, optionally there and back. Each pass captures its begin values when it starts, so a
+// `To` moves from wherever the member is then, and a `By` in a loop adds up.
+#pragma once
+
+#include "kq/tween/tween_properties.h"
+#include "kq/tween/tween_step_base.h"
+#include "kq/tween/tween_targets.h"
+
+namespace kq {
+
+class TweenStep final : public TweenStepBase {
+ public:
+  struct Timing {
+    double duration = 0;  // ms
+    bool playback = false;
+    EaseHandler ease;  // null is Linear
+    base::Function onPlayback;
+  };
+
+  TweenStep(bool isTo, TweenProperties properties, Timing timing);
+  TweenStep(bool isTo, TweenBezierProperties properties, Timing timing);
+  TweenStep(bool isTo, TweenMixProperties properties, Timing timing);
+
+  void Update(double time, double& remain, int& stepDelta) override;
+  void Clear() override;
+
+  const bool IsTo;
+  // Exactly one of them is set.
+  const TweenProperties Properties;
+  const TweenBezierProperties PropertiesBezier;
+  const TweenMixProperties PropertiesMix;
+  const double Duration;
+  const bool Playback;
+  EaseHandler Ease;
+  base::Function OnPlayback;
+
+ private:
+  // A path's value, or its curve's points, which the const maps above keep in place.
+  struct Goal {
+    double value = 0;
+    const std::vector<double>* points = nullptr;
+  };
+
+  TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bezier, TweenMixProperties mix,
+            Timing timing);
+  void Capture(TweenDrive& drive) const;
+
+  bool isInitialized = false;
+  double time = 0;
+  std::vector<std::string> _paths;
+  std::vector<Goal> _goals;
+  TweenTargets _targets;
+};
+
+}  // namespace kq

@@ -1,0 +1,95 @@
+#include "platform/base/types/registry.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/preferences.h"
+
+namespace engine {
+namespace {
+
+void DescribeFacts(Registry& types) {
+  using S = DeviceSettings;
+  types.Enum<Platform>("Engine.Platform", {{"Android", Platform::Android},
+                                           {"IOS", Platform::IOS},
+                                           {"MacOS", Platform::MacOS},
+                                           {"Windows", Platform::Windows},
+                                           {"Linux", Platform::Linux}});
+  types.Enum<Reachability>("Engine.Reachability", {{"NotReachable", Reachability::NotReachable},
+                                                   {"CarrierData", Reachability::CarrierData},
+                                                   {"LocalNetwork", Reachability::LocalNetwork}});
+  types.Settings<S>("device")
+      .Field("platform", &S::platform)
+      .Field("editor", &S::editor)
+      .Field("identifier", &S::identifier)
+      .Field("version", &S::version)
+      .Field("apiLevel", &S::apiLevel)
+      .Field("language", &S::language)
+      .Field("reachability", &S::reachability)
+      .Field("persistentDataPath", &S::persistentDataPath)
+      .Field("streamingDataPath", &S::streamingDataPath)
+      .Field("screenWidth", &S::screenWidth)
+      .Field("screenHeight", &S::screenHeight)
+      .Field("screenDpi", &S::screenDpi)
+      .Field("safeArea", &S::safeArea)
+      .Field("deviceModel", &S::deviceModel)
+      .Field("operatingSystem", &S::operatingSystem)
+      .Field("processorType", &S::processorType)
+      .Field("processorCount", &S::processorCount)
+      .Field("processorFrequency", &S::processorFrequency)
+      .Field("systemMemory", &S::systemMemory);
+}
+
+}  // namespace
+
+void Application::Describe(Registry& types) {
+  DescribeFacts(types);
+  using A = Application;
+  types.Statics("Engine.Application")
+      .StaticProperty("platform", [] { return Facts().platform; })
+      .StaticProperty("isEditor", [] { return Facts().editor; })
+      .StaticProperty("identifier", [] { return Facts().identifier; })
+      .StaticProperty("version", [] { return Facts().version; })
+      .StaticProperty("systemLanguage", [] { return Facts().language; })
+      .StaticProperty("internetReachability", [] { return Facts().reachability; })
+      .StaticProperty("persistentDataPath", [] { return Facts().persistentDataPath; })
+      .StaticProperty("streamingDataPath", [] { return Facts().streamingDataPath; })
+      .StaticProperty("isPlaying", &A::IsPlaying)
+      .StaticProperty("isPaused", &A::IsPaused)
+      .StaticProperty("isFocused", &A::IsFocused)
+      .Static("Quit", &A::Quit, {0});
+  types.Statics("Engine.Screen")
+      .StaticProperty("width", [] { return Facts().screenWidth; })
+      .StaticProperty("height", [] { return Facts().screenHeight; })
+      .StaticProperty("dpi", [] { return Facts().screenDpi; })
+      .StaticProperty("safeArea", &A::SafeArea);
+  types.Statics("Engine.Device")
+      .StaticProperty("model", [] { return Facts().deviceModel; })
+      .StaticProperty("operatingSystem", [] { return Facts().operatingSystem; })
+      .StaticProperty("apiLevel", [] { return Facts().apiLevel; })
+      .StaticProperty("processorType", [] { return Facts().processorType; })
+      .StaticProperty("processorCount", [] { return Facts().processorCount; })
+      .StaticProperty("processorFrequency", [] { return Facts().processorFrequency; })
+      .StaticProperty("systemMemory", [] { return Facts().systemMemory; });
+}
+
+void Preferences::Describe(Registry& types) {
+  using P = Preferences;
+  // A missing key, or one of another kind, gives the fallback when there is one, else nil.
+  auto withFallback = [](auto get) {
+    return [get](const std::string& key, const Value& fallback) -> Value {
+      const auto found = get(key);
+      return found ? Value(*found) : fallback;
+    };
+  };
+  types.Statics("Engine.Preferences")
+      .Static("GetString", withFallback(&P::GetString))
+      .Static("GetInt", withFallback(&P::GetInt))
+      .Static("GetFloat", withFallback(&P::GetFloat))
+      .Static("SetString", &P::SetString)
+      .Static("SetInt", &P::SetInt)
+      .Static("SetFloat", &P::SetFloat)
+      .Static("HasKey", &P::HasKey)
+      .Static("DeleteKey", &P::DeleteKey)
+      .Static("DeleteAll", &P::DeleteAll)
+      .Static("Save", &P::Save);
+}
+
+}  // namespace engine

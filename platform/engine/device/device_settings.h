@@ -1,0 +1,46 @@
+// The section "device" of the settings: what the device and the application say about themselves.
+// A desktop run stands in for a phone, so every fact comes from here and none from the machine.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/data/vectors.h"
+#include "platform/engine/engine.h"
+
+namespace engine {
+
+enum class Platform { Android, IOS, MacOS, Windows, Linux };
+
+// How the internet can be reached at the moment.
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+struct DeviceSettings {
+  Platform platform = Platform::Android;
+  bool editor = false;  // running inside the authoring tool rather than on a device
+
+  std::string identifier = "com.example.dice.android";  // the application's, reverse-dotted
+  std::string version = "1.0.0";
+  int apiLevel = 33;
+  std::string language = "English";
+  Reachability reachability = Reachability::LocalNetwork;
+
+  // The writable folder that survives updates, and the read-only one inside the package.
+  std::string persistentDataPath = "persistent";
+  std::string streamingDataPath = "streaming";
+
+  int screenWidth = 1080;  // pixels
+  int screenHeight = 1920;
+  float screenDpi = 420;
+  // In pixels from the bottom left corner. Absent: the whole screen.
+  std::optional<Rect> safeArea;
+
+  std::string deviceModel = "Desktop stand-in";
+  std::string operatingSystem = "Android OS 13 / API-33";
+  std::string processorType = "x86_64";
+  int processorCount = 8;
+  int processorFrequency = 2400;  // MHz
+  int systemMemory = 8192;        // megabytes
+};
+
+}  // namespace engine

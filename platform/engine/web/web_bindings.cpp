@@ -1,0 +1,42 @@
+#include "platform/base/types/registry.h"
+#include "platform/engine/web/web_request.h"
+
+namespace engine {
+
+void WebRequest::Describe(Registry& types) {
+  using W = WebRequest;
+  types.Class<W>("Engine.WebRequest")
+      .Constructor<std::string, std::string>({"GET"})
+      .Static("Get", &W::Get)
+      .Static("Head", &W::Head)
+      .Static("Post", &W::Post)
+      .Static("Put", &W::Put)
+      .StateField("url", &W::url)
+      .StateField("method", &W::method)
+      .StateField("body", &W::body)
+      .StateField("timeout", &W::timeout)
+      .StateField("followRedirects", &W::followRedirects)
+      .Method("SetRequestHeader", &W::SetRequestHeader)
+      .Method("GetResponseHeader", &W::GetResponseHeader)
+      // Gives the request back, for `Engine.WaitFor(request:Send())` in a script.
+      .Method("Send", [](W& self) { return self.Send(), Shared(&self); })
+      .Method("Abort", &W::Abort)
+      .Property("isSent", &W::IsSent)
+      .Property("isDone", &W::IsDone)
+      .Property("isNetworkError", &W::IsNetworkError)
+      .Property("isHttpError", &W::IsHttpError)
+      .Property("error", &W::Error)
+      .Property("responseCode", &W::ResponseCode)
+      .Property("responseHeaders",
+                [](const W& self) {
+                  Map headers;
+                  for (const auto& [name, value] : self.ResponseHeaders()) headers[name] = value;
+                  return headers;
+                })
+      .Property("bytes", &W::Data)
+      .Property("downloadProgress", &W::DownloadProgress)
+      .Property("uploadProgress", &W::UploadProgress)
+      .Property("downloadedBytes", &W::DownloadedBytes);
+}
+
+}  // namespace engine

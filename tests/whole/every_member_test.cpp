@@ -1,0 +1,120 @@
+// Walks every class that the program describes, so each new layer is covered by itself: link it
+// here and include its description.
+#include "kq/kq_library.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/script/state.h"
+#include "tests/support/process_test.h"
+
+using namespace engine;
+
+namespace {
+
+struct Bystander : Behaviour {};
+
+class EveryMemberTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() {
+    Types().Include(DescribeEngine);
+    Types().Include(kq::DescribeKq);
+    Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
+  }
+
+  script::State lua;
+};
+
+// The largest number of arguments, self included, that some overload takes; -1 for any number.
+int MostArguments(const Member& member) {
+  int most = 0;
+  for (const Callable& overload : member.overloads) {
+    if (overload.signature->variadic) return -1;
+    most = std::max(most, static_cast<int>(overload.signature->parameters.size()));
+  }
+  return most;
+}
+
+TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
+  // Whatever a member may do with these arguments, it must not crash or quit.
+  Settings<DeviceSettings>().persistentDataPath = Path("data");
+  Application::SetExit([](int) {});
+  const auto attempt = lua.DoString(R"(
+    local dead = Engine.SceneObject.New("dead")
+    Engine.Object.DestroyNow(dead)
+    checks = 0
+    return function(self, name, fullName, mostArguments, deadSelf, isRecord, own)
+      -- A class that the walk cannot make an instance of is left to its own tests.
+      if not own then return {} end
+      local odd = { nil, -1, 0 / 0, "x", {}, true, dead, print, Test.Bystander, self }
+      for i = 1, 10 do for j = 1, 10 do
+        pcall(function() self[name](self, odd[i], odd[j]) end)
+        pcall(function() self[name](odd[i], odd[j]) end)
+        if type(self) ~= "table" then pcall(function() self[name] = odd[i] end) end
+      end end
+
+      -- These calls are wrong whatever the member does, and the error must say which member.
+      local missed = {}
+      local function mustFail(what, call)
+        checks = checks + 1
+        local ok, message = pcall(call)
+        if ok or not tostring(message):find(fullName, 1, true) then
+          missed[#missed + 1] = fullName .. " " .. what .. ": " .. tostring(message)
+        end
+      end
+      local isStatic = type(self) == "table"
+      local method = not isStatic and mostArguments and self[name]
+      if type(method) == "function" then
+        for _, bad in ipairs({ false, 7, "x", print, dead, deadSelf, not isRecord and {} or nil }) do
+          mustFail("with self " .. tostring(bad), function() method(bad) end)
+        end
+        mustFail("with self nil", function() method() end)
+      elseif deadSelf then
+        mustFail("read from a destroyed object", function() return deadSelf[name] end)
+        mustFail("written to a destroyed object", function() deadSelf[name] = 0 end)
+      end
+      if mostArguments and mostArguments >= 0 then
+        local surplus = { n = mostArguments + 1 }
+        if not isStatic then surplus[1] = self end
+        for i = isStatic and 1 or 2, surplus.n do surplus[i] = 0 end
+        mustFail("with too many arguments", function() self[name](unpack(surplus, 1, surplus.n)) end)
+      end
+      return missed
+    end)")
+                           .As<Function>();
+  std::vector<std::string> missed;
+  for (const Class* type : Types().Classes()) {
+    for (const Member* member : type->AllMembers()) {
+      const auto host = SceneObject::Create("host");
+      const auto doomed = SceneObject::Create("doomed");
+      Value self = Value(host), deadSelf;
+      bool own = true;
+      if (member->isStatic) {
+        self = type;
+      } else if (type->IsA(ClassOf<Component>()) && type->construct) {
+        self = host->AddComponent(*type);
+        deadSelf = doomed->AddComponent(*type);
+      } else if (type->construct || type->makeRecord) {
+        self = type->Create();
+      } else if (type == &ClassOf<SceneObject>()) {
+        deadSelf = doomed;
+      } else {
+        own = type->IsInstance(*host);
+      }
+      DestroyNow(doomed);
+      const bool isMethod = member->role == Member::Role::Method;
+      const Value most = isMethod ? Value(MostArguments(*member)) : Value();
+      const auto misses = attempt(self, member->name, member->FullName(), most, deadSelf,
+                                  type->form == Class::Form::Record, own)
+                              .As<std::vector<std::string>>();
+      missed.insert(missed.end(), misses.begin(), misses.end());
+      RunFrame(0);
+    }
+  }
+  EXPECT_THAT(missed, testing::IsEmpty());
+  EXPECT_GT(lua.DoString("return checks").As<int>(), 500);  // the walk reached the members
+  EXPECT_EQ(Application::QuitCode(), std::nullopt);
+}
+
+}  // namespace
