@@ -14,6 +14,7 @@ void DescribeTimer(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
 void DescribeSocket(base::Registry& types);
+void DescribeAudio(base::Registry& types);
 void DescribeEase(base::Registry& types);
 void DescribeTween(base::Registry& types);
 
@@ -83,6 +84,7 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
   types.Include(DescribeSocket);
+  types.Include(DescribeAudio);
   types.Include(DescribeEase);
   types.Include(DescribeTween);
 }

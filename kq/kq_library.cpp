@@ -1,5 +1,6 @@
 #include "kq/kq_library.h"
 
+#include "kq/audio/maudio.h"
 #include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
 #include "kq/log/mlogger.h"
@@ -14,6 +15,7 @@ const Library& KqLibrary() {
   static const Library& library = *[] {
     auto* kq = new Library("kq");
     DescribeLoggerModule(*kq);
+    DescribeAudioModule(*kq);
     DescribeErrorModule(*kq);
     DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
