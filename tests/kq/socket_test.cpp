@@ -26,7 +26,8 @@ namespace {
 // that give up after a few seconds.
 class Peer {
  public:
-  explicit Peer(int type, int port = 0) : _fd(::socket(AF_INET, type, 0)) {
+  // A TCP peer that does not listen refuses connections, and holds its port meanwhile.
+  explicit Peer(int type, int port = 0, bool listens = true) : _fd(::socket(AF_INET, type, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -35,7 +36,7 @@ class Peer {
     socklen_t size = sizeof address;
     ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
     this->port = ntohs(address.sin_port);
-    if (type == SOCK_STREAM) ::listen(_fd, 4);
+    if (type == SOCK_STREAM && listens) ::listen(_fd, 4);
   }
   ~Peer() {
     if (_connection >= 0) ::close(_connection);
@@ -186,8 +187,8 @@ TEST_F(SocketTest, AFrameWithoutDataIsNoFailureUntilTheReceiveTimeout) {
 }
 
 TEST_F(SocketTest, FailedAttemptsLeaveTheSocketIdle) {
-  // A port that nobody listens on: bound, then closed.
-  const int closedPort = Peer(SOCK_STREAM).port;
+  const Peer refusing(SOCK_STREAM, 0, false);
+  const int closedPort = refusing.port;
   // Ports of the form n + 65536 with n free for the test, to see that they never wrap to n.
   std::unique_ptr<Peer> wrapped;
   for (int port = 20000; port < 34000 && !(wrapped && wrapped->bound); port += 7) {
