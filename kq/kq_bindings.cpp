@@ -1,6 +1,7 @@
 #include "kq/cache/cache_bindings.h"
 #include "kq/core/kq_settings.h"
 #include "kq/crypto/crypto_bindings.h"
+#include "kq/gif/gif_bindings.h"
 #include "kq/kq_library.h"
 #include "kq/log/dlogger.h"
 #include "kq/storage/storage_bindings.h"
@@ -11,6 +12,9 @@ namespace kq {
 
 void DescribePromise(base::Registry& types);
 void DescribeTimer(base::Registry& types);
+void DescribeHttp(base::Registry& types);
+void DescribeLoad(base::Registry& types);
+void DescribeTime(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
 void DescribeSocket(base::Registry& types);
@@ -73,6 +77,7 @@ void DescribeCore(base::Registry& types) {
   DescribeCrypto(types);
   DescribeStorage(types);
   DescribeLoaderCache(types);
+  DescribeGif(types);
 }
 
 }  // namespace
@@ -81,6 +86,9 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeCore);
   types.Include(DescribePromise);
   types.Include(DescribeTimer);
+  types.Include(DescribeHttp);
+  types.Include(DescribeLoad);
+  types.Include(DescribeTime);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
   types.Include(DescribeSocket);

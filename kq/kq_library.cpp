@@ -3,8 +3,11 @@
 #include "kq/audio/maudio.h"
 #include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
+#include "kq/http/mhttp.h"
+#include "kq/load/mload.h"
 #include "kq/log/mlogger.h"
 #include "kq/storage/mstorage.h"
+#include "kq/time/mtime.h"
 #include "kq/timer/mtimer.h"
 #include "kq/tween/mtween.h"
 
@@ -17,10 +20,13 @@ const Library& KqLibrary() {
     DescribeLoggerModule(*kq);
     DescribeAudioModule(*kq);
     DescribeErrorModule(*kq);
+    DescribeHttpModule(*kq);
+    DescribeLoadModule(*kq);
     DescribeLoaderCacheModule(*kq);
     DescribeStatusModule(*kq);
     DescribeStorageModule(*kq);
     DescribeTimerModule(*kq);
+    DescribeTimeModule(*kq);
     DescribeTweenModule(*kq);
     return kq;
   }();

@@ -69,14 +69,7 @@ bool MLoaderCache::InitConfig() {
       dropped = true;
       continue;
     }
-    auto& slot = urlCacheMap[entry->URL];
-    if (slot) {
-      sizeCached -= slot->Size;
-    } else {
-      urlCaches.push_back(entry->URL);
-    }
-    sizeCached += entry->Size;
-    slot = std::move(entry);
+    Add(std::move(entry), false);
   }
   // Ties in any order.
   std::sort(urlCaches.begin(), urlCaches.end(), [&](const auto& a, const auto& b) {
@@ -84,6 +77,18 @@ bool MLoaderCache::InitConfig() {
   });
   if (fault) throw base::Error(*fault);
   return dropped;
+}
+
+// An address already listed keeps its place.
+void MLoaderCache::Add(std::shared_ptr<LoaderCache> entry, bool atFront) {
+  auto& slot = urlCacheMap[entry->URL];
+  if (slot) {
+    sizeCached -= slot->Size;
+  } else {
+    urlCaches.insert(atFront ? urlCaches.begin() : urlCaches.end(), entry->URL);
+  }
+  sizeCached += entry->Size;
+  slot = std::move(entry);
 }
 
 bool MLoaderCache::TryClearOverLimit() {
@@ -149,7 +154,8 @@ void MLoaderCache::OnClear(NoticeResult&, const std::optional<std::string>& url)
 
 // An address that the index cannot hold, or whose file another address already has, is refused:
 // such entries would spoil the index or serve each other's bytes.
-void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const base::Bytes& bytes) {
+void MLoaderCache::OnNew(NoticeResult& result, const std::string& url,
+                         const std::optional<base::Bytes>& bytes) {
   if (!cache) return;
   result.Data = false;
   const auto previousList = urlCaches;
@@ -161,10 +167,11 @@ void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const bas
     sizeCached = previousSize;
   };
   try {
+    if (!bytes) throw base::ArgumentError("no bytes");
     if (!IndexLine::IsStorable(url)) {
       throw base::ArgumentError("an address with \"|\", a line break or NUL cannot be indexed");
     }
-    auto entry = std::make_shared<LoaderCache>(url, static_cast<int64_t>(bytes.size()));
+    auto entry = std::make_shared<LoaderCache>(url, static_cast<int64_t>(bytes->size()));
     for (const auto& [other, known] : urlCacheMap) {
       if (other != url && known->FileName == entry->FileName) {
         throw base::ArgumentError("its file belongs to " + other);
@@ -172,15 +179,8 @@ void MLoaderCache::OnNew(NoticeResult& result, const std::string& url, const bas
     }
     const std::string file = FileOf(*entry);
     const auto oldLines = Lines();
-    auto& slot = urlCacheMap[url];
-    if (slot) {
-      sizeCached -= slot->Size;
-    } else {
-      urlCaches.insert(urlCaches.begin(), url);
-    }
-    sizeCached += entry->Size;
-    slot = std::move(entry);
-    WriteEntry(file, bytes, Config(), Lines(), oldLines);
+    Add(std::move(entry), true);
+    WriteEntry(file, *bytes, Config(), Lines(), oldLines);
     result.Data = true;
   } catch (const IndexWriteError& failure) {
     restore();
@@ -226,7 +226,7 @@ void CloseLoaderCache() {
 
 bool IsLoaderCachable() { return Notify<bool>(GID::ni_loader_cache_able); }
 
-void LoaderCacheNew(const std::string& url, const base::Bytes& bytes) {
+void LoaderCacheNew(const std::string& url, const std::optional<base::Bytes>& bytes) {
   Notify(GID::ni_loader_cache_new, url, bytes);
 }
 

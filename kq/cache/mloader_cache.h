@@ -26,7 +26,7 @@ class MLoaderCache : public ObjectEx {
                  uint32_t capacityMiB, uint32_t overLimitMiB);
   void OnGetAble(NoticeResult& result);
   void OnClear(NoticeResult& result, const std::optional<std::string>& url);
-  void OnNew(NoticeResult& result, const std::string& url, const base::Bytes& bytes);
+  void OnNew(NoticeResult& result, const std::string& url, const std::optional<base::Bytes>& bytes);
   void OnCheck(NoticeResult& result, const std::string& url);
   void OnExist(NoticeResult& result, const std::string& url);
   void OnStatus(NoticeResult& result);
@@ -47,6 +47,7 @@ class MLoaderCache : public ObjectEx {
   void Init();
   // True when lines were dropped for missing files.
   bool InitConfig();
+  void Add(std::shared_ptr<LoaderCache> entry, bool atFront);
   bool TryClearOverLimit();
   void TryDeleteFileUnlinked();
   bool clear(const std::string& url);
@@ -61,7 +62,7 @@ namespace Util {
 bool OpenLoaderCache(const std::string& path, uint32_t capacity, uint32_t overLimit);
 void CloseLoaderCache();
 bool IsLoaderCachable();
-void LoaderCacheNew(const std::string& url, const base::Bytes& bytes);
+void LoaderCacheNew(const std::string& url, const std::optional<base::Bytes>& bytes);
 // Every entry when no address is given.
 void LoaderCacheClear(const std::optional<std::string>& url = std::nullopt);
 // The cached file's full path, or the address itself.

@@ -98,7 +98,8 @@ bool MStorage::SaveConfig() {
 }
 
 // Memory changes first, so that the index is written from it, and goes back when the disk refused.
-void MStorage::OnWrite(NoticeResult& result, const std::string& name, const base::Bytes& data) {
+void MStorage::OnWrite(NoticeResult& result, const std::string& name,
+                       const std::optional<base::Bytes>& data) {
   result.Data = false;
   const auto previousNames = names;
   const auto previousMap = nameMap;
@@ -110,10 +111,11 @@ void MStorage::OnWrite(NoticeResult& result, const std::string& name, const base
   };
   try {
     if (path.empty()) throw base::Error("no storage is open");
+    if (!data) throw base::ArgumentError("no data");
     if (!IndexLine::IsStorable(name)) {
       throw base::ArgumentError("a name with \"|\", a line break or NUL cannot be indexed");
     }
-    auto entry = std::make_shared<Storage>(name, static_cast<int64_t>(data.size()));
+    auto entry = std::make_shared<Storage>(name, static_cast<int64_t>(data->size()));
     for (const auto& [other, known] : nameMap) {
       if (other != name && known->FileName == entry->FileName) {
         throw base::ArgumentError("its file belongs to \"" + other + "\"");
@@ -122,7 +124,7 @@ void MStorage::OnWrite(NoticeResult& result, const std::string& name, const base
     const std::string file = FileOf(*entry);
     const auto oldLines = Lines();
     Index(std::move(entry));
-    WriteEntry(file, data, paths::Join(Folder(), ConfigName), Lines(), oldLines);
+    WriteEntry(file, *data, paths::Join(Folder(), ConfigName), Lines(), oldLines);
     result.Data = true;
   } catch (const IndexWriteError& failure) {
     restore();
@@ -180,7 +182,7 @@ namespace Util {
 
 bool InitStorage(const std::string& path) { return Notify<bool>(GID::ni_storage_init, path); }
 
-bool WriteStorage(const std::string& name, const base::Bytes& data) {
+bool WriteStorage(const std::string& name, const std::optional<base::Bytes>& data) {
   return Notify<bool>(GID::ni_storage_write, name, data);
 }
 

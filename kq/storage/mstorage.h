@@ -20,7 +20,8 @@ class MStorage : public ObjectEx {
   static constexpr std::string_view ConfigName = "mb382905_storage_config";
 
   void OnInit(NoticeResult& result, const std::string& root);
-  void OnWrite(NoticeResult& result, const std::string& name, const base::Bytes& data);
+  void OnWrite(NoticeResult& result, const std::string& name,
+               const std::optional<base::Bytes>& data);
   void OnRead(NoticeResult& result, const std::string& name);
   void OnClear(NoticeResult& result, const std::optional<std::string>& name);
   void OnStatus(NoticeResult& result);
@@ -47,7 +48,7 @@ class MStorage : public ObjectEx {
 namespace Util {
 
 bool InitStorage(const std::string& path);
-bool WriteStorage(const std::string& name, const base::Bytes& data);
+bool WriteStorage(const std::string& name, const std::optional<base::Bytes>& data);
 std::optional<base::Bytes> ReadStorage(const std::string& name);
 // Every blob when no name is given.
 void ClearStorage(const std::optional<std::string>& name = std::nullopt);

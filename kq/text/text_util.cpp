@@ -15,7 +15,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 struct ListPool {
-  std::vector<base::List> lists;
+  std::vector<base::List> listCaches;
 };
 
 // Absent parts are -1, so that 1.0 comes before 1.0.0.
@@ -142,7 +142,7 @@ std::string ToUrlParamStr(base::Args namesAndValues) {
 }
 
 base::List GetList() {
-  auto& pool = base::Global<ListPool>().lists;
+  auto& pool = base::Global<ListPool>().listCaches;
   if (pool.empty()) return {};
   base::List list = std::move(pool.back());
   pool.pop_back();
@@ -151,7 +151,7 @@ base::List GetList() {
 
 void RestoreList(base::List list) {
   list.clear();
-  base::Global<ListPool>().lists.push_back(std::move(list));
+  base::Global<ListPool>().listCaches.push_back(std::move(list));
 }
 
 base::List MergeObjects(const std::vector<std::optional<base::List>>& lists) {

@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -30,6 +31,11 @@ class IoThread {
 
   void Wake() { curl_multi_wakeup(_multi); }
 
+  void LimitConnectionsPerServer(long limit) {
+    _hostLimit = limit;
+    Wake();
+  }
+
   void StopThreads() {
     _stopping = true;
     Wake();
@@ -42,6 +48,7 @@ class IoThread {
 
   void Run() {
     while (!_stopping) {
+      ApplyHostLimit();
       StartArrivals();
       int active = 0;
       curl_multi_perform(_multi, &active);
@@ -52,6 +59,14 @@ class IoThread {
     }
     StartArrivals();
     while (!_running.empty()) Take(_running.begin()->first)->Fail(HttpOutcome::Aborted, "aborted");
+  }
+
+  // The multi handle is this thread's alone, so a new limit waits here for it.
+  void ApplyHostLimit() {
+    const long limit = _hostLimit;
+    if (limit == _appliedHostLimit) return;
+    curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, limit);
+    _appliedHostLimit = limit;
   }
 
   void StartArrivals() {
@@ -97,6 +112,8 @@ class IoThread {
   std::vector<std::unique_ptr<HttpJob>> _arrivals;
   std::map<CURL*, std::unique_ptr<HttpJob>> _running;
   std::atomic<bool> _stopping = false;
+  std::atomic<long> _hostLimit = 0;
+  long _appliedHostLimit = 0;
   std::thread _thread;
 };
 
@@ -113,6 +130,10 @@ HttpTransfer HttpTransfer::Start(HttpRequest request) {
   HttpTransfer transfer;
   Global<IoThread>().Add(std::make_unique<HttpJob>(std::move(request), transfer));
   return transfer;
+}
+
+void SetConnectionsPerServer(int limit) {
+  Global<IoThread>().LimitConnectionsPerServer(std::max(limit, 0));
 }
 
 void HttpTransfer::Abort() const {

@@ -99,4 +99,8 @@ inline Task<HttpResponse> Fetch(HttpRequest request) {
   return HttpTransfer::Start(std::move(request)).Response();
 }
 
+// How many connections the client opens to one server at once, for every user in the process;
+// further transfers to it wait for a free one. 0 is no limit, as at the start.
+void SetConnectionsPerServer(int limit);
+
 }  // namespace net

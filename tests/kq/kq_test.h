@@ -22,6 +22,15 @@ class KqTest : public ProcessTest {
     return lines;
   }
   std::vector<std::string> Errors() { return Logged(kq::LoggerLevel::ERROR); }
+  // The text of the last line at the level that begins with `start`, after its level and time.
+  std::string LastLine(kq::LoggerLevel level, std::string_view start) {
+    const auto lines = Logged(level);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+      const size_t text = line->find(']', line->find(']') + 1) + 1;
+      if (std::string_view(*line).substr(text).starts_with(start)) return line->substr(text);
+    }
+    return "";
+  }
 
   // Runs the action while no file may grow past `bytes`, as on a full disk. Root ignores
   // permissions, but not this.

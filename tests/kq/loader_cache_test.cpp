@@ -46,12 +46,7 @@ class LoaderCacheTest : public KqTest {
   }
   std::string Status() {
     Util::Notify("nb_status");
-    const auto lines = Logged(LoggerLevel::INFO);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-      // After the level's and the time's brackets.
-      if (line->find("]loader cache : ") != line->npos) return line->substr(line->find("]l") + 1);
-    }
-    return "";
+    return LastLine(LoggerLevel::INFO, "loader cache : ");
   }
   std::vector<std::string> Urls() {
     std::vector<std::string> urls;
@@ -209,8 +204,10 @@ TEST_F(LoaderCacheTest, AddressesThatTheIndexCannotHoldAreNotCached) {
         std::string("http://cdn/a\0b", 14), std::string("http://cdn/a.png?v=\xC3\xBC")}) {
     EXPECT_FALSE(Util::Notify<bool>("ni_loader_cache_new", url, Bytes("x"))) << url;
   }
-  EXPECT_EQ(Errors().size(), 4u);
+  EXPECT_FALSE(Util::Notify<bool>("ni_loader_cache_new", "http://cdn/null", base::Value()));
+  EXPECT_EQ(Errors().size(), 5u);
   EXPECT_THAT(Errors()[3], HasSubstr("its file belongs to http://cdn/a.png?v="));
+  EXPECT_THAT(Errors()[4], HasSubstr("add loader cache http://cdn/null error : no bytes"));
   EXPECT_EQ(Cached("http://cdn/a.png?v=\xC3\xA9"), "e");
   EXPECT_FALSE(Cached("http://cdn/a.png?v=\xC3\xBC"));
   TakeErrors();

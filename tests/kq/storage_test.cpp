@@ -43,7 +43,7 @@ TEST_F(StorageTest, IndexKeepsFirstWriteOrderAndLatestSizes) {
   EXPECT_EQ(files::Read(BlobFile("A")), "a");
 
   Util::Notify("nb_status");
-  EXPECT_THAT(Logged(LoggerLevel::INFO), testing::Contains(HasSubstr("size : 3\ncount : 2")));
+  EXPECT_THAT(LastLine(LoggerLevel::INFO, "storage : "), HasSubstr("size : 3\ncount : 2"));
   EXPECT_EQ(Read("never"), std::nullopt);
   EXPECT_TRUE(Errors().empty());
 
@@ -179,6 +179,9 @@ TEST_F(StorageTest, NothingWorksBeforeOpeningOrWithoutAFolder) {
   EXPECT_THAT(Errors().back(), HasSubstr("init storage error : "));
   EXPECT_FALSE(Util::WriteStorage("A", Bytes("a")));
   EXPECT_EQ(Read("A"), std::nullopt);
+  EXPECT_TRUE(Util::InitStorage(Path("root")));
+  EXPECT_FALSE(Util::WriteStorage("A", std::nullopt));
+  EXPECT_THAT(Errors().back(), HasSubstr("write storage A error : no data"));
   TakeErrors();
 }
 

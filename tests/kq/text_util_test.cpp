@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "kq/event/event.h"
 #include "kq/kq_library.h"
 #include "kq/text/address_util.h"
+#include "kq/text/dynamic.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/types/registry.h"
 #include "platform/script/state.h"
@@ -114,10 +116,34 @@ TEST_F(TextUtilTest, ScriptsReachTheTextUtilities) {
   EXPECT_EQ(lua.DoString("return kq.Util.StringToJSON('{\"a\":[1,2]}').a[2]"), Value(2.0));
   EXPECT_EQ(lua.DoString("return kq.Util.GetUrlParam('x?uid=1&id=2', 'id')"), Value("2"));
   EXPECT_EQ(lua.DoString("return kq.Util.ToUrlParamStr('a', 1, 'b', 'c')"), Value("a=1&b=c"));
+  EXPECT_EQ(lua.DoString("return kq.Util.ToUrlParamStr({'a', 1, 'b'})"), Value("a=1"));
   EXPECT_EQ(lua.DoString("return kq.Util.ToUnderscoreCase('myHTTPServer')"),
             Value("my_http_server"));
   EXPECT_EQ(lua.DoString("return #kq.Util.NewUUID()"), Value(32.0));
   EXPECT_EQ(lua.DoString("return kq.StringExtend.ToLowerENUS('ABC')"), Value("abc"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DynamicTest, ChangesAreAnnouncedOnlyOnceTheSignalWasAskedFor) {
+  auto bag = std::make_shared<kq::Dynamic>();
+  bag->Set("quiet", 1);
+  std::vector<std::string> heard;
+  bag->OnChanged().AddListener([&](kq::Event& event) {
+    const base::List& args = *event.Args;
+    heard.push_back(args[0].ToString() + ":" + args[1].ToString() + ":" + args[2].ToString());
+  });
+  bag->Set("a", 1);
+  bag->Set("a", 1);  // the same value
+  bag->Set("a", 2);
+  bag->Set("a", nullptr);
+  bag->Set("never", nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:1:", "a:2:1", "a::2"}));
+  EXPECT_EQ(bag->Clone()->Keys(), std::vector<std::string>{"quiet"});
+  EXPECT_TRUE(bag->Clear().Keys().empty());
+  EXPECT_EQ(bag->Get("quiet"), base::Value());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Walks every class that the program describes, so each new layer is covered by itself: link it
 // here and include its description.
-#include "kq/kq_library.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
+#include "runtime/runtime.h"
 #include "tests/support/process_test.h"
 
 using namespace engine;
@@ -18,8 +18,7 @@ struct Bystander : Behaviour {};
 class EveryMemberTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
-    Types().Include(DescribeEngine);
-    Types().Include(kq::DescribeKq);
+    Types().Include(Framework::DescribeRuntime);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 

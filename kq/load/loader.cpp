@@ -1,0 +1,101 @@
+#include "kq/load/loader.h"
+
+#include "kq/cache/mloader_cache.h"
+#include "kq/http/http_exchange.h"
+#include "kq/load/xml_document.h"
+#include "kq/log/logging.h"
+#include "kq/text/json_reader.h"
+#include "platform/base/system/files.h"
+#include "platform/base/text/encodings.h"
+
+namespace kq {
+namespace {
+
+using Over = RetryingPromise::Over;
+using Progress = RetryingPromise::Progress;
+
+// The file that the download cache keeps for the address, if it has one that is still there.
+std::optional<std::string> CachedFile(const std::string& url) {
+  std::string file = Util::LoaderCacheCheck(url);
+  if (file == url || !base::files::IsFile(file)) return std::nullopt;
+  return file;
+}
+
+// The cache keeps the bytes only while it is open.
+void OfferToCache(const std::string& url, const base::Bytes& bytes) {
+  try {
+    Util::LoaderCacheNew(url, bytes);
+  } catch (const std::exception& failure) {
+    Util::Error(Util::ExceptionToString(failure));  // the download still counts
+  }
+}
+
+base::Task<> Download(std::string url, Over onOver, Progress onProgress) {
+  const base::Value result = co_await Exchange(NewHttpExchange(url));
+  if (result.Is(base::Kind::Bytes)) {
+    onProgress(1.0);
+    OfferToCache(url, result.As<base::Bytes>());
+  }
+  onOver(result);
+}
+
+// Passes error codes on and decodes the rest. Only the decoding is guarded: a failure of the
+// handlers behind onOver must not report the load a second time.
+template <class Decode>
+Over Decoding(Over onOver, Decode decode) {
+  return [onOver = std::move(onOver), decode = std::move(decode)](const base::Value& result) {
+    if (!result.IsString()) return onOver(result);
+    base::Value decoded;
+    try {
+      decoded = decode(result.AsString());
+    } catch (const std::exception& failure) {
+      Util::Error(Util::ExceptionToString(failure));
+      decoded = GID::error_unknown;
+    }
+    onOver(decoded);
+  };
+}
+
+}  // namespace
+
+void BinaryLoader::Load(Over onOver, Progress onProgress) {
+  if (const auto file = CachedFile(URL)) {
+    base::Value bytes;
+    try {
+      bytes = base::files::Read(*file);
+    } catch (const std::exception& failure) {
+      Util::Error(Util::ExceptionToString(failure));
+      return onOver(GID::error_unknown);
+    }
+    onProgress(1.0);
+    return onOver(bytes);
+  }
+  // Nobody awaits the download: a failure of the caller's handler inside onOver goes to the log.
+  Download(URL, std::move(onOver), std::move(onProgress)).LogFailure();
+}
+
+void StringLoader::Load(Over onOver, Progress onProgress) {
+  BinaryLoader::Load(Decoding(std::move(onOver),
+                              [encoding = Encoding](const std::string& bytes) {
+                                if (encoding != "UTF-8") {
+                                  throw base::Error("unsupported text encoding : " + encoding);
+                                }
+                                return base::Value(base::ToValidUtf8(bytes));
+                              }),
+                     std::move(onProgress));
+}
+
+void JSONLoader::Load(Over onOver, Progress onProgress) {
+  StringLoader::Load(
+      Decoding(std::move(onOver), [](const std::string& text) { return Util::StringToJSON(text); }),
+      std::move(onProgress));
+}
+
+void XMLLoader::Load(Over onOver, Progress onProgress) {
+  StringLoader::Load(
+      Decoding(std::move(onOver),
+               [](const std::string& text) { return base::Value(XmlDocument::Parse(text)); }),
+      std::move(onProgress));
+}
+
+}  // namespace kq

@@ -1,0 +1,62 @@
+// A load of a resource named by an address: a promise of the decoded payload, or of an integer
+// error code (382905 any failure, 1 time-out; 2 reaches OnComplete only by a stop with trigger). A
+// payload is never an integer. The load module queues loaders; the classes below need no engine,
+// and the display library adds its own for the same type names.
+#pragma once
+
+#include <string>
+
+#include "kq/http/retrying_promise.h"
+
+namespace kq {
+
+class Loader : public RetryingPromise {
+ public:
+  // Runs one attempt under the time-out, as the module does.
+  void StartLoad() { loadWithTimeout(); }
+  void loadWithTimeout() { AttemptWithTimeout(); }
+
+  // The class's work: calls onOver exactly once with the payload or an error code, maybe before it
+  // returns, and onProgress with ratios before that.
+  virtual void Load(Over onOver, Progress onProgress) = 0;
+
+  std::string URL;
+  base::Function OnProgress;  // (ratio 0..1)
+
+ protected:
+  void Attempt(Over onOver, Progress onProgress) final {
+    Load(std::move(onOver), std::move(onProgress));
+  }
+  void Progressed(double ratio) override {
+    if (OnProgress) OnProgress(ratio);
+  }
+};
+
+// The bytes, from the download cache when it holds the address, else downloaded (and offered to
+// the cache).
+class BinaryLoader : public Loader {
+ public:
+  void Load(Over onOver, Progress onProgress) override;
+};
+
+// The bytes decoded as text.
+class StringLoader : public BinaryLoader {
+ public:
+  void Load(Over onOver, Progress onProgress) override;
+
+  std::string Encoding = "UTF-8";  // the only one known
+};
+
+// The text read by kq's JSON reader; null when it does not parse.
+class JSONLoader : public StringLoader {
+ public:
+  void Load(Over onOver, Progress onProgress) override;
+};
+
+// The text parsed as an XmlDocument.
+class XMLLoader : public StringLoader {
+ public:
+  void Load(Over onOver, Progress onProgress) override;
+};
+
+}  // namespace kq

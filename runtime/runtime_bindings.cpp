@@ -1,0 +1,26 @@
+#include "runtime/runtime.h"
+
+#include "platform/base/types/registry.h"
+#include "runtime/host/manager.h"
+#include "runtime/host/thread_loom.h"
+
+namespace Framework {
+namespace {
+
+void DescribeHost(base::Registry& types) {
+  types.Class<FrameworkComponent, engine::Behaviour>("Framework.FrameworkComponent")
+      .Method("Restart", &FrameworkComponent::Restart);
+  types.Class<Manager, engine::Behaviour>("Framework.Manager")
+      .Method("RestartAllComponents", &Manager::RestartAllComponents);
+  types.Class<ThreadLoom, FrameworkComponent>("Framework.ThreadLoom").Instance();
+}
+
+}  // namespace
+
+void DescribeRuntime(base::Registry& types) {
+  types.Include(engine::DescribeEngine);
+  types.Include(kq::DescribeKq);
+  types.Include(DescribeHost);
+}
+
+}  // namespace Framework
