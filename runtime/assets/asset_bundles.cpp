@@ -4,6 +4,7 @@
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/assets/bundle_locator.h"
+#include "runtime/lua/lua_manager.h"
 
 namespace Framework {
 
@@ -149,7 +150,7 @@ engine::Routine AssetManager::LoadLuaBundle() {
     co_await LoadBundle(name, BundleLoadType::LuaBundle, nullptr);
     const auto bundle = GetLoadedAssetBundle(name);
     if (!bundle) continue;  // its failure is logged
-    if (ILuaBundleSink* sink = ILuaBundleSink::Find()) sink->AddSearchBundle(name, bundle);
+    if (LuaManager::Instance) LuaManager::Instance->AddSearchBundle(name, bundle);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/scene_object.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_display.h"
-#include "runtime/host/thread_loom.h"
+#include "runtime/util/utility.h"
 
 namespace Framework {
 
@@ -38,7 +38,7 @@ AssetManager::Group AssetManager::LoadAsset(const std::vector<std::string>& path
       std::make_shared<AssetGroupRequest>(requests, std::move(callback), std::move(luaCallback));
   if (group->IsLoadComplete()) {
     // Never inside the call, so that callers see the same order whether the assets were there.
-    ThreadLoom::QueueOnMainThread([group] { group->OnLoadComplete(); }, 0.02f);
+    Utility::DelayCall(base::Function([group] { group->OnLoadComplete(); }), 0.02f);
   } else {
     _assetGroupRequestList.push_back(group);
   }

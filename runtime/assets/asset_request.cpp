@@ -3,21 +3,18 @@
 #include "platform/engine/assets/bundle_naming.h"
 #include "platform/engine/scene/frame.h"
 #include "runtime/host/debug.h"
+#include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
 namespace {
 
-// A script's failure is logged and goes no further: the loads behind it must go on.
+// A failure is logged and goes no further: the loads behind it must go on.
 void CallGuarded(const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& failure) {
     Debug::LogException(failure);
   }
-}
-
-void Release(const base::Function& function) {
-  if (function && !function.IsBeingCalled()) CallGuarded([&] { function.Release(); });
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ void AssetGroupRequest::Unload() {
 }
 
 void AssetGroupRequest::DisposeCallback() {
-  Release(std::exchange(_luaCallback, nullptr));
+  LuaFunctionHelper::Dispose(std::exchange(_luaCallback, nullptr));
   _callback = nullptr;
 }
 
@@ -89,8 +86,8 @@ void AssetGroupRequest::OnLoadComplete() {
   const Callback callback = std::exchange(_callback, nullptr);
   const base::Function luaCallback = std::exchange(_luaCallback, nullptr);
   if (callback) CallGuarded([&] { callback(assets); });
-  if (luaCallback) CallGuarded([&] { luaCallback(assets); });
-  Release(luaCallback);
+  LuaFunctionHelper::Call(luaCallback, assets);
+  LuaFunctionHelper::Dispose(luaCallback);
 }
 
 }  // namespace Framework

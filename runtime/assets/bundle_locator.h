@@ -1,7 +1,6 @@
-// What the asset manager needs to know of the content in use, and whom it hands the script bundles.
-// The patch manager knows where each bundle lies (package or downloads) and which version is meant,
-// and installs itself as the locator; the Lua host takes the script bundles. PackageBundleLocator
-// answers for a package folder as it was packed, without downloads.
+// What the asset manager needs to know of the content in use. The patch manager knows where each
+// bundle lies (package or downloads) and which version is meant, and installs itself as the
+// locator. PackageBundleLocator answers for a package folder as it was packed, without downloads.
 #pragma once
 
 #include <memory>
@@ -23,13 +22,6 @@ class IBundleLocator : public Installed<IBundleLocator> {
   virtual engine::Hash128 GetFileHash128(const std::string& bundleName) = 0;
   // The script bundles of the content, in its order.
   virtual std::vector<std::string> GetAllLuaFileNames() = 0;
-};
-
-class ILuaBundleSink : public Installed<ILuaBundleSink> {
- public:
-  virtual ~ILuaBundleSink() = default;
-  virtual void AddSearchBundle(const std::string& bundleName,
-                               std::shared_ptr<engine::Bundle> bundle) = 0;
 };
 
 // Reads the package's build information and the two bundle lists that it names. Lines that it

@@ -6,6 +6,7 @@
 namespace assets_test {
 namespace {
 
+using base::Value;
 using engine::Bundle;
 using testing::Contains;
 using testing::ElementsAre;
@@ -339,7 +340,8 @@ TEST_F(AssetTest, TheBootLoadsTheManifestAndTheScriptBundles) {
   const std::string frameworkFile = FileOf("lua_framework");
   base::files::Remove(frameworkFile);
   Run(assets->LoadLuaBundle());
-  EXPECT_THAT(sink->names, ElementsAre("lua_baselib=lua_baselib", "lua_common=lua_common"));
+  EXPECT_THAT(SearchBundles(), ElementsAre("baselib=lua_baselib", "common=lua_common"));
+  EXPECT_EQ(lua->State()->DoString("return require('Common/Util').Greeting()"), Value("hello"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("BundleName: lua_framework")));
   LoadManifest();
   ASSERT_TRUE(assets->Manifest());

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(AssetTest, ScriptsLoadThroughTheManager) {
-  script::State lua;
+  script::State& lua = *this->lua->State();
   lua.DoString(R"(
     local Manager = Framework.AssetManager
     assert(Manager.GetBundleNameByPath("UI/Lobby/Main.png") == "ui_lobby")
@@ -47,7 +47,7 @@ TEST_F(AssetTest, ScriptsLoadThroughTheManager) {
   EXPECT_EQ(lua.DoString("return #signs .. signs[1].name .. signs[2].name"), Value("2SignPanel"));
   EXPECT_EQ(lua.DoString("return prefabs:GetAsset(1) == signs[2] and prefabs:GetAsset(2)"),
             Value());
-  EXPECT_THAT(sink->names, Contains("lua_common=lua_common"));
+  EXPECT_THAT(SearchBundles(), Contains("framework=lua_framework"));
   lua.DoString("prefabs:Unload()");
   EXPECT_THAT(assets->AssetPaths(false),
               ElementsAre("UI/Common/Panel.template", "UI/Lobby/Sign.template"));

@@ -1,4 +1,5 @@
-// A boot object with the asset manager, over a package that the packer made of the fixture.
+// A boot object with the Lua host and the asset manager, over a package that the packer made of the
+// fixture.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "runtime/assets/bundle_locator.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_manager.h"
 #include "runtime/runtime.h"
 #include "tests/support/process_test.h"
 #include "tests/support/program_run.h"
@@ -32,14 +34,6 @@ struct Heard {
   List assets;
 };
 
-// Takes the script bundles as the Lua host would.
-struct Sink : ILuaBundleSink {
-  void AddSearchBundle(const std::string& name, std::shared_ptr<engine::Bundle> bundle) override {
-    names.push_back(name + "=" + bundle->Name());
-  }
-  std::vector<std::string> names;
-};
-
 class AssetTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
@@ -54,10 +48,10 @@ class AssetTest : public ProcessTest {
         RunProgram({PACK_PROGRAM, std::string(FIXTURES) + "/game", Path("package")}, Path(""));
     EXPECT_EQ(run.status, 0) << run.err;
     IBundleLocator::Install(std::make_shared<PackageBundleLocator>(Path("package")));
-    ILuaBundleSink::Install(sink);
     auto boot = engine::SceneObject::Create("boot");
     manager = boot->AddComponent<Manager>();
     manager->AddComponent<ThreadLoom>();
+    lua = manager->AddComponent<LuaManager>();
     assets = manager->AddComponent<AssetManager>();
   }
 
@@ -95,8 +89,17 @@ class AssetTest : public ProcessTest {
     for (int i = 0; i < count; ++i) Step();
   }
 
-  std::shared_ptr<Sink> sink = std::make_shared<Sink>();
+  // The script bundles that the Lua host was handed, by its keys.
+  std::vector<std::string> SearchBundles() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, bundle] : lua->Loader()->SearchBundles()) {
+      keys.push_back(key + "=" + bundle->Name());
+    }
+    return keys;
+  }
+
   base::Ref<Manager> manager;
+  base::Ref<LuaManager> lua;
   base::Ref<AssetManager> assets;
   double frame = 1.0 / 60;
 };
