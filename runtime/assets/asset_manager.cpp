@@ -89,7 +89,12 @@ engine::Routine AssetManager::LoadNext(std::shared_ptr<AssetRequest> request) {
       const auto load = bundle->LoadAssetAsync(request->assetName, *request->assetType);
       co_await load->Completion();
       request->asset = load->asset;
-      if (request->asset.IsNull()) LogError("Load asset failed:{0}", request->path);
+      // The reason, such as a broken template, is what the script's author needs.
+      if (request->asset.IsNull() && load->Error().empty()) {
+        LogError("Load asset failed:{0}", request->path);
+      } else if (request->asset.IsNull()) {
+        LogError("Load asset failed:{0} ({1})", request->path, load->Error());
+      }
     }
   } catch (const std::exception& failure) {
     LogException("", failure);

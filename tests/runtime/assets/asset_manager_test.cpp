@@ -8,6 +8,7 @@ namespace {
 
 using base::Value;
 using engine::Bundle;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -357,10 +358,26 @@ TEST_F(AssetTest, TheBootLoadsTheManifestAndTheScriptBundles) {
   RunUntil([&] { return door->calls > 0; });
   EXPECT_THAT(assets->LoadedBundleNames(), ElementsAre("lua_baselib", "lua_common", "ui_common"));
 
+  // An asset that its bundle lacks, or cannot make, fails like its bundle would.
+  auto missing = std::make_shared<Heard>();
+  Load({"UI/Common/None.png", "UI/Lobby/Door.template"}, Text(), missing);
+  Load({"UI/Lobby/Sign.template"}, base::ClassOf<engine::SceneObject>(), missing);
+  auto probe = std::make_shared<Heard>();
+  Load("Curves/Bounce.curve", probe);  // the queue is first in, first out
+  RunUntil([&] { return probe->calls > 0; });
+  EXPECT_EQ(missing->calls, 0);
+  // Without the manifest nothing brought the variant that the sign refers to.
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("[AssetManager] Load asset failed:UI/Common/None.png"),
+                          AllOf(HasSubstr("[AssetManager] Load asset failed:UI/Lobby/Sign.template "
+                                          "("),
+                                HasSubstr("\"variants_ui.english\", which is not loaded)"))));
+
   // A bundle that the content does not list is no file of the working folder.
   base::files::Write("Unlisted.png", "x");
   Load("Unlisted.png", door);
-  Frames(3);
+  Load("Scenes/Lobby.scene", probe);
+  RunUntil([&] { return probe->calls > 1; });
   base::files::Remove("Unlisted.png");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("BundleName: Unlisted.png Error: the content does "
                                                "not list it URL: Unlisted.png")));
