@@ -1,0 +1,79 @@
+#include "corvane/core/async/awaiters.h"
+
+#include "corvane/core/async/async_utils.h"
+
+namespace QuenMoor::CorVane::Core {
+namespace {
+
+template <class T>
+using AwaiterPointer = std::shared_ptr<SimpleCoroutineAwaiter<T>>;
+
+template <class T>
+void StartOnProxy(engine::Routine routine, const AwaiterPointer<T>& awaiter) {
+  if (const auto proxy = AsyncUtils::UpdateProxy()) {
+    proxy->StartRoutine(std::move(routine));
+    return;
+  }
+  const auto error =
+      std::make_exception_ptr(base::Error("the SDK's main-thread dispatch is not installed"));
+  if constexpr (std::is_void_v<T>) {
+    awaiter->Complete(error);
+  } else {
+    awaiter->Complete(T(), error);
+  }
+}
+
+engine::Routine WaitThen(engine::Wait wait, AwaiterPointer<void> awaiter) {
+  co_await wait;
+  awaiter->Complete(nullptr);
+}
+
+engine::Routine RunThen(engine::Routine routine, AwaiterPointer<void> awaiter) {
+  std::exception_ptr failure;
+  try {
+    co_await routine;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  awaiter->Complete(failure);
+}
+
+engine::Routine FinishThen(std::shared_ptr<engine::WebRequest> request,
+                           AwaiterPointer<std::shared_ptr<engine::WebRequest>> awaiter) {
+  std::exception_ptr failure;
+  try {
+    if (!request->IsSent()) request->Send();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  while (!failure && !request->IsDone()) co_await engine::NextFrame();
+  awaiter->Complete(request, failure);
+}
+
+}  // namespace
+
+AwaiterPointer<void> IEnumeratorAwaitExtensions::GetAwaiter(const engine::Wait& wait) {
+  auto awaiter = std::make_shared<SimpleCoroutineAwaiter<>>();
+  AsyncUtils::RunOnMainThread(
+      [wait, awaiter] { StartOnProxy<void>(WaitThen(wait, awaiter), awaiter); });
+  return awaiter;
+}
+
+AwaiterPointer<void> IEnumeratorAwaitExtensions::GetAwaiter(engine::Routine routine) {
+  auto awaiter = std::make_shared<SimpleCoroutineAwaiter<>>();
+  AsyncUtils::RunOnMainThread([routine = std::move(routine), awaiter] {
+    StartOnProxy<void>(RunThen(routine, awaiter), awaiter);
+  });
+  return awaiter;
+}
+
+AwaiterPointer<std::shared_ptr<engine::WebRequest>> IEnumeratorAwaitExtensions::GetAwaiter(
+    std::shared_ptr<engine::WebRequest> request) {
+  auto awaiter = std::make_shared<SimpleCoroutineAwaiter<std::shared_ptr<engine::WebRequest>>>();
+  AsyncUtils::RunOnMainThread([request = std::move(request), awaiter] {
+    StartOnProxy(FinishThen(request, awaiter), awaiter);
+  });
+  return awaiter;
+}
+
+}  // namespace QuenMoor::CorVane::Core
