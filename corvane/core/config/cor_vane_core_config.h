@@ -18,8 +18,6 @@ struct CorVaneSettings {
   std::string appSecret;  // never written to a log in the clear
 };
 
-class CorVaneContext;
-
 class CorVaneCoreConfig : public base::Object {
  public:
   static constexpr const char* COR_VANE_CORE_CONFIG_RES_NAME = "CorVaneCoreConfig";
@@ -45,9 +43,7 @@ class CorVaneCoreConfig : public base::Object {
   static void pullInterval(int64_t milliseconds);
   // Absent until the context's first frame stores the engine's folder.
   static std::optional<std::string> APPLICATION_PERSISTENT_DATA_PATH();
-
- private:
-  friend class CorVaneContext;
+  // For the context's first frame, which stores the engine's folder; nothing else writes it.
   static void SetApplicationPersistentDataPath(std::string path);
 };
 
