@@ -1,9 +1,12 @@
+#include <httplib.h>
+
 #include <atomic>
 #include <thread>
 
 #include "corvane/core/async/async_utils.h"
 #include "corvane/core/log/qm_logger.h"
 #include "platform/base/system/clock.h"
+#include "platform/base/system/global.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/web/web_request.h"
@@ -171,6 +174,42 @@ TEST_F(AsyncTest, AwaitingAFailedRequestCompletesOnTheMainThreadWithItsState) {
     co_return base::IsMainThread() && awaited->IsDone() && awaited->IsNetworkError();
   };
   EXPECT_TRUE(Await(awaitRequest(request)));
+}
+
+Task<std::string> Post(std::string url, std::string* order) {
+  net::HttpRequest request{.url = url, .method = "POST"};  // an empty POST is still a POST
+  const auto response = co_await *IEnumeratorAwaitExtensions::GetAwaiter(
+      request, [order](const net::HttpResponse& answer) {
+        *order += base::IsMainThread() ? "callback-on-main " : "callback-elsewhere ";
+        *order += std::to_string(answer.status) + " ";
+      });
+  *order += base::IsMainThread() ? "resumed-on-main" : "resumed-elsewhere";
+  co_return response.body;
+}
+
+TEST_F(AsyncTest, AnAwaitedHttpExchangeCallsBackOnTheMainThreadBeforeItResumes) {
+  httplib::Server server;
+  server.Post("/logsrv/api/pull", [](const httplib::Request& in, httplib::Response& out) {
+    out.set_content("got " + std::to_string(in.body.size()), "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  std::string order;
+  const auto body = Post("http://127.0.0.1:" + std::to_string(port) + "/logsrv/api/pull", &order);
+  EXPECT_EQ(Await(body), "got 0");
+  EXPECT_EQ(order, "callback-on-main 200 resumed-on-main");
+
+  // No answer at all still completes; the callback sees the failed outcome.
+  net::HttpRequest refused{.url = "http://127.0.0.1:1/"};
+  net::HttpOutcome outcome = net::HttpOutcome::Answered;
+  const auto awaiter = IEnumeratorAwaitExtensions::GetAwaiter(
+      refused, [&](const net::HttpResponse& answer) { outcome = answer.outcome; });
+  RunUntil([&] { return awaiter->IsCompleted(); });
+  EXPECT_EQ(outcome, net::HttpOutcome::Failed);
+  EXPECT_EQ(awaiter->GetResult().outcome, net::HttpOutcome::Failed);
+  base::ResetProcess();
+  server.stop();
+  serving.join();
 }
 
 TEST_F(AsyncTest, AnAwaiterKeepsItsRulesAndGivesBackTheRoutinesFailure) {

@@ -50,6 +50,20 @@ engine::Routine FinishThen(std::shared_ptr<engine::WebRequest> request,
   awaiter->Complete(request, failure);
 }
 
+engine::Routine ExchangeThen(net::HttpRequest request,
+                             IEnumeratorAwaitExtensions::HttpCallback onComplete,
+                             AwaiterPointer<net::HttpResponse> awaiter) {
+  const auto response = net::Fetch(std::move(request));
+  co_await engine::Until([response] { return response.IsDone(); });
+  std::exception_ptr failure;
+  try {
+    if (onComplete) onComplete(response.Result());
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  awaiter->Complete(response.Result(), failure);
+}
+
 }  // namespace
 
 AwaiterPointer<void> IEnumeratorAwaitExtensions::GetAwaiter(const engine::Wait& wait) {
@@ -73,6 +87,18 @@ AwaiterPointer<std::shared_ptr<engine::WebRequest>> IEnumeratorAwaitExtensions::
   AsyncUtils::RunOnMainThread([request = std::move(request), awaiter] {
     StartOnProxy(FinishThen(request, awaiter), awaiter);
   });
+  return awaiter;
+}
+
+AwaiterPointer<net::HttpResponse> IEnumeratorAwaitExtensions::GetAwaiter(net::HttpRequest request,
+                                                                         HttpCallback onComplete) {
+  if (request.connectTimeout <= 0) request.connectTimeout = kConnectTimeoutSeconds;
+  if (request.timeout <= 0) request.timeout = kTimeoutSeconds;
+  auto awaiter = std::make_shared<SimpleCoroutineAwaiter<net::HttpResponse>>();
+  AsyncUtils::RunOnMainThread(
+      [request = std::move(request), onComplete = std::move(onComplete), awaiter]() mutable {
+        StartOnProxy(ExchangeThen(std::move(request), std::move(onComplete), awaiter), awaiter);
+      });
   return awaiter;
 }
 

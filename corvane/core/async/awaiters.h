@@ -11,6 +11,7 @@
 #include "corvane/core/async/simple_coroutine_awaiter.h"
 #include "platform/engine/scene/routine.h"
 #include "platform/engine/web/web_request.h"
+#include "platform/net/http_client.h"
 
 namespace QuenMoor::CorVane::Core {
 
@@ -25,6 +26,15 @@ class IEnumeratorAwaitExtensions {
   // awaiting code reads the request's state.
   static std::shared_ptr<SimpleCoroutineAwaiter<std::shared_ptr<engine::WebRequest>>> GetAwaiter(
       std::shared_ptr<engine::WebRequest> request);
+
+  // Sends the request through the HTTP client, with the SDK's time-outs where it sets none, and
+  // completes with the response however the exchange ends. `onComplete` runs on the main thread
+  // before the awaiting code resumes; a failure it throws completes the awaiter with it.
+  static constexpr double kConnectTimeoutSeconds = 20;
+  static constexpr double kTimeoutSeconds = 60;
+  using HttpCallback = std::function<void(const net::HttpResponse&)>;
+  static std::shared_ptr<SimpleCoroutineAwaiter<net::HttpResponse>> GetAwaiter(
+      net::HttpRequest request, HttpCallback onComplete = nullptr);
 };
 
 // An engine wait instruction that SDK code awaits.
