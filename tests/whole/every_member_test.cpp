@@ -2,6 +2,7 @@
 // here and include its description.
 #include <filesystem>
 
+#include "corvane/core/corvane_core.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
@@ -21,6 +22,7 @@ class EveryMemberTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
     Types().Include(Framework::DescribeRuntime);
+    Types().Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 
