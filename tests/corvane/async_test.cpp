@@ -9,6 +9,7 @@
 #include "platform/base/system/global.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
 #include "platform/engine/web/web_request.h"
 #include "tests/support/process_test.h"
 
@@ -231,6 +232,25 @@ TEST_F(AsyncTest, AnAwaiterKeepsItsRulesAndGivesBackTheRoutinesFailure) {
   const auto routineAwaiter = IEnumeratorAwaitExtensions::GetAwaiter(failing());
   RunUntil([&] { return routineAwaiter->IsCompleted(); });
   EXPECT_ERROR(routineAwaiter->GetResult(), "routine broke");
+}
+
+}  // namespace
+
+namespace {
+
+class UninstalledTest : public ProcessTest {
+ protected:
+  void Step() override { engine::RunFrame(1.0 / 60); }
+};
+
+TEST_F(UninstalledTest, AWaitBeforeTheBootInstallsTheDispatchRatherThanFail) {
+  EXPECT_FALSE(AsyncUtils::UpdateProxy());
+  const auto awaiter = IEnumeratorAwaitExtensions::GetAwaiter(engine::NextFrame());
+  EXPECT_TRUE(AsyncUtils::UpdateProxy());
+  RunUntil([&] { return awaiter->IsCompleted(); });
+  EXPECT_NO_THROW(awaiter->GetResult());
+  EXPECT_EQ(engine::SceneObject::Find("AsyncUtilUpdateProxyHolder").Get(),
+            &AsyncUtils::UpdateProxy()->Owner());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "corvane/core/async/awaiters.h"
 
 #include "corvane/core/async/async_utils.h"
+#include "platform/engine/device/application.h"
 
 namespace QuenMoor::CorVane::Core {
 namespace {
@@ -10,6 +11,9 @@ using AwaiterPointer = std::shared_ptr<SimpleCoroutineAwaiter<T>>;
 
 template <class T>
 void StartOnProxy(engine::Routine routine, const AwaiterPointer<T>& awaiter) {
+  // The boot installs the dispatch before the first scene; a routine started on the main thread
+  // before that installs it itself rather than fail.
+  if (!AsyncUtils::UpdateProxy() && !engine::Application::QuitCode()) AsyncUtils::Install();
   if (const auto proxy = AsyncUtils::UpdateProxy()) {
     proxy->StartRoutine(std::move(routine));
     return;
