@@ -47,7 +47,9 @@ std::string CorVaneCoreConfig::CGI_ROOT() {
 
 int64_t CorVaneCoreConfig::pullInterval() { return State().pullInterval; }
 
-void CorVaneCoreConfig::pullInterval(int64_t milliseconds) { State().pullInterval = milliseconds; }
+void CorVaneCoreConfig::pullInterval(int64_t milliseconds) {
+  if (milliseconds > 0) State().pullInterval = milliseconds;
+}
 
 std::optional<std::string> CorVaneCoreConfig::APPLICATION_PERSISTENT_DATA_PATH() {
   ConfigState& state = State();

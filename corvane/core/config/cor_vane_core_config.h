@@ -38,7 +38,8 @@ class CorVaneCoreConfig : public base::Object {
 
   // The log server's root address, ending in "/logsrv/api".
   static std::string CGI_ROOT();
-  // Milliseconds between two pulls; each successful login replaces it. Any thread.
+  // Milliseconds between two pulls; each successful login replaces it. One of 0 or less, which
+  // would make the session pull without pause, keeps the current one. Any thread.
   static int64_t pullInterval();
   static void pullInterval(int64_t milliseconds);
   // Absent until the context's first frame stores the engine's folder.
