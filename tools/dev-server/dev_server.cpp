@@ -23,6 +23,8 @@ std::string TypeOf(const std::string& path) {
 DevServer::DevServer(std::string cdnFolder)
     : _folder(std::move(cdnFolder)), _server(std::make_unique<httplib::Server>()) {
   using httplib::Request, httplib::Response;
+  // An idle connection holds up Stop for this long.
+  _server->set_keep_alive_timeout(1);
   _server->Post("/_dev/fault", [this](const Request& request, Response& response) {
     std::map<std::string, std::string> words;
     for (const auto& [key, value] : request.params) words[key] = value;
@@ -36,7 +38,7 @@ DevServer::DevServer(std::string cdnFolder)
       response.set_content(std::string(error.what()) + "\n", "text/plain");
     }
   });
-  _server->Delete("/_dev/fault", [this](const Request&, Response& response) {
+  _server->Post("/_dev/clear", [this](const Request&, Response& response) {
     ClearFaults();
     response.set_content("ok\n", "text/plain");
   });

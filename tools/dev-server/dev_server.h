@@ -5,7 +5,7 @@
 //   GET  /<path>                 a file below the CDN folder
 //   POST /post/<anything>        recorded; answers 200 "ok"
 //   POST /_dev/fault             the form path=P&KEY=VALUE... orders a fault (keys as in Fault)
-//   DELETE /_dev/fault           clears every fault
+//   POST /_dev/clear             clears every fault
 //   GET  /_dev/received          the recorded posts, as JSON; /_dev/received/N gives the Nth body
 #pragma once
 

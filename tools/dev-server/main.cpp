@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
       "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
-      "with DELETE /_dev/fault; GET /_dev/received lists the posts. Prints the address it "
+      "by posting to /_dev/clear; GET /_dev/received lists the posts. Prints the address it "
       "listens on.",
       "dev-server");
   std::string cdn;
