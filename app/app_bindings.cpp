@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
+#include "game/game.h"
 #include "platform/base/types/registry.h"
-#include "runtime/runtime.h"
 
 namespace Game {
 
@@ -10,7 +10,10 @@ void GameManager::Describe(base::Registry& types) {
   types.Class<GameManager, Framework::Manager>("Game.GameManager")
       .Instance()
       .Method("RestartGame", &GameManager::RestartGame)
-      .Method("LoadMainScene", &GameManager::LoadMainScene);
+      .Method("LoadMainScene", &GameManager::LoadMainScene)
+      .Method("HandleLogger", &GameManager::HandleLogger)
+      .Method("HandleFPS", &GameManager::HandleFPS)
+      .Method("HandleKQ", &GameManager::HandleKQ);
 }
 
 }  // namespace Game
@@ -18,7 +21,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
-  types.Include(Framework::DescribeRuntime);
+  types.Include(Game::DescribeGame);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

@@ -57,6 +57,8 @@ void Prepare(const ClientOptions& options) {
   if (options.size) std::tie(device.screenWidth, device.screenHeight) = *options.size;
   auto& bundles = Settings<engine::BundleSettings>();
   if (bundles.cacheFolder.empty()) bundles.cacheFolder = paths::Join(options.data, "BundleCache");
+  // The package's resources hide the built-in ones of the same name.
+  engine::Resources::AddEmbedded(BuiltinResources());
   if (const std::string resources = paths::Join(options.package, "Resources");
       files::IsFolder(resources)) {
     engine::Resources::AddFolder(resources);
@@ -72,6 +74,7 @@ class FrameLoop {
     Application::SetExit([this](int code) { _exitCode = code; });
     Application::OpeningScene();
     engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
+    Log::Info("client: running the package in " + _options.package);
     while (!_exitCode) {
       BeforeFrame();
       const double seconds = FrameSeconds();

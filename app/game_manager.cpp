@@ -1,30 +1,63 @@
 #include "app/game_manager.h"
 
 #include "app/boot_settings.h"
+#include "game/game_settings.h"
+#include "game/native_receiver.h"
 #include "platform/base/system/settings.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
-#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 
 namespace Game {
 
-using engine::Routine;
+using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
   Instance = this;
   Owner().KeepAcrossScenes();
 }
 
-void GameManager::OnStart() { StartRoutine(BootRoutine()); }
+void GameManager::OnStart() { StartRoutine(StartUp()); }
 
 void GameManager::RestartGame() { StartRoutine(Restart()); }
 
 void GameManager::LoadMainScene() { engine::Scenes::Load("Main"); }
 
-// A failure stops the boot at its step; the client reads it to end the run.
-Routine GameManager::BootRoutine() {
+void GameManager::HandleLogger() {
+  if (GameSettings::IsCheatingUser()) {
+    Instantiated(_logViewer, "Reporter")->SetActive(true);
+  } else if (_logViewer) {
+    _logViewer->SetActive(false);
+  }
+}
+
+void GameManager::HandleFPS() {
+  if (GameSettings::IsCheatingUser()) {
+    Instantiated(_fpsDisplay, "FPSDisplay")->SetActive(true);
+  } else if (_fpsDisplay) {
+    _fpsDisplay->SetActive(false);
+  }
+}
+
+void GameManager::HandleKQ() { Instantiated(_launcher, "KQLauncher"); }
+
+base::Ref<SceneObject> GameManager::Instantiated(base::Ref<SceneObject>& slot,
+                                                 const std::string& resource) {
+  if (slot) return slot;
+  const auto original =
+      engine::Resources::Load(resource, base::ClassOf<SceneObject>()).As<base::Ref<SceneObject>>();
+  if (!original) throw base::Error("the boot's resource \"" + resource + "\" is missing");
+  slot = engine::Instantiate(*original);
+  slot->KeepAcrossScenes();
+  return slot;
+}
+
+// The boot has no guard of its own: a failure stops it at its step, and the client reads what it
+// was to end the run.
+Routine GameManager::StartUp() {
   try {
     co_await Boot();
     _running = true;
@@ -35,6 +68,10 @@ Routine GameManager::BootRoutine() {
 }
 
 Routine GameManager::Boot() {
+  HandleLogger();
+  HandleFPS();
+  NativeReceiver::Initialize();
+  HandleKQ();
   AddComponents();
   if (const std::string& address = base::Settings<BootSettings>().preRequestAddress;
       !address.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/scene/routine.h"
+#include "platform/engine/scene/scene_object.h"
 #include "runtime/host/manager.h"
 
 namespace Game {
@@ -20,6 +21,13 @@ class GameManager : public Framework::Manager {
   // Replaces the current scene with "Main".
   void LoadMainScene();
 
+  // The log viewer and the frame-rate display follow the debug switch each time: made once from
+  // their resource and shown while it is on, hidden while it is off.
+  void HandleLogger();
+  void HandleFPS();
+  // Makes the kq launcher object once; it is never hidden.
+  void HandleKQ();
+
   // What stopped the start routine, if something did; the later steps never ran.
   const std::optional<std::string>& BootFailure() const { return _bootFailure; }
   // The start routine has run to its end.
@@ -32,7 +40,7 @@ class GameManager : public Framework::Manager {
   void OnStart() override;
 
  private:
-  engine::Routine BootRoutine();
+  engine::Routine StartUp();
   engine::Routine Boot();
   // Each service wakes inside its AddComponent call; this is also the order of restarts.
   void AddComponents();
@@ -40,6 +48,11 @@ class GameManager : public Framework::Manager {
   // Tells the log whether the product's web server answers; nothing depends on it.
   static engine::Routine PreRequest(std::string address);
 
+  // Made from the resource on first use.
+  base::Ref<engine::SceneObject> Instantiated(base::Ref<engine::SceneObject>& slot,
+                                              const std::string& resource);
+
+  base::Ref<engine::SceneObject> _logViewer, _fpsDisplay, _launcher;
   std::optional<std::string> _bootFailure;
   bool _running = false;
 };

@@ -1,12 +1,13 @@
 // Walks every class that the program describes, so each new layer is covered by itself: link it
 // here and include its description.
+#include "app/app.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
-#include "runtime/runtime.h"
 #include "tests/support/process_test.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ struct Bystander : Behaviour {};
 class EveryMemberTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
-    Types().Include(Framework::DescribeRuntime);
+    Types().Include(app::DescribeApp);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 
@@ -39,6 +40,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   // Whatever a member may do with these arguments, it must not crash or quit.
   Settings<DeviceSettings>().persistentDataPath = Path("data");
   Application::SetExit([](int) {});
+  Resources::AddEmbedded(app::BuiltinResources());
   const auto attempt = lua.DoString(R"(
     local dead = Engine.SceneObject.New("dead")
     Engine.Object.DestroyNow(dead)

@@ -1,0 +1,114 @@
+#include "app/app.h"
+#include "app/boot_settings.h"
+#include "app/game_manager.h"
+#include "game/game_settings.h"
+#include "game/native_receiver.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/preferences.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "runtime/host/thread_loom.h"
+#include "tests/support/process_test.h"
+#include "tools/dev-server/dev_server.h"
+
+using namespace Game;
+using engine::SceneObject;
+
+namespace {
+
+class BootTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { base::Types().Include(app::DescribeApp); }
+  BootTest() {
+    base::Settings<engine::DeviceSettings>().persistentDataPath = Path("data");
+    engine::Resources::AddEmbedded(app::BuiltinResources());
+  }
+  void Step() override { engine::RunFrame(1.0 / 60); }
+
+  base::Ref<GameManager> Boot() {
+    return SceneObject::Create("GameManager")->AddComponent<GameManager>();
+  }
+};
+
+TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
+  const auto boot = Boot();
+  EXPECT_EQ(GameManager::Instance.Get(), boot.Get());
+  RunUntil([&] { return boot->IsRunning(); });
+  ASSERT_EQ(boot->Components().size(), 1u);
+  EXPECT_EQ(boot->Components()[0].Get(), Framework::ThreadLoom::Instance.Get());
+  EXPECT_TRUE(NativeReceiver::Instance);
+  // A test build: the debug switch is on, so both debug objects show.
+  EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
+  EXPECT_TRUE(SceneObject::Find("FPSDisplay(Clone)")->IsActive());
+  EXPECT_TRUE(SceneObject::Find("KQLauncher(Clone)"));
+  EXPECT_FALSE(boot->BootFailure());
+}
+
+TEST_F(BootTest, TheDebugObjectsFollowTheSwitchAndTheLauncherIsMadeOnce) {
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  const auto launcher = SceneObject::Find("KQLauncher(Clone)");
+  const auto logViewer = SceneObject::Find("Reporter(Clone)"),
+             fps = SceneObject::Find("FPSDisplay(Clone)");
+  GameSettings::SetEnviromentName("Release");
+  boot->HandleLogger();
+  boot->HandleFPS();
+  boot->HandleKQ();
+  EXPECT_FALSE(logViewer->IsActive());
+  EXPECT_FALSE(fps->IsActive());
+  EXPECT_EQ(SceneObject::Find("KQLauncher(Clone)").Get(), launcher.Get());
+
+  engine::Preferences::SetInt("CheatingData.IsCheatingUser", 1);
+  boot->HandleLogger();
+  EXPECT_TRUE(logViewer->IsActive());
+  EXPECT_EQ(SceneObject::Find("Reporter(Clone)").Get(), logViewer.Get());
+}
+
+TEST_F(BootTest, AFailingStepStopsTheBootAndIsKept) {
+  // A package whose own resources lack nothing, but whose build settings are broken.
+  WriteFile("resources/GameSettings.json", R"({"environment": 5})");
+  engine::Resources::AddFolder(Path("resources"));
+  const auto boot = Boot();
+  RunUntil([&] { return boot->BootFailure().has_value(); });
+  EXPECT_THAT(*boot->BootFailure(), testing::HasSubstr("environment"));
+  EXPECT_TRUE(boot->Components().empty());  // the services were never added
+  EXPECT_FALSE(boot->IsRunning());
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// Boots against a web server whose page is spoiled as `fault` says, and gives the line logged.
+class PreRequestTest : public BootTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PreRequestTest, ItsOutcomeIsOnlyLogged) {
+  WriteFile("cdn/hello.txt", "hello");
+  devserver::DevServer server(Path("cdn"));
+  const std::string root = server.Start();
+  if (*GetParam()) server.SetFault("/hello.txt", devserver::ParseFault(GetParam()));
+  base::Settings<BootSettings>().preRequestAddress = root + "/hello.txt";
+  const auto boot = Boot();
+  std::string logged;
+  RunUntil([&] {
+    for (const std::string& line : LogLines()) {
+      if (line.find("PreRequest") != std::string::npos) logged = line;
+    }
+    return !logged.empty();
+  });
+  EXPECT_TRUE(boot->IsRunning());
+  EXPECT_THAT(logged, testing::HasSubstr(*GetParam() ? ":PreRequest web server failed:HTTP/1.1 503"
+                                                     : ":PreRequest web server success:hello"));
+  EXPECT_EQ(server.Requests("/hello.txt"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PreRequestTest, testing::Values("", "status=503"));
+
+TEST_F(BootTest, AnEmptyAddressSkipsThePreRequest) {
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("PreRequest"))));
+}
+
+}  // namespace
