@@ -6,6 +6,7 @@
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/host/debug.h"
@@ -16,6 +17,7 @@ namespace Game {
 using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
+  engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();
 }

@@ -1,4 +1,5 @@
 #include "game/device_info.h"
+#include "game/editor_inspector_menu.h"
 #include "game/game.h"
 #include "game/game_settings.h"
 #include "game/logger_interface.h"
@@ -65,6 +66,7 @@ void DescribeNative(base::Registry& types) {
       .Static("Initialize", &NativeReceiver::Initialize)
       .Method("OnSignInAppleResult", &NativeReceiver::OnSignInAppleResult)
       .Method("OnMessengerShareResult", &NativeReceiver::OnMessengerShareResult);
+  types.Class<EditorInspectorMenu, engine::Behaviour>("Game.EditorInspectorMenu");
   types.Statics("Game.SignInAppleHelper")
       .Static("SignIn", &SignInAppleHelper::SignIn)
       .Static("SignInCallback", &SignInAppleHelper::SignInCallback);

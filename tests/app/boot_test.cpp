@@ -7,6 +7,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -36,6 +37,8 @@ class BootTest : public ProcessTest {
 TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   const auto boot = Boot();
   EXPECT_EQ(GameManager::Instance.Get(), boot.Get());
+  EXPECT_THAT(engine::Permissions::Requested(),
+              testing::ElementsAre("android.permission.GLOBAL_SEARCH"));
   RunUntil([&] { return boot->IsRunning(); });
   ASSERT_EQ(boot->Components().size(), 1u);
   EXPECT_EQ(boot->Components()[0].Get(), Framework::ThreadLoom::Instance.Get());
