@@ -1,8 +1,12 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/host/android_back_dispatcher.h"
+#include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_bindings.h"
+#include "runtime/util/util_bindings.h"
 
 namespace Framework {
 namespace {
@@ -13,6 +17,8 @@ void DescribeHost(base::Registry& types) {
   types.Class<Manager, engine::Behaviour>("Framework.Manager")
       .Method("RestartAllComponents", &Manager::RestartAllComponents);
   types.Class<ThreadLoom, FrameworkComponent>("Framework.ThreadLoom").Instance();
+  types.Class<CoroutineBehaviour, engine::Behaviour>("Framework.CoroutineBehaviour");
+  types.Class<AndroidBackDispatcher, FrameworkComponent>("Framework.AndroidBackDispatcher");
 }
 
 }  // namespace
@@ -21,6 +27,8 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
+  types.Include(DescribeUtil);
+  types.Include(DescribeLua);
 }
 
 }  // namespace Framework

@@ -1,5 +1,7 @@
 // Walks every class that the program describes, so each new layer is covered by itself: link it
 // here and include its description.
+#include <filesystem>
+
 #include "app/app.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
@@ -39,6 +41,8 @@ int MostArguments(const Member& member) {
 TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   // Whatever a member may do with these arguments, it must not crash or quit.
   Settings<DeviceSettings>().persistentDataPath = Path("data");
+  // The file helpers take "x" for a path; it must land in the scratch folder.
+  std::filesystem::current_path(Path(""));
   Application::SetExit([](int) {});
   Resources::AddEmbedded(app::BuiltinResources());
   const auto attempt = lua.DoString(R"(
