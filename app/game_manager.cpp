@@ -11,6 +11,8 @@
 #include "platform/engine/web/web_request.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_function_helper.h"
+#include "runtime/lua/lua_manager.h"
 
 namespace Game {
 
@@ -82,11 +84,31 @@ Routine GameManager::Boot() {
   co_return;
 }
 
-void GameManager::AddComponents() { AddComponent<Framework::ThreadLoom>(); }
+void GameManager::AddComponents() {
+  AddComponent<Framework::ThreadLoom>();
+  AddComponent<Framework::LuaManager>();
+}
 
+// The Lua state, its looper and every service but their restart work survive; "DestroyGame" lets
+// the scripts let go of the old game first.
 Routine GameManager::Restart() {
+  const auto lua = Framework::LuaManager::Instance;
+  lua->ClearSearchBundle();
+  lua->CallFunction("DestroyGame");
   RestartAllComponents();
+  lua->RestartMain();
   co_return;
+}
+
+void GameManager::OnPause(bool paused) {
+  if (const auto lua = Framework::LuaManager::Instance) {
+    Framework::LuaFunctionHelper::Call(lua->GetFunction("OnApplicationPause"), paused);
+  }
+}
+
+// A failure inside the scripts' quit reaches the log, as the engine's own quit hooks do.
+void GameManager::OnQuit() {
+  if (const auto lua = Framework::LuaManager::Instance) lua->CallFunction("OnApplicationQuit");
 }
 
 Routine GameManager::PreRequest(std::string address) {

@@ -38,6 +38,9 @@ class GameManager : public Framework::Manager {
  protected:
   void OnWake() override;
   void OnStart() override;
+  // Passed on to the scripts' "OnApplicationPause" and "OnApplicationQuit", while there is Lua.
+  void OnPause(bool paused) override;
+  void OnQuit() override;
 
  private:
   engine::Routine StartUp();

@@ -4,6 +4,7 @@
 #include "game/game_settings.h"
 #include "game/logger_interface.h"
 #include "game/native_receiver.h"
+#include "game/performance_tester.h"
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
 #include "platform/base/types/registry.h"
@@ -70,6 +71,7 @@ void DescribeNative(base::Registry& types) {
   types.Statics("Game.SignInAppleHelper")
       .Static("SignIn", &SignInAppleHelper::SignIn)
       .Static("SignInCallback", &SignInAppleHelper::SignInCallback);
+  types.Statics("Game.PerformanceTester").Static("Test1", &PerformanceTester::Test1);
   using L = LoggerInterface;
   types.Statics("Game.LoggerInterface")
       .Static("Log", &L::Log)

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
+#include "game/performance_tester.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_manager.h"
 #include "tests/support/process_test.h"
 #include "tools/dev-server/dev_server.h"
 
@@ -40,8 +42,9 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   EXPECT_THAT(engine::Permissions::Requested(),
               testing::ElementsAre("android.permission.GLOBAL_SEARCH"));
   RunUntil([&] { return boot->IsRunning(); });
-  ASSERT_EQ(boot->Components().size(), 1u);
+  ASSERT_EQ(boot->Components().size(), 2u);
   EXPECT_EQ(boot->Components()[0].Get(), Framework::ThreadLoom::Instance.Get());
+  EXPECT_EQ(boot->Components()[1].Get(), Framework::LuaManager::Instance.Get());
   EXPECT_TRUE(NativeReceiver::Instance);
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
@@ -68,6 +71,34 @@ TEST_F(BootTest, TheDebugObjectsFollowTheSwitchAndTheLauncherIsMadeOnce) {
   boot->HandleLogger();
   EXPECT_TRUE(logViewer->IsActive());
   EXPECT_EQ(SceneObject::Find("Reporter(Clone)").Get(), logViewer.Get());
+}
+
+TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  engine::Application::SetPaused(true);  // no global yet: skipped
+  script::State& lua = *Framework::LuaManager::Instance->State();
+  lua.DoString(R"(
+    heard = {}
+    function OnApplicationPause(paused) heard[#heard + 1] = tostring(paused) end
+    function OnApplicationQuit() heard[#heard + 1] = "quit" end)");
+  engine::Application::SetPaused(false);
+  engine::Application::SetPaused(true);
+  int code = -1;
+  engine::Application::SetExit([&](int exit) { code = exit; });
+  engine::Application::Quit(3);
+  Step();
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(lua.DoString("return table.concat(heard, ' ')").As<std::string>(), "false true quit");
+}
+
+TEST_F(BootTest, TheCpuTestLogsItsTimeAndResult) {
+  Game::PerformanceTester::Test1();
+  const auto lines = LogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines[lines.size() - 2], testing::MatchesRegex(".*:Time:[0-9.]+"));
+  // Rounds of residue 1 add 10, of 2 nothing, of 0 three: 3333333 * 10 + 3333334 * 3.
+  EXPECT_THAT(lines.back(), testing::EndsWith(":43333332"));
 }
 
 TEST_F(BootTest, AFailingStepStopsTheBootAndIsKept) {
