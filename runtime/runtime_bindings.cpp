@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/assets/assets_bindings.h"
 #include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
@@ -29,6 +30,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeHost);
   types.Include(DescribeUtil);
   types.Include(DescribeLua);
+  types.Include(DescribeAssets);
 }
 
 }  // namespace Framework
