@@ -9,7 +9,8 @@ namespace app {
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   CLI::App cli(
       "Runs a package that pack made, keeping what it writes in the persistent data folder: the "
-      "boot brings the services up over the first frames. Ends when the program is asked to "
+      "boot brings the services up over the first frames, reads the package's content and runs "
+      "the scripts' Main. Ends when the program is asked to "
       "quit (exit code as asked), after --frames (0), on SIGINT or SIGTERM (128 plus the "
       "signal's number), always in order; a failed boot ends it with 1.",
       "client");

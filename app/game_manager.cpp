@@ -1,14 +1,20 @@
 #include "app/game_manager.h"
 
 #include "app/boot_settings.h"
+#include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
+#include "platform/engine/device/application.h"
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
+#include "runtime/assets/asset_bundle_const.h"
+#include "runtime/assets/asset_manager.h"
+#include "runtime/assets/bundle_locator.h"
+#include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
@@ -81,12 +87,32 @@ Routine GameManager::Boot() {
       !address.empty()) {
     StartRoutine(PreRequest(address));
   }
-  co_return;
+  co_await InitializeAssets();
+  Framework::LuaManager::Instance->InitStart();
 }
 
 void GameManager::AddComponents() {
-  AddComponent<Framework::ThreadLoom>();
-  AddComponent<Framework::LuaManager>();
+  using namespace Framework;
+  AddComponent<ThreadLoom>();
+  AddComponent<LuaManager>();
+  AddComponent<AssetManager>();
+  AddComponent<AndroidBackDispatcher>();
+}
+
+// The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants
+// of the language.
+Routine GameManager::InitializeAssets() {
+  const auto assets = Framework::AssetManager::Instance;
+  if (!Framework::AssetBundleSettings::SimulateAssetBundleInEditor()) {
+    // The package as it was packed tells where each bundle lies.
+    Framework::IBundleLocator::Install(std::make_shared<Framework::PackageBundleLocator>(
+        engine::Application::Facts().streamingDataPath));
+    co_await assets->LoadManifest();
+    co_await assets->LoadLuaBundle();
+  }
+  assets->SetEditorAssetLoader(std::make_shared<EditorAssetLoader>());
+  std::vector<std::string> variants = {engine::Application::Facts().language};
+  assets->SetActiveVariants(variants);
 }
 
 // The Lua state, its looper and every service but their restart work survive; "DestroyGame" lets
@@ -96,8 +122,8 @@ Routine GameManager::Restart() {
   lua->ClearSearchBundle();
   lua->CallFunction("DestroyGame");
   RestartAllComponents();
+  co_await InitializeAssets();
   lua->RestartMain();
-  co_return;
 }
 
 void GameManager::OnPause(bool paused) {

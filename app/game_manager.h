@@ -47,6 +47,8 @@ class GameManager : public Framework::Manager {
   engine::Routine Boot();
   // Each service wakes inside its AddComponent call; this is also the order of restarts.
   void AddComponents();
+  // The local content state, read again by each restart.
+  engine::Routine InitializeAssets();
   engine::Routine Restart();
   // Tells the log whether the product's web server answers; nothing depends on it.
   static engine::Routine PreRequest(std::string address);

@@ -1,4 +1,5 @@
 #include "game/device_info.h"
+#include "game/editor_asset_loader.h"
 #include "game/editor_inspector_menu.h"
 #include "game/game.h"
 #include "game/game_settings.h"
@@ -68,6 +69,8 @@ void DescribeNative(base::Registry& types) {
       .Method("OnSignInAppleResult", &NativeReceiver::OnSignInAppleResult)
       .Method("OnMessengerShareResult", &NativeReceiver::OnMessengerShareResult);
   types.Class<EditorInspectorMenu, engine::Behaviour>("Game.EditorInspectorMenu");
+  types.Class<EditorAssetLoader, Framework::DefaultEditorAssetLoader>("Game.EditorAssetLoader")
+      .Constructor();
   types.Statics("Game.SignInAppleHelper")
       .Static("SignIn", &SignInAppleHelper::SignIn)
       .Static("SignInCallback", &SignInAppleHelper::SignInCallback);

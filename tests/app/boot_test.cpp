@@ -15,6 +15,7 @@
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_manager.h"
 #include "tests/support/process_test.h"
+#include "tests/support/program_run.h"
 #include "tools/dev-server/dev_server.h"
 
 using namespace Game;
@@ -26,13 +27,22 @@ class BootTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() { base::Types().Include(app::DescribeApp); }
   BootTest() {
-    base::Settings<engine::DeviceSettings>().persistentDataPath = Path("data");
+    auto& device = base::Settings<engine::DeviceSettings>();
+    device.persistentDataPath = Path("data");
+    device.streamingDataPath = Path("package");
     engine::Resources::AddEmbedded(app::BuiltinResources());
   }
   void Step() override { engine::RunFrame(1.0 / 60); }
 
-  base::Ref<GameManager> Boot() {
+  // Packs a package whose scripts' entry is `main`, and boots on it.
+  base::Ref<GameManager> Boot(std::string_view main = "function Main() end") {
+    WriteFile("game/Lua/Common/Main.lua", main);
+    const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
+    EXPECT_EQ(packed.status, 0) << packed.err;
     return SceneObject::Create("GameManager")->AddComponent<GameManager>();
+  }
+  std::string Lua(const std::string& code) {
+    return Framework::LuaManager::Instance->State()->DoString(code).As<std::string>();
   }
 };
 
@@ -42,9 +52,13 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   EXPECT_THAT(engine::Permissions::Requested(),
               testing::ElementsAre("android.permission.GLOBAL_SEARCH"));
   RunUntil([&] { return boot->IsRunning(); });
-  ASSERT_EQ(boot->Components().size(), 2u);
-  EXPECT_EQ(boot->Components()[0].Get(), Framework::ThreadLoom::Instance.Get());
-  EXPECT_EQ(boot->Components()[1].Get(), Framework::LuaManager::Instance.Get());
+  std::vector<std::string> services;
+  for (const auto& service : boot->Components()) {
+    services.push_back(base::Types().ClassOfInstance(*service).name);
+  }
+  EXPECT_THAT(services,
+              testing::ElementsAre("Framework.ThreadLoom", "Framework.LuaManager",
+                                   "Framework.AssetManager", "Framework.AndroidBackDispatcher"));
   EXPECT_TRUE(NativeReceiver::Instance);
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
@@ -73,23 +87,41 @@ TEST_F(BootTest, TheDebugObjectsFollowTheSwitchAndTheLauncherIsMadeOnce) {
   EXPECT_EQ(SceneObject::Find("Reporter(Clone)").Get(), logViewer.Get());
 }
 
-TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
-  const auto boot = Boot();
+TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
+  const auto boot = Boot(R"(
+    starts = (starts or 0) + 1
+    heard = heard or {}
+    function Main() heard[#heard + 1] = "main" .. starts end
+    function DestroyGame() heard[#heard + 1] = "destroy" end)");
   RunUntil([&] { return boot->IsRunning(); });
-  engine::Application::SetPaused(true);  // no global yet: skipped
-  script::State& lua = *Framework::LuaManager::Instance->State();
-  lua.DoString(R"(
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1");
+  boot->RestartGame();
+  RunUntil([&] { return Lua("return table.concat(heard, ' ')") == "main1 destroy main2"; });
+}
+
+TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
+  const auto boot = Boot(R"(
     heard = {}
+    function Main() end
     function OnApplicationPause(paused) heard[#heard + 1] = tostring(paused) end
     function OnApplicationQuit() heard[#heard + 1] = "quit" end)");
-  engine::Application::SetPaused(false);
+  RunUntil([&] { return boot->IsRunning(); });
   engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
   int code = -1;
   engine::Application::SetExit([&](int exit) { code = exit; });
   engine::Application::Quit(3);
   Step();
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(lua.DoString("return table.concat(heard, ' ')").As<std::string>(), "false true quit");
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true false quit");
+}
+
+TEST_F(BootTest, AFailingMainStopsTheBootWithItsError) {
+  const auto boot = Boot("function Main() error('no table today') end");
+  RunUntil([&] { return boot->BootFailure().has_value(); });
+  EXPECT_THAT(*boot->BootFailure(), testing::HasSubstr("no table today"));
+  EXPECT_FALSE(boot->IsRunning());
+  TakeErrors();
 }
 
 TEST_F(BootTest, TheCpuTestLogsItsTimeAndResult) {
@@ -102,7 +134,7 @@ TEST_F(BootTest, TheCpuTestLogsItsTimeAndResult) {
 }
 
 TEST_F(BootTest, AFailingStepStopsTheBootAndIsKept) {
-  // A package whose own resources lack nothing, but whose build settings are broken.
+  // A package whose build settings are broken.
   WriteFile("resources/GameSettings.json", R"({"environment": 5})");
   engine::Resources::AddFolder(Path("resources"));
   const auto boot = Boot();
@@ -128,9 +160,8 @@ TEST_P(PreRequestTest, ItsOutcomeIsOnlyLogged) {
     for (const std::string& line : LogLines()) {
       if (line.find("PreRequest") != std::string::npos) logged = line;
     }
-    return !logged.empty();
+    return !logged.empty() && boot->IsRunning();
   });
-  EXPECT_TRUE(boot->IsRunning());
   EXPECT_THAT(logged, testing::HasSubstr(*GetParam() ? ":PreRequest web server failed:HTTP/1.1 503"
                                                      : ":PreRequest web server success:hello"));
   EXPECT_EQ(server.Requests("/hello.txt"), 1);

@@ -11,8 +11,10 @@ namespace {
 
 class ClientTest : public ProcessTest {
  protected:
-  ClientTest() {
-    WriteFile("game/Lua/Common/Main.lua", "function Main() end\n");
+  ClientTest() { PackMain("function Main() end\n"); }
+
+  void PackMain(const std::string& main) {
+    WriteFile("game/Lua/Common/Main.lua", main);
     const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
     EXPECT_EQ(packed.status, 0) << packed.err;
   }
@@ -78,6 +80,35 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   const ProgramRun quit = Client({"--package", Path("package"), "--data", Path("data"), "--fast",
                                   "--headless", "--input", Path("quit.txt")});
   EXPECT_EQ(quit.status, 4) << quit.err;
+}
+
+TEST_F(ClientTest, TheScriptsEndTheRunAndAFailingMainIsReportedOnOneLine) {
+  struct Case {
+    std::string main;
+    bool strict;
+    int status;
+    std::string says;  // on the error stream's last line
+  };
+  const Case cases[] = {
+      {"function Main() Engine.Application.Quit(5) end", false, 5, ""},
+      {"function Main() error('the table is broken') end", false, 1,
+       "client: the boot failed: Common/Main.lua:1: the table is broken"},
+      {"function Main() Game.LoggerInterface.LogError('odd') Engine.Application.Quit(0) end", true,
+       1, ""},
+      {"function Main() Game.LoggerInterface.LogError('odd') Engine.Application.Quit(0) end", false,
+       0, ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.main);
+    PackMain(each.main);
+    std::vector<std::string> arguments = Usual();
+    if (each.strict) arguments.push_back("--strict");
+    const ProgramRun run = Client(arguments);
+    EXPECT_EQ(run.status, each.status) << run.err;
+    if (!each.says.empty()) {
+      EXPECT_THAT(run.err, testing::HasSubstr("\n" + each.says + "\n")) << run.err;
+    }
+  }
 }
 
 class ClientSignalTest : public ClientTest, public testing::WithParamInterface<int> {};

@@ -66,6 +66,7 @@ end
 
 function Update.Run(done)
   if not Server.address then return done("failed", "no server address") end
+  if not Framework.PatchManager then return done("failed", "this client has no hot update") end
   Engine.Start(Run, done)
 end
 
