@@ -9,6 +9,7 @@
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
 #include "platform/base/types/registry.h"
+#include "runtime/assets/asset_bundle_const.h"
 #include "runtime/runtime.h"
 
 namespace Game {
@@ -32,6 +33,9 @@ void DescribeSettings(base::Registry& types) {
       .Static("GetBuildNumber", &S::GetBuildNumber)
       .Static("GetFullVersion", &S::GetFullVersion)
       .Static("SetBuildParamsInEditor", &S::SetBuildParamsInEditor)
+      .StaticProperty("SimulateAssetBundleInEditor",
+                      &Framework::AssetBundleSettings::SimulateAssetBundleInEditor,
+                      &Framework::AssetBundleSettings::SetSimulateAssetBundleInEditor)
       // Switches of the authoring tool, off on a device.
       .StaticProperty("LuaDebug", alwaysFalse, ignored)
       .StaticProperty("EditorDebug", alwaysFalse, ignored)

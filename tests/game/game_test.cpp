@@ -9,6 +9,7 @@
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/preferences.h"
+#include "platform/script/state.h"
 #include "tests/support/process_test.h"
 
 using namespace Game;
@@ -140,6 +141,22 @@ TEST_F(GameTest, AddressesAndReachabilityAreTheDevices) {
   EXPECT_FALSE(DeviceInfo::IsWiFikEnabled());
   base::Settings<DeviceSettings>().reachability = engine::Reachability::NotReachable;
   EXPECT_FALSE(DeviceInfo::IsNetworkEnabled());
+}
+
+TEST_F(GameTest, ScriptsSeeTheSameNames) {
+  UseSettingsResource(R"({"environment": "Beta", "buildNumber": 9})");
+  script::State lua;
+  lua.DoString(R"(
+    local S = Game.GameSettings
+    assert(S.enviromentName == "Beta" and S.IsBeta() and S.GetBuildNumber() == 9)
+    assert(S.GetFullVersion() == "1.0.0.9" and not S.IsCheatingUser)
+    S.enviromentName = "Test"
+    assert(S.IsCheatingUser and S.RecordLaunchTimeEnabled)
+    S.LuaDebug = true
+    assert(not S.LuaDebug and not S.SimulateAssetBundleInEditor)
+    assert(Game.Utility.IsGoogle() and Game.DeviceInfo.GetDeviceType() == "android")
+    assert(#Game.DeviceInfo.GetDeviceUniqueIdentifier() >= 20))");
+  EXPECT_EQ(Preferences::GetString("GameSettings.EnviromentName"), "Test");
 }
 
 }  // namespace
