@@ -5,6 +5,9 @@
 #include "runtime/host/thread_loom.h"
 
 namespace Framework {
+
+void DescribeDownloads(base::Registry& types);
+
 namespace {
 
 void DescribeHost(base::Registry& types) {
@@ -21,6 +24,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
+  types.Include(DescribeDownloads);
 }
 
 }  // namespace Framework
