@@ -7,6 +7,7 @@
 namespace Framework {
 
 void DescribeDownloads(base::Registry& types);
+void DescribePatch(base::Registry& types);
 
 namespace {
 
@@ -25,6 +26,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
   types.Include(DescribeDownloads);
+  types.Include(DescribePatch);
 }
 
 }  // namespace Framework
