@@ -1,5 +1,6 @@
 #include "runtime/download/file_downloader.h"
 
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/device/device_settings.h"
@@ -79,18 +80,19 @@ engine::Routine FileDownloader::Attempts(std::shared_ptr<FileDownloader> self, i
     std::shared_ptr<engine::WebRequest> request = self->GetWebRequest();
     request->Send();
     // The limit is on silence, not on the whole transfer: a large file that keeps arriving is
-    // never cut off, and a stalled one is aborted rather than left to hold a connection.
+    // never cut off, and a stalled one is aborted rather than left to hold a connection. It is
+    // real time, since frames may run faster or slower than the game's clock while bytes arrive.
     bool stalled = false;
     uint64_t lastBytes = 0;
-    double lastChange = engine::Time::Now();
+    double lastChange = base::Clock::UptimeSeconds();
     while (!request->IsDone()) {
       CallScript(self->_onProgress, request->DownloadProgress());
       const uint64_t bytes = request->DownloadedBytes();
       if (bytes != lastBytes) {
         lastBytes = bytes;
-        lastChange = engine::Time::Now();
+        lastChange = base::Clock::UptimeSeconds();
       } else if (!stalled && self->_timeout > 0 &&
-                 engine::Time::Now() - lastChange > self->_timeout) {
+                 base::Clock::UptimeSeconds() - lastChange > self->_timeout) {
         stalled = true;
         request->Abort();
       }

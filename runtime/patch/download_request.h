@@ -42,8 +42,8 @@ struct DownloadRequest {
   std::optional<net::HttpTransfer> webRequest;
   // Ends on the main thread with the fault, or empty once the file lies checked under its name.
   base::Task<std::string> landed;
-  double startTime = 0;               // game clock
-  double lastProgressChangeTime = 0;  // game clock
+  double startTime = 0;               // uptime in seconds
+  double lastProgressChangeTime = 0;  // uptime in seconds
   uint64_t lastProgress = 0;          // bytes received
   bool stalled = false;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/base/data/digest.h"
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/assets/bundle_naming.h"
@@ -161,18 +162,20 @@ engine::Routine PatchManager::LoadFile(AssetBundleFileInfo info, Batch batch) {
   Log("Start load file:{0}", url);
   std::shared_ptr<DownloadRequest>& slot = _downloadingRequestDict[url];
   if (!slot) {
-    slot = DownloadRequest::Start(url, staged, ExpectedFile::Of(info), engine::Time::Now());
+    slot =
+        DownloadRequest::Start(url, staged, ExpectedFile::Of(info), base::Clock::UptimeSeconds());
     ++_loadingFileCount;
   }
   const std::shared_ptr<DownloadRequest> request = slot;
   if (batch) batch->IncreaseLoadingFileCount();
-  // The limit is on silence: a large file that keeps arriving is never cut off.
+  // The limit is on silence: a large file that keeps arriving is never cut off. It is real time,
+  // since frames may run faster or slower than the clock of the game while bytes arrive.
   while (!request->landed.IsDone() && !request->stalled) {
     const uint64_t received = request->ReceivedBytes();
     if (received != request->lastProgress) {
       request->lastProgress = received;
-      request->lastProgressChangeTime = engine::Time::Now();
-    } else if (engine::Time::Now() - request->lastProgressChangeTime > _progressTimeout) {
+      request->lastProgressChangeTime = base::Clock::UptimeSeconds();
+    } else if (base::Clock::UptimeSeconds() - request->lastProgressChangeTime > _progressTimeout) {
       request->AbortAsStalled();
       break;
     }

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
 #include "platform/base/system/files.h"
 
 namespace testing_cdn {
@@ -29,23 +31,30 @@ CdnServer::CdnServer(std::string folder)
       out.set_content("no such file", "text/plain");
       return;
     }
-    auto body = std::make_shared<std::string>(base::files::Read(file));
-    if (fault && fault->change && *fault->change < body->size()) {
-      (*body)[*fault->change] = static_cast<char>(~(*body)[*fault->change]);
-    }
-    const size_t sendable = !fault         ? body->size()
-                            : fault->stall ? std::min(*fault->stall, body->size())
-                            : fault->cut   ? std::min(*fault->cut, body->size())
-                                           : body->size();
+    // Read as it is sent, so that a large file is never held whole.
+    auto input = std::make_shared<std::ifstream>(file, std::ios::binary);
+    const size_t size = base::files::Size(file);
+    const size_t sendable = !fault         ? size
+                            : fault->stall ? std::min(*fault->stall, size)
+                            : fault->cut   ? std::min(*fault->cut, size)
+                                           : size;
+    const std::optional<size_t> change = fault ? fault->change : std::nullopt;
     const bool stall = fault && fault->stall;
     out.set_content_provider(
-        body->size(), "application/octet-stream",
-        [this, body, sendable, stall](size_t offset, size_t length, httplib::DataSink& sink) {
-          if (offset < sendable) {
-            return sink.write(body->data() + offset, std::min(length, sendable - offset));
+        size, "application/octet-stream",
+        [this, input, sendable, change, stall](size_t offset, size_t length,
+                                               httplib::DataSink& sink) {
+          if (offset >= sendable) {
+            if (stall) Sleep(1e9);
+            return false;  // closes the connection short of the length
           }
-          if (stall) Sleep(1e9);
-          return false;  // closes the connection short of the length
+          std::string piece(std::min({length, sendable - offset, size_t(1) << 16}), '\0');
+          input->seekg(static_cast<std::streamoff>(offset));
+          input->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+          if (change && *change >= offset && *change < offset + piece.size()) {
+            piece[*change - offset] = static_cast<char>(~piece[*change - offset]);
+          }
+          return sink.write(piece.data(), piece.size());
         });
   });
   _address = "http://127.0.0.1:" + std::to_string(_server->bind_to_any_port("127.0.0.1"));

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
@@ -70,6 +71,8 @@ class DownloadsTest : public ProcessTest {
     return downloader;
   }
 
+  // Before anything reads the clock from another thread.
+  std::shared_ptr<base::ManualClock> clock = base::ManualClock::Install();
   httplib::Server server;
   std::thread thread;
   std::string root;
@@ -115,15 +118,15 @@ TEST_F(DownloadsTest, EveryRetryIsAFreshAttemptAndTheScriptHearsOnce) {
   EXPECT_EQ(warnings, 3);
 }
 
-TEST_F(DownloadsTest, ASilentTransferIsAbortedAfterItsTimeOnTheGameClock) {
+TEST_F(DownloadsTest, ASilentTransferIsAbortedOnceItsTimeHasPassedWithoutProgress) {
   std::vector<int> results;
   auto downloader = std::make_shared<FileDownloader>(root + "/stall", "");
   downloader->SetTimeout(2);
   downloader->Download(base::Function([&](bool ok) { results.push_back(ok); }), {});
   RunUntil([&] { return hits == 1; });
   for (int i = 0; i < 100 && results.empty(); ++i) {
-    engine::RunFrame(0.5);
-    std::this_thread::sleep_for(1ms);
+    clock->Advance(0.5);
+    Step();
   }
   EXPECT_THAT(results, testing::ElementsAre(false));
   EXPECT_THAT(LogLines(), testing::Contains(testing::EndsWith("/stall], Error:timeout")));

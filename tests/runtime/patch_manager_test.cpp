@@ -1,5 +1,10 @@
 #include "runtime/patch/patch_manager.h"
 
+#include <cstring>
+#include <fstream>
+
+#include "platform/base/data/digest.h"
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/strings.h"
@@ -59,9 +64,7 @@ class PatchManagerTest : public ProcessTest {
     Initialize();
   }
   ~PatchManagerTest() override { base::ResetProcess(); }
-  // Frames without game time: a loopback answer may take many frames, and the stall limit is on
-  // the game clock. Tests that want a stall advance it themselves.
-  void Step() override { engine::RunFrame(0); }
+  void Step() override { engine::RunFrame(1.0 / 60); }
 
   // Writes a version of the content into the package (with a timestamp) or onto the CDN.
   Version Publish(const Files& bundles, const Files& remote,
@@ -99,7 +102,7 @@ class PatchManagerTest : public ProcessTest {
     std::vector<int> update;
     std::vector<float> progress;
   };
-  // With `stallFrom`, the game clock runs on once it holds, so that a held transfer stalls.
+  // With `stallFrom`, the clock runs on once it holds, so that a held transfer stalls.
   Answers Update(const std::string& sign, const std::function<bool()>& stallFrom = nullptr) {
     Answers answers;
     EXPECT_TRUE(patch->InitializeParams(cdn.Address(), sign, "", false, false));
@@ -111,7 +114,10 @@ class PatchManagerTest : public ProcessTest {
                          answers.progress.push_back(progress);
                        }));
     RunUntil([&] { return !answers.update.empty() || (stallFrom && stallFrom()); });
-    for (int i = 0; i < 100 && answers.update.empty(); ++i) engine::RunFrame(0.5);
+    for (int i = 0; i < 100 && answers.update.empty(); ++i) {
+      clock->Advance(0.5);
+      Step();
+    }
     for (int i = 0; i < 5; ++i) Step();
     return answers;
   }
@@ -124,6 +130,8 @@ class PatchManagerTest : public ProcessTest {
   }
   std::string LocalUrl(const std::string& name) const { return patch->GetFileLocalURL(name); }
 
+  // Before anything reads the clock from another thread.
+  std::shared_ptr<base::ManualClock> clock = base::ManualClock::Install();
   testing_cdn::CdnServer cdn;
   script::State lua;
   Version packaged;
@@ -397,6 +405,44 @@ TEST_F(PatchManagerTest, SevenTransfersRunAtOnce) {
   for (int i = 0; i < 10; ++i) Step();
   EXPECT_EQ(patch->LoadingFileCount(), 7);
   EXPECT_EQ(cdn.AllRequests(), 1 + 7);
+}
+
+// The peak of the resident memory since the last reset, in bytes.
+uint64_t PeakMemory() {
+  const std::string status = base::files::Read("/proc/self/status");
+  const size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::stoull(status.substr(at + 6)) * 1024;
+}
+
+TEST_F(PatchManagerTest, ABigBundleStreamsToTheDiskWithoutBeingHeldInMemory) {
+  constexpr size_t kSize = size_t(64) << 20;
+  const std::string cdnFolder = Path("cdn/AssetBundles/Android");
+  const std::string temporary = WriteFile("cdn/AssetBundles/Android/big.part", "");
+  base::Digest digest(base::Digest::Kind::Sha256);
+  std::string chunk(1 << 20, '\0');
+  for (size_t written = 0; written < kSize; written += chunk.size()) {
+    for (size_t i = 0; i < chunk.size(); i += 64) chunk[i] = static_cast<char>(written / 64 + i);
+    digest.Add(chunk);
+    base::files::Append(temporary, chunk);
+  }
+  engine::Hash128 hash;
+  const std::string sha256 = digest.Finish();
+  std::memcpy(hash.bytes.data(), sha256.data(), hash.bytes.size());
+  const std::string signedName = "ui_big-" + hash.ToString().substr(8, 16);
+  base::files::Move(temporary, cdnFolder + "/" + signedName);
+  const std::string manifest = "ui_big|" + hash.ToString() + "|" + std::to_string(kSize) + "\n";
+  WriteFile("cdn/AssetBundles/Android/" + Signed("AssetBundleFiles.txt", manifest), manifest);
+
+  // The peak from here on: what the transfer adds.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const uint64_t before = PeakMemory();
+  ASSERT_GT(before, 0u);
+  EXPECT_THAT(Update(SignOf(manifest)).update, testing::ElementsAre(true));
+  const uint64_t added = PeakMemory() - before;
+  std::printf("peak memory added by a bundle of %zu MiB: %.1f MiB\n", kSize >> 20,
+              static_cast<double>(added) / (1 << 20));
+  EXPECT_LT(added, uint64_t(32) << 20);
+  EXPECT_EQ(base::files::Size(Path("data/AssetBundles/" + signedName)), kSize);
 }
 
 }  // namespace
