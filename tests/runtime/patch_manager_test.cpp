@@ -284,8 +284,15 @@ TEST_F(PatchManagerTest, SignsThatCouldLeadOutOfTheFoldersAreRefused) {
   EXPECT_FALSE(Preferences::HasKey("Patch.ConfigSign"));
 }
 
-TEST_F(PatchManagerTest, AFileThatCannotBeMovedOrASignThatCannotBeStoredFailsTheUpdate) {
+TEST_F(PatchManagerTest, AFileThatCannotBeWrittenMovedOrSignedFailsTheUpdate) {
   const Version newer = Publish(kNewer, {});
+  const std::string stagedBlocker =
+      Path("data/AssetBundlesTemp/" + Signed("ui_c", std::string(3000, 'c')));
+  base::files::CreateFolders(stagedBlocker + "/inside");
+  EXPECT_THAT(Update(newer.configSign).update, testing::ElementsAre(false));
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("Download file[ui_c] failed.")));
+  base::files::Remove(stagedBlocker);
+
   const std::string blocker = Path("data/AssetBundles/" + Signed("ui_c", std::string(3000, 'c')));
   base::files::CreateFolders(blocker + "/inside");
   EXPECT_THAT(Update(newer.configSign).update, testing::ElementsAre(false));
