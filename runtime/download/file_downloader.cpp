@@ -11,17 +11,9 @@
 #include "runtime/host/debug.h"
 
 namespace Framework {
-namespace {
-
-float& DefaultTimeout() {
-  static float seconds = 15;
-  return seconds;
-}
-
-}  // namespace
 
 FileDownloader::FileDownloader(std::string url, std::string savePath)
-    : _timeout(DefaultTimeout()), _url(std::move(url)) {
+    : _timeout(s_defaultTimeout), _url(std::move(url)) {
   if (!savePath.empty()) {
     _savePath =
         base::paths::Join(base::Settings<engine::DeviceSettings>().persistentDataPath, savePath);
@@ -29,7 +21,7 @@ FileDownloader::FileDownloader(std::string url, std::string savePath)
   }
 }
 
-void FileDownloader::SetDefaultTimeout(float seconds) { DefaultTimeout() = seconds; }
+void FileDownloader::SetDefaultTimeout(float seconds) { s_defaultTimeout = seconds; }
 
 void FileDownloader::Download(base::Function onComplete, base::Function onProgress) {
   _onComplete = std::move(onComplete);

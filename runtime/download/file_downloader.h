@@ -53,6 +53,8 @@ class FileDownloader : public base::Object {
   static engine::Routine Attempts(std::shared_ptr<FileDownloader> self, int retryTime);
   void OnComplete(bool success);
 
+  static inline float s_defaultTimeout = 15;  // seconds
+
   float _timeout;
   std::string _url;
   std::string _savePath;  // the full path, or empty

@@ -178,6 +178,29 @@ TEST_F(PatchManagerTest, AnUpdateFetchesWhatChangedAndTakesEffectAtTheNextInitia
   EXPECT_TRUE(base::files::List(Path("data/AssetBundlesTemp")).empty());
 }
 
+TEST_F(PatchManagerTest, ALuaOnlyUpdateTakesTheScriptsAndLeavesTheRestToThePackage) {
+  const Version newer = Publish(kNewer, {});
+  EXPECT_TRUE(patch->InitializeParams(cdn.Address(), newer.configSign, "", false, true));
+  bool listed = false, updated = false;
+  patch->LoadPatchManifest(base::Function([&](bool, double) { listed = true; }));
+  RunUntil([&] { return listed; });
+  patch->UpdatePatch(base::Function([&](bool ok) { updated = ok; }), {});
+  RunUntil([&] { return updated; });
+  EXPECT_EQ(cdn.Requests(CdnPath("ui_c", std::string(3000, 'c'))), 0);
+  EXPECT_EQ(Preferences::GetInt("Patch.OnlyUpdateLua"), 1);
+
+  Initialize();
+  EXPECT_TRUE(patch->OnlyUpdateLua());
+  EXPECT_THAT(LocalUrl("lua_common"),
+              testing::EndsWith("/data/AssetBundles/" + Signed("lua_common", "print('two')")));
+  EXPECT_EQ(LocalUrl("ui_c"), "ui_c");  // the package does not list it
+  EXPECT_THAT(LogLines(), testing::Contains(testing::EndsWith(
+                              "[PatchManager] Get file localURL failed. FileName:ui_c")));
+  // The package's own sign turns the mode off and asks to return to the package.
+  EXPECT_TRUE(patch->InitializeParams(cdn.Address(), "", "", false, true));
+  EXPECT_FALSE(patch->OnlyUpdateLua());
+}
+
 // Each fault spoils the new bundle's first transfer.
 struct BundleFault {
   const char* name;
