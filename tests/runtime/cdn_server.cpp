@@ -40,21 +40,22 @@ CdnServer::CdnServer(std::string folder)
                                            : size;
     const std::optional<size_t> change = fault ? fault->change : std::nullopt;
     const bool stall = fault && fault->stall;
+    auto piece = std::make_shared<std::string>();
     out.set_content_provider(
         size, "application/octet-stream",
-        [this, input, sendable, change, stall](size_t offset, size_t length,
-                                               httplib::DataSink& sink) {
+        [this, input, piece, sendable, change, stall](size_t offset, size_t length,
+                                                      httplib::DataSink& sink) {
           if (offset >= sendable) {
             if (stall) Sleep(1e9);
             return false;  // closes the connection short of the length
           }
-          std::string piece(std::min({length, sendable - offset, size_t(1) << 16}), '\0');
+          piece->resize(std::min({length, sendable - offset, size_t(1) << 16}));
           input->seekg(static_cast<std::streamoff>(offset));
-          input->read(piece.data(), static_cast<std::streamsize>(piece.size()));
-          if (change && *change >= offset && *change < offset + piece.size()) {
-            piece[*change - offset] = static_cast<char>(~piece[*change - offset]);
+          input->read(piece->data(), static_cast<std::streamsize>(piece->size()));
+          if (change && *change >= offset && *change < offset + piece->size()) {
+            (*piece)[*change - offset] = static_cast<char>(~(*piece)[*change - offset]);
           }
-          return sink.write(piece.data(), piece.size());
+          return sink.write(piece->data(), piece->size());
         });
   });
   _address = "http://127.0.0.1:" + std::to_string(_server->bind_to_any_port("127.0.0.1"));
