@@ -275,7 +275,8 @@ TEST_F(PatchManagerTest, AManifestThatCannotBeTrustedLeavesNoUpdateToRun) {
   };
   for (const Case& test :
        {Case{newer.configSign, Fault{.status = 404}}, Case{newer.configSign, Fault{.change = 3}},
-        Case{newer.configSign, Fault{.cut = 5}}, Case{badLine.configSign, std::nullopt}}) {
+        Case{newer.configSign, Fault{.cut = 5}}, Case{newer.configSign, Fault{.stall = 5}},
+        Case{badLine.configSign, std::nullopt}}) {
     SCOPED_TRACE(test.sign);
     if (test.fault) cdn.SetFault(manifest, *test.fault);
     std::vector<std::pair<bool, double>> listed;
@@ -283,7 +284,13 @@ TEST_F(PatchManagerTest, AManifestThatCannotBeTrustedLeavesNoUpdateToRun) {
     EXPECT_TRUE(patch->InitializeParams(cdn.Address(), test.sign, "", false, false));
     patch->LoadPatchManifest(
         base::Function([&](bool ok, double total) { listed.emplace_back(ok, total); }));
-    RunUntil([&] { return !listed.empty(); });
+    // A held answer stalls once the clock runs on.
+    const bool stall = test.fault && test.fault->stall;
+    RunUntil([&] { return !listed.empty() || (stall && cdn.Requests(manifest) > 0); });
+    for (int i = 0; i < 20 && listed.empty(); ++i) {
+      clock->Advance(0.5);
+      Step();
+    }
     EXPECT_THAT(listed, testing::ElementsAre(std::pair(false, 0.0)));
     EXPECT_FALSE(patch->HasPendingUpdate());
     patch->UpdatePatch(base::Function([&](bool ok) { updated.push_back(ok); }), {});
@@ -381,13 +388,21 @@ TEST_F(PatchManagerTest, CleanUpIsSkippedWhenAManifestInUseCouldNotBeRead) {
 TEST_F(PatchManagerTest, RemoteBundlesComeOnDemandAndBatchesShareATransfer) {
   const Version remote = Publish(kPackaged, kRemote);
   lua.Globals().Set("remoteSign", remote.remoteConfigSign);
+  const std::string remoteManifest =
+      "/AssetBundles/Android/AssetBundleRemoteFiles-" + remote.remoteConfigSign + ".txt";
+  cdn.SetFault(remoteManifest, {.change = 0, .times = 1});
   lua.DoString(R"(
     pm = Framework.PatchManager.Instance
     pm:InitializeParams(root, '', remoteSign, false, false)
     pm:LoadRemoteManifest(function(ok) loaded = ok end)
   )");
   RunUntil([&] { return !lua.DoString("return loaded").IsNull(); });
+  EXPECT_EQ(lua.DoString("return loaded"), base::Value(false));  // its sign did not match
+  EXPECT_FALSE(Preferences::HasKey("Patch.RemoteConfigSign"));
+  lua.DoString("loaded = nil; pm:LoadRemoteManifest(function(ok) loaded = ok end)");
+  RunUntil([&] { return !lua.DoString("return loaded").IsNull(); });
   EXPECT_EQ(lua.DoString("return loaded"), base::Value(true));
+  EXPECT_EQ(cdn.Requests(remoteManifest), 2);
   EXPECT_EQ(Preferences::GetString("Patch.RemoteConfigSign"), remote.remoteConfigSign);
   EXPECT_EQ(lua.DoString("return pm:IsRemoteFileDownloaded('Remote/Hat/7/')"), base::Value(false));
   EXPECT_EQ(lua.DoString("return pm:GetRemoteFileDownloadBytes({'Remote/Hat/7/', 'Remote/Hat/8/'})")
