@@ -31,7 +31,9 @@ class PairReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      double nanoseconds = run.GetAdjustedRealTime();  // the run's time unit is nanoseconds
+      // In the run's own unit, which a benchmark may have set.
+      double nanoseconds =
+          run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       const auto items = run.counters.find("items_per_second");
       if (items != run.counters.end() && items->second.value > 0) {
         nanoseconds = 1e9 / items->second.value;
@@ -47,7 +49,11 @@ class PairReporter : public benchmark::BenchmarkReporter {
 
 std::string Figure(double nanoseconds) {
   char text[32];
-  std::snprintf(text, sizeof text, nanoseconds < 100 ? "%.2f ns" : "%.0f ns", nanoseconds);
+  if (nanoseconds >= 1e6) {
+    std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+  } else {
+    std::snprintf(text, sizeof text, nanoseconds < 100 ? "%.2f ns" : "%.0f ns", nanoseconds);
+  }
   return text;
 }
 

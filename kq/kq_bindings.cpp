@@ -17,6 +17,8 @@ void DescribeLoad(base::Registry& types);
 void DescribeTime(base::Registry& types);
 void DescribeEvents(base::Registry& types);
 void DescribeNode(base::Registry& types);
+void DescribeSocket(base::Registry& types);
+void DescribeAudio(base::Registry& types);
 void DescribeEase(base::Registry& types);
 void DescribeTween(base::Registry& types);
 
@@ -89,6 +91,8 @@ void DescribeKq(base::Registry& types) {
   types.Include(DescribeTime);
   types.Include(DescribeEvents);
   types.Include(DescribeNode);
+  types.Include(DescribeSocket);
+  types.Include(DescribeAudio);
   types.Include(DescribeEase);
   types.Include(DescribeTween);
 }

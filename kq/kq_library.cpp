@@ -1,5 +1,6 @@
 #include "kq/kq_library.h"
 
+#include "kq/audio/maudio.h"
 #include "kq/cache/mloader_cache.h"
 #include "kq/core/mkq.h"
 #include "kq/http/mhttp.h"
@@ -17,6 +18,7 @@ const Library& KqLibrary() {
   static const Library& library = *[] {
     auto* kq = new Library("kq");
     DescribeLoggerModule(*kq);
+    DescribeAudioModule(*kq);
     DescribeErrorModule(*kq);
     DescribeHttpModule(*kq);
     DescribeLoadModule(*kq);

@@ -1,8 +1,13 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/assets/assets_bindings.h"
+#include "runtime/host/android_back_dispatcher.h"
+#include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_bindings.h"
+#include "runtime/util/util_bindings.h"
 
 namespace Framework {
 
@@ -17,6 +22,8 @@ void DescribeHost(base::Registry& types) {
   types.Class<Manager, engine::Behaviour>("Framework.Manager")
       .Method("RestartAllComponents", &Manager::RestartAllComponents);
   types.Class<ThreadLoom, FrameworkComponent>("Framework.ThreadLoom").Instance();
+  types.Class<CoroutineBehaviour, engine::Behaviour>("Framework.CoroutineBehaviour");
+  types.Class<AndroidBackDispatcher, FrameworkComponent>("Framework.AndroidBackDispatcher");
 }
 
 }  // namespace
@@ -25,6 +32,9 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
   types.Include(DescribeHost);
+  types.Include(DescribeUtil);
+  types.Include(DescribeLua);
+  types.Include(DescribeAssets);
   types.Include(DescribeDownloads);
   types.Include(DescribePatch);
 }

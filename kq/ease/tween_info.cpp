@@ -82,11 +82,37 @@ std::optional<TweenInfo> TweenInfo::Parse(const base::Value& target, std::string
     owner = std::move(next);
   }
   if (info.KeyInfos.empty()) return std::nullopt;
+  info.FindDirectSetter();
   return info;
 }
 
-void TweenInfo::RefreshValue() {
-  for (size_t i = 1; i < KeyInfos.size(); ++i) KeyInfos[i]->Target = KeyInfos[i - 1]->GetValue();
+// Only where the general write would do exactly the same: one member of the target itself, whose
+// setter takes a number, so that the object and the value need no checking beyond what the
+// setter's own conversion does (a destroyed target still throws there).
+void TweenInfo::FindDirectSetter() {
+  const auto* link = dynamic_cast<const TweenMemberInfo*>(KeyInfos[0].get());
+  if (KeyInfos.size() != 1 || !link || link->Target.Identity() != Target.Identity() ||
+      !Target.Is(base::Kind::Object)) {
+    return;
+  }
+  const base::Member& member = *link->KeyInfo;
+  if (!member.setter || member.isStatic || !member.setter->signature->setNumber) return;
+  const Shape shape = member.setter->signature->parameters[1]->shape;
+  if (shape != Shape::Real && shape != Shape::Integer) return;
+  _directSetter = &*member.setter;
+  _directMember = &member;
+  _directIntegral = shape == Shape::Integer;
+}
+
+void TweenInfo::SetOtherNumber(double value) {
+  if (!_directSetter) return SetValue(value);
+  base::Object* object = Target.GetObject();
+  if (!object) throw base::NullError(_directMember->FullName() + ": the target has been destroyed");
+  if (_directIntegral) {
+    value = ConvertForMember(value, *_directSetter->signature->parameters[1], *_directMember)
+                .As<double>();
+  }
+  _directSetter->signature->setNumber(*_directSetter, *object, value);
 }
 
 void TweenInfo::SetValue(const base::Value& value) {

@@ -26,14 +26,38 @@ class TweenInfo {
                         std::unique_ptr<TweenKeyInfo<>>& link);
 
   // Gives every inner link a fresh copy of the value that it sits in.
-  void RefreshValue();
+  void RefreshValue() {
+    for (size_t i = 1; i < KeyInfos.size(); ++i) KeyInfos[i]->Target = KeyInfos[i - 1]->GetValue();
+  }
   // The last link's value; refresh first.
   base::Value GetValue() const { return KeyInfos.back()->GetValue(); }
   void SetValue(const base::Value& value);
+  // The same for a number. A path that is one numeric member of the target itself goes straight
+  // to the member's setter, since tweens write it at every tick.
+  void SetNumber(double value) {
+    base::Object* object = _directSetter && !_directIntegral ? Target.GetObject() : nullptr;
+    if (object) [[likely]] {
+      _directSetter->signature->setNumber(*_directSetter, *object, value);
+    } else {
+      SetOtherNumber(value);
+    }
+  }
 
   base::Value Target;
-  std::string Key;
+
+ private:
+  void FindDirectSetter();
+  // What SetNumber does for a member that is an integer, a nested one, or a destroyed target.
+  void SetOtherNumber(double value);
+
+  // Beside the target, since a tick reads them together.
+  const base::Callable* _directSetter = nullptr;
+  const base::Member* _directMember = nullptr;
+  bool _directIntegral = false;
+
+ public:
   std::vector<std::unique_ptr<TweenKeyInfo<>>> KeyInfos;  // the first member first
+  std::string Key;
 };
 
 }  // namespace kq

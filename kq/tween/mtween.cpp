@@ -14,6 +14,7 @@ void MTween::OnTimer(NoticeResult&, double elapsed) {
   ++_ticks;
   base::ScopeExit ended([this] { EndTick(); });
   for (size_t i = 0; i < count && resets == _resets; ++i) {
+    Prefetch(i, count);
     Tween* tween = tweens[i].get();
     if (!tween) continue;
     if (tween->IsStopped()) {
@@ -32,10 +33,25 @@ void MTween::OnTimer(NoticeResult&, double elapsed) {
       }
       throw;
     }
-    if (resets == _resets && tweens[i].get() == tween && tween->IsFinished() &&
+    if (tween->IsFinished() && resets == _resets && tweens[i].get() == tween &&
         !tween->IsStopped()) {
       Finish(i);
     }
+  }
+}
+
+// Each tween lies elsewhere on the heap, and its step and the step's targets elsewhere again. So
+// the tick asks for them some tweens ahead, one link further for each tween nearer.
+void MTween::Prefetch(size_t index, size_t count) const {
+  constexpr size_t kAhead = 4;
+  if (index + 3 * kAhead < count) {
+    if (const Tween* tween = tweens[index + 3 * kAhead].get()) tween->PrefetchSelf();
+  }
+  if (index + 2 * kAhead < count) {
+    if (const Tween* tween = tweens[index + 2 * kAhead].get()) tween->PrefetchStep();
+  }
+  if (index + kAhead < count) {
+    if (const Tween* tween = tweens[index + kAhead].get()) tween->PrefetchStepData();
   }
 }
 

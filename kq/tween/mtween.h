@@ -24,6 +24,7 @@ class MTween : public ObjectEx {
   // Takes the tween out of the list and lets go of its callbacks and targets. It stays alive
   // until the outermost tick ends, since a tick may be under way in its own update.
   void Leave(size_t index);
+  void Prefetch(size_t index, size_t count) const;
   void Finish(size_t index);
   void EndTick();
 

@@ -185,21 +185,6 @@ Tween& Tween::EndSequence() {
   return *this;
 }
 
-Tween& Tween::Update(double time) {
-  if (IsFinished()) return *this;
-  ++_updates;
-  double remain = time * Rate;
-  do {
-    // Held by pointer: a callback may add steps, which moves the list.
-    TweenStepBase* step = Steps[StepIndex].get();
-    int stepDelta = 0;
-    step->Update(remain, remain, stepDelta);
-    if (IsHalted() || stepDelta == 0) break;
-    StepIndex = std::max(0, StepIndex + stepDelta);
-  } while (remain > 0 && !IsFinished());
-  return *this;
-}
-
 Tween& Tween::Pause() {
   _paused = true;
   return *this;

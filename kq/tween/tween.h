@@ -19,7 +19,7 @@ namespace kq {
 class TweenGroup;
 class TweenLoopStep;
 
-class Tween : public Promise<>, public IRunnable {
+class Tween final : public Promise<>, public IRunnable {
  public:
   explicit Tween(std::vector<base::Value> targets = {});
   ~Tween() override;
@@ -60,8 +60,25 @@ class Tween : public Promise<>, public IRunnable {
   Tween& EndSequence();
   Tween& AddStep(std::unique_ptr<TweenStepBase> step);
 
-  // Runs as many steps as `time` ms (times Rate) allow. Also while paused.
-  Tween& Update(double time = 0);
+  // Runs as many steps as `time` ms (times Rate) allow. Also while paused. Inline, since a tick
+  // makes it for every tween.
+  Tween& Update(double time = 0) {
+    if (IsFinished()) return *this;
+    ++_updates;
+    double remain = time * Rate;
+    do {
+      // Held by pointer: a callback may add steps, which moves the list, never the steps.
+      if (_currentIndex != StepIndex) {
+        _current = Steps[StepIndex].get();
+        _currentIndex = StepIndex;
+      }
+      int stepDelta = 0;
+      _current->Update(remain, remain, stepDelta);
+      if (IsHalted() || stepDelta == 0) break;
+      StepIndex = StepIndex + stepDelta < 0 ? 0 : StepIndex + stepDelta;
+    } while (remain > 0 && !IsFinished());
+    return *this;
+  }
 
   bool IsFinished() const { return StepIndex >= static_cast<int>(Steps.size()); }
   bool IsPaused() const override { return _paused; }
@@ -77,15 +94,45 @@ class Tween : public Promise<>, public IRunnable {
   bool IsHalted() const { return _stopped && !_toEnd; }
   // Counts the updates, so that a loop can tell whether a pass used any time.
   uint64_t UpdateSerial() const { return _updates; }
+  // Ask the processor for the tween, its current step and what that step reads, ahead of an
+  // update: a tick over many tweens would otherwise wait on memory for each. The hot fields lie
+  // past the bases. The step kept may be one that the tween has passed, which costs a wasted
+  // fetch, never a fault: a prefetch does not fault.
+  void PrefetchSelf() const {
+    __builtin_prefetch(&Rate);
+    __builtin_prefetch(&_currentIndex);
+  }
+  void PrefetchStep() const {
+    for (int line = 0; line < 3; ++line) {
+      __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
+    }
+  }
+  void PrefetchStepData() const {
+    if (!_current) return;
+    __builtin_prefetch(_current->hotData);
+    __builtin_prefetch(static_cast<const char*>(_current->hotData) + 64);
+  }
   // Lets go of every callback, ease and target once the module has let the tween go, so that no
   // cycle through a script keeps it.
   void Clear();
 
+  // What every tick reads comes first, so that it shares the fewest cache lines.
   double Rate = 1;
-  std::vector<base::Value> Targets;
-  std::vector<base::Function> OnCompletes;
   int StepIndex = 0;
   std::vector<std::unique_ptr<TweenStepBase>> Steps;
+
+ private:
+  bool _paused = false;
+  bool _stopped = false;
+  bool _toEnd = false;
+  uint64_t _updates = 0;
+  // The step at StepIndex, kept so that an update need not look it up in the list.
+  TweenStepBase* _current = nullptr;
+  int _currentIndex = -1;
+
+ public:
+  std::vector<base::Value> Targets;
+  std::vector<base::Function> OnCompletes;
 
  private:
   template <class Properties>
@@ -97,10 +144,6 @@ class Tween : public Promise<>, public IRunnable {
   std::vector<std::unique_ptr<TweenLoopStep>> loops;  // opened and not yet closed
   int curNest = 0;
   std::vector<TweenGroup*> groups;  // opened and not yet closed
-  bool _paused = false;
-  bool _stopped = false;
-  bool _toEnd = false;
-  uint64_t _updates = 0;
 };
 
 namespace Util {

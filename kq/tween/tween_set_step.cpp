@@ -18,11 +18,9 @@ void TweenSetStep::Update(double time, double& remain, int& stepDelta) {
   } else {
     _targets.Build(Tween->Targets, _paths);
   }
-  for (TweenTarget& entry : _targets.entries) {
-    for (TweenDrive& drive : entry.drives) {
-      const double value = _values[drive.goal];
-      drive.info.SetValue(IsTo ? value : drive.info.GetValue().As<double>() + value);
-    }
+  for (TweenDrive& drive : _targets.drives) {
+    const double value = _values[drive.goal];
+    drive.info.SetNumber(IsTo ? value : drive.info.GetValue().As<double>() + value);
   }
   remain = time;
   stepDelta = 1;

@@ -16,13 +16,14 @@ TweenStep::TweenStep(bool isTo, TweenMixProperties properties, Timing timing)
 TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bezier,
                      TweenMixProperties mix, Timing timing)
     : IsTo(isTo),
+      Playback(timing.playback),
+      Duration(timing.duration),
+      _curve(detail::CurveOf(timing.ease)),
       Properties(std::move(plain)),
       PropertiesBezier(std::move(bezier)),
       PropertiesMix(std::move(mix)),
-      Duration(timing.duration),
-      Playback(timing.playback),
-      Ease(std::move(timing.ease)),
-      OnPlayback(std::move(timing.onPlayback)) {
+      OnPlayback(std::move(timing.onPlayback)),
+      _ease(std::move(timing.ease)) {
   const auto add = [this](const std::string& path, Goal goal) {
     _paths.push_back(path);
     _goals.push_back(goal);
@@ -38,10 +39,12 @@ TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bez
   }
 }
 
-void TweenStep::Capture(TweenDrive& drive) const {
+// Out of line, like the building and the curves below: a tick runs only the plain path.
+[[gnu::noinline]] void TweenStep::Capture(TweenDrive& drive) const {
   const Goal& goal = _goals[drive.goal];
   drive.begin = drive.info.GetValue().As<double>();
-  if (!goal.points) {
+  drive.curve = goal.points != nullptr;
+  if (!drive.curve) {
     drive.change = IsTo ? goal.value - drive.begin : goal.value;
     return;
   }
@@ -52,25 +55,30 @@ void TweenStep::Capture(TweenDrive& drive) const {
     drive.control.push_back(IsTo ? point - drive.begin : point);
 }
 
+[[gnu::noinline]] void TweenStep::BuildTargets() {
+  _targets.Build(Tween->Targets, _paths);
+  hotData = _targets.drives.data();
+}
+
+[[gnu::noinline]] double TweenStep::CurveValue(const TweenDrive& drive,
+                                               const detail::TweenTime& when) const {
+  const double progress = detail::Eased(_curve, _ease, when, 0, 1, Duration, Playback);
+  return drive.begin + Util::Bezier(progress, drive.control);
+}
+
 void TweenStep::Update(double t, double& remain, int& stepDelta) {
-  if (_targets.IsBuilt()) {
+  if (_targets.IsBuilt()) [[likely]] {
     _targets.Refresh();
   } else {
-    _targets.Build(Tween->Targets, _paths);
+    BuildTargets();
   }
   const detail::TweenTime when = detail::AdvanceTime(time, t, Duration, Playback);
-  for (TweenTarget& entry : _targets.entries) {
-    for (TweenDrive& drive : entry.drives) {
-      if (!isInitialized) Capture(drive);
-      double value;
-      if (_goals[drive.goal].points) {
-        const double progress = detail::Eased(Ease, when, 0, 1, Duration, Playback);
-        value = drive.begin + Util::Bezier(progress, drive.control);
-      } else {
-        value = detail::Eased(Ease, when, drive.begin, drive.change, Duration, Playback);
-      }
-      drive.info.SetValue(value);
-    }
+  for (TweenDrive& drive : _targets.drives) {
+    if (!isInitialized) [[unlikely]]
+      Capture(drive);
+    drive.info.SetNumber(drive.curve ? CurveValue(drive, when)
+                                     : detail::Eased(_curve, _ease, when, drive.begin, drive.change,
+                                                     Duration, Playback));
   }
   isInitialized = true;
   if (when.turned && OnPlayback && !IsTweenStopped()) OnPlayback();
@@ -85,9 +93,11 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
 }
 
 void TweenStep::Clear() {
-  Ease = nullptr;
+  _ease = nullptr;
+  _curve = &base::ease::Linear;
   OnPlayback = nullptr;
   _targets.Clear();
+  hotData = nullptr;
 }
 
 }  // namespace kq

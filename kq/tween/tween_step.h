@@ -25,14 +25,23 @@ class TweenStep final : public TweenStepBase {
   void Update(double time, double& remain, int& stepDelta) override;
   void Clear() override;
 
+  // What every update reads comes first, so that it shares the fewest cache lines.
   const bool IsTo;
+  const bool Playback;
+  const double Duration;
+
+ private:
+  base::ease::Curve _curve;  // the ease when it is a known curve, for a direct call
+  bool isInitialized = false;
+  double time = 0;
+  TweenTargets _targets;
+
+ public:
   // Exactly one of them is set.
   const TweenProperties Properties;
   const TweenBezierProperties PropertiesBezier;
   const TweenMixProperties PropertiesMix;
-  const double Duration;
-  const bool Playback;
-  EaseHandler Ease;
+  const EaseHandler& Ease() const { return _ease; }  // null is Linear
   base::Function OnPlayback;
 
  private:
@@ -44,13 +53,13 @@ class TweenStep final : public TweenStepBase {
 
   TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bezier, TweenMixProperties mix,
             Timing timing);
+  void BuildTargets();
   void Capture(TweenDrive& drive) const;
+  double CurveValue(const TweenDrive& drive, const detail::TweenTime& when) const;
 
-  bool isInitialized = false;
-  double time = 0;
+  EaseHandler _ease;
   std::vector<std::string> _paths;
   std::vector<Goal> _goals;
-  TweenTargets _targets;
 };
 
 }  // namespace kq

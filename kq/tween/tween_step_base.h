@@ -4,6 +4,7 @@
 
 #include "kq/core/object_ex.h"
 #include "kq/ease/tween_ease.h"
+#include "platform/base/data/easing.h"
 
 namespace kq {
 
@@ -19,8 +20,9 @@ class TweenStepBase : public ObjectEx {
 
   bool IsTweenStopped() const;
 
-  kq::Tween* Tween = nullptr;  // owns the step, so outlives it
-  int Nest = 0;                // the depth of groups at which it was added
+  kq::Tween* Tween = nullptr;     // owns the step, so outlives it
+  int Nest = 0;                   // the depth of groups at which it was added
+  const void* hotData = nullptr;  // what an update reads first, for prefetching; may be null
 };
 
 namespace detail {
@@ -33,11 +35,39 @@ struct TweenTime {
   double remain;  // what is left once it is over
 };
 
-TweenTime AdvanceTime(double& time, double t, double duration, bool playback);
+// Inline, since every timed step of every tween runs these at every tick.
+inline TweenTime AdvanceTime(double& time, double t, double duration, bool playback) {
+  const double old = time;
+  time += t;
+  const double c = time < duration ? time : duration;
+  TweenTime when{c, false, false, 0};
+  if (playback) {
+    when.x = c < duration / 2 ? 2 * c : 2 * (duration - c);
+    when.turned = old < duration / 2 && time >= duration / 2;
+  }
+  if (time >= duration) {
+    when.finished = true;
+    when.remain = time - duration;
+    time = 0;
+  }
+  return when;
+}
 
-// The ease of the curve time; a step without duration is at its end, or back at its start.
-double Eased(const EaseHandler& ease, const TweenTime& when, double begin, double change,
-             double duration, bool playback);
+// The ease of the curve time; a step without duration is at its end, or back at its start. A
+// known curve is called directly, any other ease through its handler.
+inline double Eased(base::ease::Curve curve, const EaseHandler& ease, const TweenTime& when,
+                    double begin, double change, double duration, bool playback) {
+  if (!(duration > 0)) return playback ? begin : begin + change;
+  if (curve) return curve(when.x, begin, change, duration);
+  return ease(when.x, begin, change, duration);
+}
+
+// The curve behind a handler, or null when it is some other function. No handler is Linear.
+inline base::ease::Curve CurveOf(const EaseHandler& ease) {
+  if (!ease) return &base::ease::Linear;
+  const auto* curve = ease.target<base::ease::Curve>();
+  return curve ? *curve : nullptr;
+}
 
 }  // namespace detail
 }  // namespace kq

@@ -12,16 +12,12 @@ namespace kq {
 
 // One path on one target, and what a timed step captured of it when its pass began.
 struct TweenDrive {
-  TweenInfo info;
-  size_t goal = 0;  // the index of the step's path
   double begin = 0;
   double change = 0;
+  bool curve = false;  // follows `control` rather than `change`
+  TweenInfo info;
+  size_t goal = 0;              // the index of the step's path
   std::vector<double> control;  // for a curve: 0, then each point less the begin value
-};
-
-struct TweenTarget {
-  base::Value target;
-  std::vector<TweenDrive> drives;
 };
 
 class TweenTargets {
@@ -30,13 +26,19 @@ class TweenTargets {
   // A target none of whose paths resolves is left out, as is a second mention of one target.
   void Build(const std::vector<base::Value>& targets, const std::vector<std::string>& paths);
   // Gives every accessor fresh copies of the values its member sits in.
-  void Refresh();
-  void Clear() { entries.clear(); }
+  void Refresh() {
+    if (!_nested) return;  // a single member has nothing to refresh
+    for (TweenDrive& drive : drives) drive.info.RefreshValue();
+  }
+  void Clear() { drives.clear(); }
 
-  std::vector<TweenTarget> entries;
+  // Target by target, each target's paths in the step's order. One list, since it is walked at
+  // every update.
+  std::vector<TweenDrive> drives;
 
  private:
   bool _built = false;
+  bool _nested = false;  // some path goes through a copied value
 };
 
 }  // namespace kq

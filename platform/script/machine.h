@@ -22,6 +22,7 @@ struct DirectCall {
   int count = 0;
   Slot slots[kMost] = {};
   const Class* classes[kMost] = {};  // of the Object slots
+  bool setsNumber = false;           // an object and a number, through Signature::setNumber
 };
 
 // What the first upvalue of this layer's C functions points at. One upvalue, not two, because

@@ -84,7 +84,22 @@ DirectCall PlanDirectCall(const Member& member) {
       return {};
     }
   }
+  plan.setsNumber = plan.count == 2 && plan.slots[0] == DirectCall::Slot::Object &&
+                    plan.slots[1] == DirectCall::Slot::Number && overload.signature->setNumber;
   return plan;
+}
+
+// An object's method of one number and no result, the commonest call of all, needs no values.
+bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
+  const Value* object = Machine::ProxyAt(L, 1);
+  if (!object || !object->Is(Kind::Object) ||
+      ValueAccess::RecordedClass(*object) != plan.classes[0] || lua_type(L, 2) != LUA_TNUMBER) {
+    return false;
+  }
+  Object* self = object->GetObject();
+  if (!self) return false;
+  plan.overload->signature->setNumber(*plan.overload, *self, lua_tonumber(L, 2));
+  return true;
 }
 
 // The usual call, made without the general machinery when the arguments are just what the plan
@@ -92,6 +107,7 @@ DirectCall PlanDirectCall(const Member& member) {
 // misfit included, takes the general path, which also explains what is wrong.
 std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall& plan) {
   if (!plan.overload || lua_gettop(L) != plan.count) return std::nullopt;
+  if (plan.setsNumber) return SetNumberDirectly(L, plan) ? std::optional(0) : std::nullopt;
   std::optional<Value> values[DirectCall::kMost];
   const Value* pointers[DirectCall::kMost];
   for (int i = 0; i < plan.count; ++i) {

@@ -46,6 +46,11 @@ bool ThreadLoom::IsMainThread() {
   return queues.woken && std::this_thread::get_id() == queues.mainThread;
 }
 
+std::thread::id ThreadLoom::MainThreadID() {
+  const Queues& queues = TheQueues();
+  return queues.woken ? queues.mainThread : std::thread::id();
+}
+
 void ThreadLoom::OnWake() {
   Queues& queues = TheQueues();
   queues.mainThread = std::this_thread::get_id();

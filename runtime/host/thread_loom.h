@@ -27,6 +27,8 @@ class ThreadLoom : public FrameworkComponent {
 
   // True on the thread on which the queue woke; false everywhere before it has.
   static bool IsMainThread();
+  // The thread on which the queue woke; before that an id that no thread has.
+  static std::thread::id MainThreadID();
   static int RunningJobs() { return _running.load(); }
 
  protected:

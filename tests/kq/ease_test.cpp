@@ -171,12 +171,20 @@ TEST_F(PathTest, ARecordMemberIsWrittenBackThroughTheCopyItSitsIn) {
 }
 
 TEST_F(PathTest, WritesConvertToTheMembersType) {
+  // As a value, and by the direct way that tweens take for a number.
   auto count = Parse("count");
   for (const auto& [written, stored] : {std::pair{2.5, 2}, {3.5, 4}, {-1.5, -2}, {7.2, 7}}) {
     count->SetValue(written);
     EXPECT_EQ(probe->count, stored) << written;
+    probe->count = 0;
+    count->SetNumber(written);
+    EXPECT_EQ(probe->count, stored) << written;
   }
   EXPECT_ERROR(count->SetValue(1e20), "Test.PathProbe.count: 1E+20 is outside the range");
+  EXPECT_ERROR(count->SetNumber(1e20), "Test.PathProbe.count: 1E+20 is outside the range");
+  Parse("x")->SetNumber(0.1);
+  EXPECT_EQ(probe->X(), 0.1f);
+  EXPECT_EQ(probe->writes, 1);
 
   Parse("alpha")->SetValue(0.1);
   EXPECT_EQ(probe->GetAlpha(), 0.1f);

@@ -16,6 +16,8 @@ namespace {
 struct Probe : Behaviour {
   std::string heard;
   Ref<Transform> target;
+  float scale = 0;
+  void SetScale(float value) { scale = value; }
   void OnWake() override { heard += "wake "; }
   void OnStart() override { heard += "start "; }
   void OnUpdate() override { heard += "update "; }
@@ -27,7 +29,10 @@ class ScriptTest : public ProcessTest {
   static void SetUpTestSuite() {
     Types().Include(DescribeEngine);
     Types().Include([](Registry& types) {
-      types.Class<Probe, Behaviour>("Test.Probe").Field("target", &Probe::target);
+      types.Class<Probe, Behaviour>("Test.Probe")
+          .Field("target", &Probe::target)
+          .Field("scale", &Probe::scale)
+          .Method("SetScale", &Probe::SetScale);
     });
   }
   void Step() override { RunFrame(0.25); }
@@ -48,6 +53,22 @@ TEST_F(ScriptTest, ObjectsKeepTheirIdentityUntilDestroyed) {
   Step();
   EXPECT_EQ(lua.DoString("return Engine.IsNull(a)"), Value(true));
   EXPECT_ERROR(lua.DoString("return a.name"), "destroyed");
+}
+
+// A method of one number is called without the general machinery; its checks must hold all the
+// same.
+TEST_F(ScriptTest, AMethodOfOneNumberStillChecksItsArguments) {
+  lua.DoString(R"(
+    p = Engine.SceneObject.New("p"):AddComponent(Test.Probe)
+    p:SetScale(2.5)
+    assert(p.scale == 2.5))");
+  EXPECT_ERROR(lua.DoString("p:SetScale('big')"), "Test.Probe.SetScale: argument 1");
+  EXPECT_ERROR(lua.DoString("p.SetScale(nil, 1)"), "Test.Probe.SetScale");
+  EXPECT_ERROR(lua.DoString("p:SetScale()"), "Test.Probe.SetScale");
+  EXPECT_ERROR(lua.DoString("p.SetScale(p.transform, 1)"), "Test.Probe.SetScale");
+  lua.DoString("Engine.Object.Destroy(p.sceneObject)");
+  Step();
+  EXPECT_ERROR(lua.DoString("p:SetScale(1)"), "destroyed");
 }
 
 TEST_F(ScriptTest, ValuesCrossWithoutLoss) {

@@ -1,5 +1,7 @@
 // Walks every class that the program describes, so each new layer is covered by itself: link it
 // here and include its description.
+#include <filesystem>
+
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
@@ -38,6 +40,8 @@ int MostArguments(const Member& member) {
 TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   // Whatever a member may do with these arguments, it must not crash or quit.
   Settings<DeviceSettings>().persistentDataPath = Path("data");
+  // The file helpers take "x" for a path; it must land in the scratch folder.
+  std::filesystem::current_path(Path(""));
   Application::SetExit([](int) {});
   const auto attempt = lua.DoString(R"(
     local dead = Engine.SceneObject.New("dead")
@@ -114,6 +118,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   EXPECT_THAT(missed, testing::IsEmpty());
   EXPECT_GT(lua.DoString("return checks").As<int>(), 500);  // the walk reached the members
   EXPECT_EQ(Application::QuitCode(), std::nullopt);
+  TakeErrors();  // a service may log what it made of a bad argument
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ struct Callable {
     bool variadic;
     bool severalResults;  // a tuple or a pair, returned as a list
     Value (*invoke)(const Callable& callable, ArgPointers arguments);
+    // For a setter that takes an object and one number: the call without values, for code that
+    // writes numbers at every frame. The object must be of the setter's class; null otherwise.
+    void (*setNumber)(const Callable& callable, Object& self, double number) = nullptr;
   };
 
   const Signature* signature = nullptr;

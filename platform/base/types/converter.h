@@ -409,6 +409,19 @@ constexpr const TypeInfo* InfoOf() {
 
 List CopyArguments(ArgPointers arguments);
 
+// An object's member and a number: what Signature::setNumber can call.
+template <class... Parameters>
+struct NumberSetter {
+  static constexpr bool kFits = false;
+};
+template <class Owner, class Number>
+struct NumberSetter<Owner&, Number> {
+  using Plain = std::remove_cvref_t<Number>;
+  static constexpr bool kFits = std::is_base_of_v<Object, Owner> && !std::is_const_v<Owner> &&
+                                std::is_arithmetic_v<Plain> && !std::is_same_v<Plain, bool>;
+  using Object = Owner;
+};
+
 // Calls a target of type F with values.
 template <class F, class Result, class... Parameters>
 struct Thunk {
@@ -447,10 +460,29 @@ struct Thunk {
     }
   }
 
+  using Setter = NumberSetter<Parameters...>;
+  static constexpr bool kSetsNumber = std::is_void_v<Result> && Setter::kFits;
+
+  static void SetNumber(const Callable& callable, Object& self, double number) {
+    if constexpr (kSetsNumber) {
+      const auto call = [&](F& target) {
+        std::invoke(target, *Downcast<typename Setter::Object>(&self),
+                    static_cast<typename Setter::Plain>(number));
+      };
+      if constexpr (kSmall) {
+        F target;
+        std::memcpy(&target, callable.smallTarget, sizeof target);
+        call(target);
+      } else {
+        call(*static_cast<F*>(callable.target.get()));
+      }
+    }
+  }
+
   static constexpr Callable::Signature kSignature{
       {kParameters, sizeof...(Parameters) - kVariadic}, InfoOf<Result>(), kVariadic,
       requires {std::tuple_size<std::remove_cvref_t<Result>>::value;
-}, Invoke
+}, Invoke, kSetsNumber ? &SetNumber : nullptr
 };  // namespace detail
 
 static Callable Make(F target) {

@@ -66,9 +66,18 @@ struct FieldAccess {
     return callable;
   }
 
+  static void SetNumber(const Callable& callable, Object& self, double number) {
+    if constexpr (kSetsNumber) {
+      Downcast<Owner>(&self)->*Field(callable) = static_cast<Type>(number);
+    }
+  }
+
+  static constexpr bool kSetsNumber =
+      std::is_polymorphic_v<Owner> && std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>;
   static constexpr const TypeInfo* kParameters[] = {InfoOf<Owner>(), InfoOf<Type>()};
   static constexpr Callable::Signature kGet{{kParameters, 1}, InfoOf<Type>(), false, false, Get};
-  static constexpr Callable::Signature kSet{{kParameters, 2}, nullptr, false, false, Set};
+  static constexpr Callable::Signature kSet{
+      {kParameters, 2}, nullptr, false, false, Set, kSetsNumber ? &SetNumber : nullptr};
 };
 
 }  // namespace detail

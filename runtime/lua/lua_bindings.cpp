@@ -1,0 +1,28 @@
+#include "runtime/lua/lua_bindings.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/bundle.h"
+#include "runtime/lua/lua_manager.h"
+
+namespace Framework {
+
+void DescribeLua(base::Registry& types) {
+  types.Class<LuaManager, FrameworkComponent>("Framework.LuaManager")
+      .Instance()
+      .Method("InitStart", &LuaManager::InitStart)
+      .Method("RestartMain", &LuaManager::RestartMain)
+      .Method("AddSearchBundle", &LuaManager::AddSearchBundle)
+      .Method("ClearSearchBundle", &LuaManager::ClearSearchBundle)
+      .Method("DoFile", &LuaManager::DoFile)
+      .Method("FindFile", &LuaManager::FindFile)
+      .Method("GetTable", &LuaManager::GetTable)
+      .Method("GetFunction", &LuaManager::GetFunction)
+      .Method("CallFunction", &LuaManager::CallFunction)
+      .Method("NewTable", &LuaManager::NewTable)
+      .Method("LuaGC", &LuaManager::LuaGC)
+      // A script is running on the state: closing waits for the end of the frame.
+      .Method("Close", &LuaManager::CloseAtFrameEnd)
+      .Method("AttachProfiler", &LuaManager::AttachProfiler)
+      .Method("DetachProfiler", &LuaManager::DetachProfiler);
+}
+
+}  // namespace Framework

@@ -1,0 +1,73 @@
+// The client's general toolbox, for the services and the scripts: data folder addresses, time
+// stamps, file clean-up in the persistent folder, delayed calls, text and byte conversions, a
+// password cipher, file digests, identifiers and hex dumps.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/data/bytes.h"
+#include "platform/base/data/date_time.h"
+#include "platform/base/types/value.h"
+#include "platform/engine/device/device_settings.h"
+
+namespace Framework {
+
+class Utility {
+ public:
+  // "file://" and the path on the desktop editors and on iOS (and, for the persistent folder, on
+  // Android too); the bare path elsewhere.
+  static std::string GetStreamingAssetsURL();
+  static std::string GetPersistentDataURL();
+  // "iOS" for iOS and the macOS editor, "Android" for everything else.
+  static std::string GetPlatformFolder(engine::Platform platform);
+
+  // Milliseconds since 1970 UTC, with their fraction.
+  static double GetNowTimestamp();
+  static double ConvertUTCDateTimeToMillisecond(const base::DateTime& utcTime);
+  // Whole seconds, toward zero.
+  static int ConvertUTCDateTimeToSecond(const base::DateTime& utcTime);
+
+  // These throw the platform's file errors. A path without the persistent folder in it is taken
+  // relative to that folder.
+  static void DeleteSavedFile(const std::string& filePath);
+  // Names are relative to the persistent folder, the folder included ("Config/a/b.txt"), and
+  // compared exactly. A missing folder is nothing to do.
+  static void DeleteUnusedFiles(const std::string& folderPath,
+                                const std::vector<std::string>& usingFileNames);
+  static void DeleteExpiredFile(const std::string& folderPath, double expireSeconds);
+
+  // After `delay` seconds of game time, on the global routine runner; at once, inside this call,
+  // for a delay of 0 or less.
+  static void DelayCall(const base::Function& action, float delay);
+
+  static base::Bytes ReadFileLuaByte(const std::string& filePath);
+  // What is not UTF-8 becomes U+FFFD.
+  static std::string EncodeUTF8String(const base::Bytes& bytes);
+  static std::string EncodeBase64(const base::Bytes& bytes);
+  // Throws for text that is not Base64.
+  static base::Bytes DecodeBase64(const std::string& str64);
+
+  // AES-CBC with PKCS#7 padding. The key is the password's bytes, so it has 16, 24 or 32 of them,
+  // and the IV its first 16. A wrong password or damaged input throws.
+  static base::Bytes AesEncrypt(const base::Bytes& value, const std::string& password);
+  static base::Bytes AesDecrypt(const base::Bytes& value, const std::string& password);
+
+  // 32 lower-case hex digits; shortened, the 16 in the middle. A failure throws
+  // "md5 file fail, error:" and its reason.
+  static std::string MD5File(const std::string& file, bool shorten);
+  static std::string GetGUID();
+
+  // "[0x5,0xab]"; "[]" for no bytes at all.
+  static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
+  static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
+                                          int length);
+
+  template <class T>
+  static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {
+    return !data || data->empty();
+  }
+};
+
+}  // namespace Framework
