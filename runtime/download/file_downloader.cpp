@@ -7,8 +7,8 @@
 #include "platform/engine/scene/frame.h"
 #include "runtime/download/downloader_manager.h"
 #include "runtime/download/local_address.h"
-#include "runtime/download/script_call.h"
 #include "runtime/host/debug.h"
+#include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
 
@@ -78,7 +78,7 @@ engine::Routine FileDownloader::Attempts(std::shared_ptr<FileDownloader> self, i
     uint64_t lastBytes = 0;
     double lastChange = base::Clock::UptimeSeconds();
     while (!request->IsDone()) {
-      CallScript(self->_onProgress, request->DownloadProgress());
+      LuaFunctionHelper::Call(self->_onProgress, request->DownloadProgress());
       const uint64_t bytes = request->DownloadedBytes();
       if (bytes != lastBytes) {
         lastBytes = bytes;
@@ -111,7 +111,7 @@ void FileDownloader::OnComplete(bool success) {
   // must survive the release of these.
   base::Function onComplete = std::exchange(_onComplete, {});
   base::Function onProgress = std::exchange(_onProgress, {});
-  CallScript(onComplete, success);
+  LuaFunctionHelper::Call(onComplete, success);
   onComplete.Release();
   onProgress.Release();
 }

@@ -1,6 +1,6 @@
 #include "runtime/download/http_request_sender.h"
 
-#include "runtime/download/script_call.h"
+#include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
 
@@ -30,9 +30,9 @@ engine::Routine HTTPRequestSender::Request(std::shared_ptr<engine::WebRequest> r
   // Any error text is a failure: a request that could not be made at all has one without either
   // flag, and its bytes are no answer.
   if (!request->Error().empty()) {
-    CallScript(_onError, requestIndex, request->Error());
+    LuaFunctionHelper::Call(_onError, requestIndex, request->Error());
   } else {
-    CallScript(_onSuccess, requestIndex, request->Data());
+    LuaFunctionHelper::Call(_onSuccess, requestIndex, request->Data());
   }
 }
 

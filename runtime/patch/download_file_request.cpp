@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/download/script_call.h"
+#include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
 
@@ -33,13 +33,14 @@ void DownloadFileRequest::UpdateProgress(const AssetBundleFileInfo& info, uint64
   for (const auto& [name, bytes] : _loadedBytesDict) sum += bytes;
   const uint64_t total = totalBytes();
   progress = total == 0 ? 1.0f : static_cast<float>(sum) / static_cast<float>(total);
-  CallScript(_updateProgress, progress, static_cast<double>(sum), static_cast<double>(total));
+  LuaFunctionHelper::Call(_updateProgress, progress, static_cast<double>(sum),
+                          static_cast<double>(total));
 }
 
 void DownloadFileRequest::OnComplete(bool success) {
   base::Function onComplete = std::exchange(_onComplete, {});
   base::Function updateProgress = std::exchange(_updateProgress, {});
-  CallScript(onComplete, success);
+  LuaFunctionHelper::Call(onComplete, success);
   onComplete.Release();
   updateProgress.Release();
 }

@@ -8,7 +8,7 @@
 #include "platform/engine/assets/bundle_naming.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/scene/frame.h"
-#include "runtime/download/script_call.h"
+#include "runtime/lua/lua_function_helper.h"
 #include "runtime/patch/patch_manager.h"
 
 namespace Framework {
@@ -65,7 +65,7 @@ engine::Routine PatchManager::LoadPatchManifestSteps(base::Function onComplete) 
   // Without a manifest there is no update to run, not an empty one that would commit.
   _updatePatchRequest = nullptr;
   if (!newest) {
-    CallScript(onComplete, false, 0.0);
+    LuaFunctionHelper::Call(onComplete, false, 0.0);
     co_return;
   }
   auto update = std::make_shared<DownloadFileRequest>();
@@ -76,7 +76,7 @@ engine::Routine PatchManager::LoadPatchManifestSteps(base::Function onComplete) 
     update->AddFileInfo(info);
   }
   _updatePatchRequest = update;
-  CallScript(onComplete, true, static_cast<double>(update->totalBytes()));
+  LuaFunctionHelper::Call(onComplete, true, static_cast<double>(update->totalBytes()));
 }
 
 std::optional<AssetBundleFileManifest> PatchManager::ReadStagedManifest(
@@ -104,7 +104,7 @@ std::optional<AssetBundleFileManifest> PatchManager::ReadStagedManifest(
 void PatchManager::UpdatePatch(base::Function onComplete, base::Function updateProgress) {
   // Running one update twice would commit it twice; the second caller hears false.
   if (!_updatePatchRequest || std::ranges::count(_reuqestList, _updatePatchRequest)) {
-    CallScript(onComplete, false);
+    LuaFunctionHelper::Call(onComplete, false);
     return;
   }
   _updatePatchRequest->SetCallback(std::move(onComplete), std::move(updateProgress));
@@ -295,17 +295,17 @@ engine::Routine PatchManager::LoadRemoteManifestSteps(base::Function callback) {
     if (ReadStagedManifest(info)) co_await MoveIntoPlace({info});
   }
   if (info.sign.empty() || !IsFileExists(info)) {
-    CallScript(callback, false);
+    LuaFunctionHelper::Call(callback, false);
     co_return;
   }
   if (_remoteConfigSign != info.sign) {
     if (!StoreRemoteSign(info.sign)) {
-      CallScript(callback, false);
+      LuaFunctionHelper::Call(callback, false);
       co_return;
     }
     co_await LoadManifest(&_remoteManifest, std::string(RemoteConfigFileName), false);
   }
-  CallScript(callback, true);
+  LuaFunctionHelper::Call(callback, true);
 }
 
 bool PatchManager::StoreRemoteSign(const std::string& sign) {

@@ -43,6 +43,7 @@ bool StartsWith(const std::string& name, std::string_view prefix) {
 
 void PatchManager::OnWake() {
   Instance = this;
+  IBundleLocator::Install(*this);
   const auto& device = base::Settings<engine::DeviceSettings>();
   _persistentDataPath = paths::Join(device.persistentDataPath, naming::kBundleFolder);
   _persistentDataURL = FileAddress(_persistentDataPath);

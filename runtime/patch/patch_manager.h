@@ -13,6 +13,7 @@
 
 #include "platform/engine/assets/hash128.h"
 #include "platform/engine/scene/routine.h"
+#include "runtime/assets/bundle_locator.h"
 #include "runtime/host/framework_component.h"
 #include "runtime/patch/download_file_request.h"
 #include "runtime/patch/download_request.h"
@@ -20,7 +21,8 @@
 
 namespace Framework {
 
-class PatchManager : public FrameworkComponent {
+// It is also the asset manager's locator of bundles, from the time it wakes.
+class PatchManager : public FrameworkComponent, public IBundleLocator {
  public:
   static constexpr int MaxLoadingFileCount = 6;
   static constexpr std::string_view FileNameSplit = "-";
@@ -39,11 +41,11 @@ class PatchManager : public FrameworkComponent {
   // Reads the build information (once), the signs in use and the manifests. The boot waits for it.
   engine::Routine Initialize();
   // The address of the name's file, or the bare name (with a warning) when no manifest lists it.
-  std::string GetFileLocalURL(const std::string& name) const;
+  std::string GetFileLocalURL(const std::string& name) const override;
   // The all-zero hash (with a warning) when no manifest lists it.
-  engine::Hash128 GetFileHash128(const std::string& name) const;
+  engine::Hash128 GetFileHash128(const std::string& name) const override;
   // "lua_" bundles of the manifest in use, in its order.
-  std::vector<std::string> GetAllLuaFileNames() const;
+  std::vector<std::string> GetAllLuaFileNames() const override;
 
   // From the scripts: the CDN and the signs of the newest manifests. True when the bundles must
   // be updated; when not, stale files may be deleted. A malformed sign changes nothing.

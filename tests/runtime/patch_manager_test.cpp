@@ -173,6 +173,9 @@ TEST_F(PatchManagerTest, AnUpdateFetchesWhatChangedAndTakesEffectAtTheNextInitia
   EXPECT_THAT(LocalUrl("ui_a"), testing::EndsWith("/package/AssetBundles/" + Signed("ui_a", "a1")));
   EXPECT_EQ(patch->GetFileHash128("ui_c"), engine::Hash128::Of(std::string(3000, 'c')));
   EXPECT_THAT(patch->GetAllLuaFileNames(), testing::ElementsAre("lua_common"));
+  // The asset manager finds the new version through it.
+  ASSERT_EQ(IBundleLocator::Find(), static_cast<IBundleLocator*>(patch.Get()));
+  EXPECT_EQ(IBundleLocator::Find()->GetFileLocalURL("lua_common"), LocalUrl("lua_common"));
   EXPECT_EQ(lua.DoString("return pm:IsFileExitsInManifest('ui_c')"), base::Value(true));
   EXPECT_FALSE(patch->InitializeParams(cdn.Address(), newer.configSign, "", false, false));
   EXPECT_TRUE(base::files::List(Path("data/AssetBundlesTemp")).empty());
