@@ -13,12 +13,14 @@
 #include "platform/engine/web/web_request.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
-#include "runtime/assets/bundle_locator.h"
+#include "runtime/download/downloader_manager.h"
+#include "runtime/download/http_request_sender.h"
 #include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
+#include "runtime/patch/patch_manager.h"
 
 namespace Game {
 
@@ -94,9 +96,12 @@ Routine GameManager::Boot() {
 void GameManager::AddComponents() {
   using namespace Framework;
   AddComponent<ThreadLoom>();
+  AddComponent<PatchManager>();
   AddComponent<LuaManager>();
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
+  AddComponent<DownloaderManager>();
+  AddComponent<HTTPRequestSender>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants
@@ -104,9 +109,7 @@ void GameManager::AddComponents() {
 Routine GameManager::InitializeAssets() {
   const auto assets = Framework::AssetManager::Instance;
   if (!Framework::AssetBundleSettings::SimulateAssetBundleInEditor()) {
-    // The package as it was packed tells where each bundle lies.
-    Framework::IBundleLocator::Install(std::make_shared<Framework::PackageBundleLocator>(
-        engine::Application::Facts().streamingDataPath));
+    co_await Framework::PatchManager::Instance->Initialize();
     co_await assets->LoadManifest();
     co_await assets->LoadLuaBundle();
   }

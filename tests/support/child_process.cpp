@@ -43,15 +43,27 @@ std::string ChildProcess::Output() const {
   return base::files::IsFile(_output) ? base::files::Read(_output) : "";
 }
 
-void ChildProcess::WaitForOutput(const std::string& text) {
+namespace {
+
+int Count(const std::string& output, const std::string& text) {
+  int count = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void ChildProcess::WaitForOutput(const std::string& text, int times) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Output().find(text) == std::string::npos) {
+  while (Count(Output(), text) < times) {
     int status = 0;
     if (!_ended && waitpid(_pid, &status, WNOHANG) == _pid) {
       _ended = true;
       _status = status;
     }
-    if (_ended && Output().find(text) == std::string::npos) {
+    if (_ended && Count(Output(), text) < times) {
       throw base::Error("the program ended without writing \"" + text + "\":\n" + Output());
     }
     if (std::chrono::steady_clock::now() > deadline) {

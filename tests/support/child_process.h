@@ -15,9 +15,9 @@ class ChildProcess {
   // Kills it, if it still runs, and waits for it.
   ~ChildProcess();
 
-  // Waits, polling, until its output (both streams) holds `text`; throws after 30 s or when the
-  // program ends first.
-  void WaitForOutput(const std::string& text);
+  // Waits, polling, until its output (both streams) holds `text` that many times; throws after
+  // 30 s or when the program ends first.
+  void WaitForOutput(const std::string& text, int times = 1);
   std::string Output() const;
 
   void Signal(int number) const;

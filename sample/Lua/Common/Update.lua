@@ -66,7 +66,6 @@ end
 
 function Update.Run(done)
   if not Server.address then return done("failed", "no server address") end
-  if not Framework.PatchManager then return done("failed", "this client has no hot update") end
   Engine.Start(Run, done)
 end
 
