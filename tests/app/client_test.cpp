@@ -114,13 +114,18 @@ TEST_F(ClientTest, TheScriptsEndTheRunAndAFailingMainIsReportedOnOneLine) {
 class ClientSignalTest : public ClientTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ClientSignalTest, ASignalEndsTheFrameLoopInOrder) {
+  PackMain(R"(
+    function Main() print("main ran") end
+    function OnApplicationQuit() print("the scripts heard the quit") end)");
   ChildProcess client({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data")},
                       Path(""));
-  client.WaitForOutput("client: running the package");
+  client.WaitForOutput("main ran");
   client.Signal(GetParam());
   EXPECT_EQ(client.Wait(), 128 + GetParam());
-  EXPECT_THAT(client.Output(),
-              testing::HasSubstr("client: quitting on signal " + std::to_string(GetParam())));
+  const std::string output = client.Output();
+  const size_t quitting = output.find("client: quitting on signal " + std::to_string(GetParam()));
+  ASSERT_NE(quitting, std::string::npos) << output;
+  EXPECT_NE(output.find("the scripts heard the quit", quitting), std::string::npos) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ClientSignalTest, testing::Values(SIGINT, SIGTERM));
