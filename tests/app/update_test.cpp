@@ -24,6 +24,8 @@ local Common, Extra = require("Common.Version"), require("Extra.Version")
 
 function Main()
   print(string.format("CONTENT common=%d extra=%d", Common, Extra))
+  -- Seconds without a byte before a transfer counts as stalled.
+  Framework.PatchManager.Instance:SetProgressTimeout(2)
   Update.Run(function(outcome, detail)
     print("OUTCOME " .. outcome .. " " .. tostring(detail))
     if outcome == "restarting" then
@@ -104,6 +106,14 @@ class UpdateTest : public ProcessTest {
       seen.push_back((*at)[1].str() + "/" + (*at)[2].str());
     }
     return seen;
+  }
+
+  static int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+      ++count;
+    }
+    return count;
   }
 
   // The files of the update that lie in the data folder, staged or moved.
@@ -200,6 +210,29 @@ TEST_F(UpdateTest, AFailedWriteOrMoveFailsTheUpdateAndChangesNothingInUse) {
       EXPECT_EQ(failed.status, 3) << failed.out << failed.err;
       EXPECT_THAT(Contents(failed.out), testing::ElementsAre("1/1"));
       files::Remove(paths::Folder(blocker));
+      ExpectUpdateCompletes(data, "1/1");
+    }
+  }
+}
+
+TEST_F(UpdateTest, ASpoiledTransferFailsTheUpdateOnceAndChangesNothingInUse) {
+  const std::string lua = *std::find_if(updateFiles.begin(), updateFiles.end(),
+                                        [](const auto& name) { return name.starts_with("lua_"); });
+  const std::string manifest = updateFiles.front();
+  ASSERT_TRUE(manifest.starts_with("AssetBundleFiles-"));
+  int run = 0;
+  for (const std::string& name : {manifest, lua}) {
+    for (const char* fault : {"status=404", "cut=100", "change=40", "stall=100"}) {
+      SCOPED_TRACE(name + " " + fault);
+      const std::string data = "data" + std::to_string(run++);
+      server.SetFault(CdnPath(name), devserver::ParseFault(fault));
+      const ProgramRun failed = RunProgram(Client(data), Path(""));
+      EXPECT_EQ(failed.status, 3) << failed.out << failed.err;
+      EXPECT_THAT(Contents(failed.out), testing::ElementsAre("1/1"));
+      // One answer, and it is false.
+      EXPECT_EQ(Occurrences(failed.out, "OUTCOME "), 1) << failed.out;
+      EXPECT_THAT(failed.out, testing::HasSubstr("OUTCOME failed"));
+      server.SetFault(CdnPath(name), Spread(name));
       ExpectUpdateCompletes(data, "1/1");
     }
   }
