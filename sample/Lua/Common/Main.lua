@@ -18,14 +18,16 @@ function Main()
     if outcome == "restarting" then
       Say("content %s is in place; restarting on it", detail)
       Game.GameManager.Instance:RestartGame()
-    elseif outcome == "current" then
-      Say("the content is the newest; the tour is over")
-      Engine.Application.Quit(0)
-    else
-      -- The game goes on with what it has; the next start tries again.
-      Say("no update this time: %s", detail)
-      Engine.Application.Quit(0)
+      return
     end
+    -- A game would go on here with the content it has, and try again at its next start; the
+    -- sample's tour ends.
+    if outcome == "current" then
+      Say("the content is the newest; the tour is over")
+    else
+      Say("no update this time: %s", detail)
+    end
+    Engine.Application.Quit(0)
   end)
 end
 
