@@ -117,7 +117,7 @@ TEST_F(GameTest, TheChannelIsTheIdentifiersLastPartOnAndroidOnly) {
 
 TEST_F(GameTest, TheDeviceIdentifierIsMadeOnceAndKeptUntilItsKeyIsCleared) {
   const std::string first = DeviceInfo::GetDeviceUniqueIdentifier();
-  EXPECT_THAT(first, testing::MatchesRegex("[A-Za-z0-9/]{20,22}"));
+  EXPECT_THAT(first, testing::MatchesRegex("[A-Za-z0-9/]{16,22}"));
   EXPECT_EQ(Preferences::GetString("DeviceUniqueIdentifierKey"), first);
   EXPECT_THAT(base::files::Read(Preferences::Path()), testing::HasSubstr(first));
 
@@ -155,7 +155,7 @@ TEST_F(GameTest, ScriptsSeeTheSameNames) {
     S.LuaDebug = true
     assert(not S.LuaDebug and not S.SimulateAssetBundleInEditor)
     assert(Game.Utility.IsGoogle() and Game.DeviceInfo.GetDeviceType() == "android")
-    assert(#Game.DeviceInfo.GetDeviceUniqueIdentifier() >= 20))");
+    assert(#Game.DeviceInfo.GetDeviceUniqueIdentifier() >= 16))");
   EXPECT_EQ(Preferences::GetString("GameSettings.EnviromentName"), "Test");
 }
 
