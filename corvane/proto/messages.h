@@ -55,7 +55,7 @@ class ParseError : public base::Error {
 };
 
 // Decodes into `message`, which is cleared first. Throws a ParseError and leaves it empty on
-// failure. Use Parse<T>.
+// failure. For a message whose type only its caller knows; otherwise Parse<T> says it shorter.
 void ParseInto(google::protobuf::Message& message, std::string_view bytes);
 
 // A new message from the whole of `bytes`.

@@ -49,51 +49,48 @@ void AppendString(std::string& out, std::string_view bytes) {
 
 void AppendMessage(std::string& out, const Message& message);
 
-// One value of the field: element `index` of a list, or the value itself when index is -1.
+// Element `index` of a list, or the field's one value when index is -1.
+template <class T>
+T Read(const Message& message, const FieldDescriptor& field, int index,
+       T (Reflection::*single)(const Message&, const FieldDescriptor*) const,
+       T (Reflection::*listed)(const Message&, const FieldDescriptor*, int) const) {
+  const Reflection& reflection = *message.GetReflection();
+  return index < 0 ? (reflection.*single)(message, &field)
+                   : (reflection.*listed)(message, &field, index);
+}
+
 void AppendValue(std::string& out, const Message& message, const FieldDescriptor& field,
                  int index) {
-  const Reflection& reflection = *message.GetReflection();
-  const bool listed = index >= 0;
+  const auto read = [&](auto single, auto listed) {
+    return Read(message, field, index, single, listed);
+  };
   switch (field.cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32:
-      out += std::to_string(listed ? reflection.GetRepeatedInt32(message, &field, index)
-                                   : reflection.GetInt32(message, &field));
+      out += std::to_string(read(&Reflection::GetInt32, &Reflection::GetRepeatedInt32));
       break;
     case FieldDescriptor::CPPTYPE_UINT32:
-      out += std::to_string(listed ? reflection.GetRepeatedUInt32(message, &field, index)
-                                   : reflection.GetUInt32(message, &field));
+      out += std::to_string(read(&Reflection::GetUInt32, &Reflection::GetRepeatedUInt32));
       break;
     // Quoted, since a JSON reader keeps only 53 bits of a number.
     case FieldDescriptor::CPPTYPE_INT64:
-      out += '"' +
-             std::to_string(listed ? reflection.GetRepeatedInt64(message, &field, index)
-                                   : reflection.GetInt64(message, &field)) +
-             '"';
+      out += '"' + std::to_string(read(&Reflection::GetInt64, &Reflection::GetRepeatedInt64)) + '"';
       break;
     case FieldDescriptor::CPPTYPE_UINT64:
-      out += '"' +
-             std::to_string(listed ? reflection.GetRepeatedUInt64(message, &field, index)
-                                   : reflection.GetUInt64(message, &field)) +
-             '"';
+      out +=
+          '"' + std::to_string(read(&Reflection::GetUInt64, &Reflection::GetRepeatedUInt64)) + '"';
       break;
     case FieldDescriptor::CPPTYPE_DOUBLE:
-      out += base::NumberText(listed ? reflection.GetRepeatedDouble(message, &field, index)
-                                     : reflection.GetDouble(message, &field));
+      out += base::NumberText(read(&Reflection::GetDouble, &Reflection::GetRepeatedDouble));
       break;
     case FieldDescriptor::CPPTYPE_FLOAT:
-      out += base::NumberText(listed ? reflection.GetRepeatedFloat(message, &field, index)
-                                     : reflection.GetFloat(message, &field));
+      out += base::NumberText(read(&Reflection::GetFloat, &Reflection::GetRepeatedFloat));
       break;
     case FieldDescriptor::CPPTYPE_BOOL:
-      out += (listed ? reflection.GetRepeatedBool(message, &field, index)
-                     : reflection.GetBool(message, &field))
-                 ? "true"
-                 : "false";
+      out += read(&Reflection::GetBool, &Reflection::GetRepeatedBool) ? "true" : "false";
       break;
     // A number that the enum does not name is kept on decoding, and shown bare.
     case FieldDescriptor::CPPTYPE_ENUM: {
-      const int number = listed ? reflection.GetRepeatedEnumValue(message, &field, index)
-                                : reflection.GetEnumValue(message, &field);
+      const int number = read(&Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue);
       if (const auto* value = field.enum_type()->FindValueByNumber(number)) {
         AppendString(out, value->name());
       } else {
@@ -102,10 +99,7 @@ void AppendValue(std::string& out, const Message& message, const FieldDescriptor
       break;
     }
     case FieldDescriptor::CPPTYPE_STRING: {
-      std::string scratch;
-      const std::string& bytes =
-          listed ? reflection.GetRepeatedStringReference(message, &field, index, &scratch)
-                 : reflection.GetStringReference(message, &field, &scratch);
+      const std::string bytes = read(&Reflection::GetString, &Reflection::GetRepeatedString);
       if (IsSecret(field)) {
         out += "\"***\"";
       } else if (field.type() == FieldDescriptor::TYPE_BYTES) {
@@ -116,8 +110,9 @@ void AppendValue(std::string& out, const Message& message, const FieldDescriptor
       break;
     }
     case FieldDescriptor::CPPTYPE_MESSAGE:
-      AppendMessage(out, listed ? reflection.GetRepeatedMessage(message, &field, index)
-                                : reflection.GetMessage(message, &field));
+      AppendMessage(out, index < 0
+                             ? message.GetReflection()->GetMessage(message, &field)
+                             : message.GetReflection()->GetRepeatedMessage(message, &field, index));
       break;
   }
 }

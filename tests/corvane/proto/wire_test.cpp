@@ -158,6 +158,10 @@ TEST(WireTest, DecodingKeepsWhatTheSchemaDoesNotName) {
   EXPECT_EQ(task.platform(), "x");
   EXPECT_EQ(Hex(task.SerializeAsString()), "5A 01 78 90 03 07");
 
+  // A message without fields keeps all it reads.
+  const auto request = Proto::Parse<Proto::LogSrvClientLogReportReq>(Wire("08 01 12 01 61 0A 00"));
+  EXPECT_EQ(Hex(request.SerializeAsString()), "08 01 12 01 61 0A 00");
+
   // An enum number without a name stays that number.
   const auto device = Proto::Parse<Proto::DeviceInfo>(Wire("08 07"));
   EXPECT_EQ(device.ostype(), 7);
