@@ -106,7 +106,7 @@ TEST(ValidTextTest, TextThatIsNotUtf8IsReplacedBeforeItTravels) {
   EXPECT_EQ(Proto::ValidText("caf\xC3\xA9 \xF0\x9F\x98\x80"), "caf\xC3\xA9 \xF0\x9F\x98\x80");
   EXPECT_EQ(Proto::ValidText(static_cast<const char*>(nullptr)), "");
 
-  // Whatever the bytes, what the helper gives survives the decoder's own check.
+  // Whatever the bytes, what ValidText gives survives the decoder's own check.
   const std::string cases[] = {"\xFF",    "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
                                "\xE2\x82"};
   for (const std::string& bad : cases) {
