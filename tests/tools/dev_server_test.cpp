@@ -70,14 +70,17 @@ TEST_F(DevServerTest, EachFaultSpoilsTheAnswerAsOrdered) {
   EXPECT_EQ(Get(kPath).body, kBody);
 }
 
-TEST_F(DevServerTest, AFaultLastsForTheRequestsItWasOrderedForAndDelaysDelay) {
+TEST_F(DevServerTest, AFaultLastsForTheRequestsItWasOrderedForAndADelayHoldsTheAnswer) {
   server.SetFault(kPath, ParseFault("status=500,times=2"));
   EXPECT_EQ(Get(kPath).status, 500);
   EXPECT_EQ(Get(kPath).status, 500);
   EXPECT_EQ(Get(kPath).status, 200);
 
-  server.SetFault(kPath, ParseFault("delay=0.3"));
-  EXPECT_GE(Get(kPath).totalSeconds, 0.3);
+  // A delay holds the whole answer back; stopping the server ends the wait.
+  server.SetFault(kPath, ParseFault("delay=3600"));
+  const HttpResponse late = Await(Fetch({.url = root + kPath, .timeout = 0.2}));
+  EXPECT_EQ(late.outcome, HttpOutcome::TimedOut);
+  EXPECT_EQ(late.body, "");
   EXPECT_EQ(server.Requests(kPath), 4);
 }
 
