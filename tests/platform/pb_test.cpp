@@ -220,7 +220,10 @@ TEST_F(PbTest, LoadingAndClearing) {
     assert(ok == false and offset == #set + 1 and message, tostring(offset))
     ok, offset = pb.load("garbage")
     assert(ok == false and offset == 1)
-    assert(pb.loadfile("/nonexistent/set.pb") == false)
+    ok, offset, message = pb.loadfile("/nonexistent/set.pb")
+    assert(ok == false and message:find("cannot open"))
+    ok, offset, message = pb.loadfile("/")
+    assert(ok == false and message:find("cannot read"), message)
 
     pb.clear("test.Person")
     assert(pb.type("test.Person") == nil and pb.type("test.Scalars"))

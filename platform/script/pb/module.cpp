@@ -1,7 +1,8 @@
 // The functions of the scripts' protobuf module. Only the load functions answer a failure with
 // their results; every other one raises it.
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <new>
 
 #include <lua.hpp>
@@ -65,10 +66,15 @@ int Load(lua_State* L) {
 
 int LoadFile(lua_State* L) {
   const std::string path(CheckText(L, 1));
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) return PushLoadResult(L, {false, 0, "cannot read " + path});
-  if (!file.is_open()) return PushLoadResult(L, {false, 0, "cannot open " + path});
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return PushLoadResult(L, {false, 0, "cannot open " + path});
+  std::string bytes;
+  char chunk[16384];
+  while (const size_t size = std::fread(chunk, 1, sizeof chunk, file.get())) {
+    bytes.append(chunk, size);
+  }
+  // A folder opens but does not read.
+  if (std::ferror(file.get())) return PushLoadResult(L, {false, 0, "cannot read " + path});
   return PushLoadResult(L, ModuleOf(L).schema.Load(bytes));
 }
 
