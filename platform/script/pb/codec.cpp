@@ -146,7 +146,7 @@ class Decoder {
       }
       const auto index = static_cast<size_t>(field - info.fields.data());
       if (field->repeated) {
-        p = Repeated(info, *field, wire, p, end, table, depth);
+        p = Repeated(*field, wire, p, end, table, depth);
       } else if (wire == field->wire) {
         p = Single(info, *field, p, end, table, depth);
       } else {
@@ -355,8 +355,8 @@ class Decoder {
     lua_rawset(L, table);
   }
 
-  const char* Repeated(const MessageInfo& info, const FieldInfo& field, uint32_t wire,
-                       const char* p, const char* end, int table, int depth) {
+  const char* Repeated(const FieldInfo& field, uint32_t wire, const char* p, const char* end,
+                       int table, int depth) {
     if (field.map) {
       if (wire != kLength) return Skip(wire, static_cast<uint32_t>(field.number), p, end, depth);
       PushList(field, table);
@@ -365,10 +365,10 @@ class Decoder {
       lua_pop(L, 1);
       return p;
     }
-    if (wire == field.wire || (wire == kLength && field.Packable()))
-      PushList(field, table);
-    else
+    if (wire != field.wire && !(wire == kLength && field.Packable())) {
       return Skip(wire, static_cast<uint32_t>(field.number), p, end, depth);
+    }
+    PushList(field, table);
     const int list = lua_gettop(L);
     auto count = static_cast<int>(lua_objlen(L, list));
     if (wire != field.wire) {
@@ -389,7 +389,6 @@ class Decoder {
       lua_rawseti(L, list, ++count);
     }
     lua_pop(L, 1);
-    (void)info;
     return p;
   }
 
@@ -467,10 +466,11 @@ class Decoder {
         if (present) continue;
       }
       PushName(field);
-      if (field.repeated)
+      if (field.repeated) {
         lua_newtable(L);
-      else
+      } else {
         PushDefault(L, _module, field);
+      }
       lua_rawset(L, table);
     }
   }
@@ -499,7 +499,7 @@ class Encoder {
       } else if (!lua_istable(L, value)) {
         Fail(info, field, std::string("table expected, got ") + luaL_typename(L, value));
       } else if (field.map) {
-        Map(info, field, value, depth);
+        Map(field, value, depth);
       } else if (field.packed) {
         lua_rawgeti(L, value, 1);
         const bool empty = lua_isnil(L, -1);
@@ -764,15 +764,15 @@ class Encoder {
     if (text.empty() || text.size() > 20) return false;
     unsigned __int128 magnitude = 0;
     for (const char c : text) {
+      const char lower = static_cast<char>(c | 0x20);
       int digit = 0;
-      if (c >= '0' && c <= '9')
+      if (c >= '0' && c <= '9') {
         digit = c - '0';
-      else if (base == 16 && c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
-      else if (base == 16 && c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
-      else
+      } else if (base == 16 && lower >= 'a' && lower <= 'f') {
+        digit = lower - 'a' + 10;
+      } else {
         return false;
+      }
       magnitude = magnitude * base + digit;
     }
     if (magnitude > UINT64_MAX) return false;
@@ -780,7 +780,7 @@ class Encoder {
     return true;
   }
 
-  void Map(const MessageInfo& info, const FieldInfo& field, int map, int depth) {
+  void Map(const FieldInfo& field, int map, int depth) {
     const MessageInfo& entry = *field.message;
     if (entry.fields.size() != 2) Fail(entry.fullName + ": not a map entry");
     lua_pushnil(L);
@@ -793,7 +793,6 @@ class Encoder {
       Patch(start);
       lua_pop(L, 1);
     }
-    (void)info;
   }
 
   lua_State* L;

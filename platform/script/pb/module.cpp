@@ -280,36 +280,35 @@ int Fields(lua_State* L) {
   });
 }
 
+// Each option and what it sets; of each group, the first is the default.
+struct Choice {
+  const char* name;
+  void (*apply)(Options&);
+};
+constexpr Choice kChoices[] = {
+    {"enum_as_name", [](Options& o) { o.enumAsName = true; }},
+    {"enum_as_value", [](Options& o) { o.enumAsName = false; }},
+    {"int64_as_number", [](Options& o) { o.int64 = Int64As::Number; }},
+    {"int64_as_string", [](Options& o) { o.int64 = Int64As::String; }},
+    {"int64_as_hexstring", [](Options& o) { o.int64 = Int64As::HexString; }},
+    {"auto_default_values", [](Options& o) { o.defaults = Defaults::Auto; }},
+    {"no_default_values", [](Options& o) { o.defaults = Defaults::None; }},
+    {"use_default_values", [](Options& o) { o.defaults = Defaults::Use; }},
+    {"use_default_metatable", [](Options& o) { o.defaults = Defaults::Metatable; }},
+    {"no_encode_default_values", [](Options& o) { o.encodeDefaults = false; }},
+    {"encode_default_values", [](Options& o) { o.encodeDefaults = true; }},
+};
+
 int Option(lua_State* L) {
   return Guard(L, "option", [L](Module& module) {
     const std::string_view name = CheckText(L, 1);
-    Options& options = module.options;
-    if (name == "enum_as_name")
-      options.enumAsName = true;
-    else if (name == "enum_as_value")
-      options.enumAsName = false;
-    else if (name == "int64_as_number")
-      options.int64 = Int64As::Number;
-    else if (name == "int64_as_string")
-      options.int64 = Int64As::String;
-    else if (name == "int64_as_hexstring")
-      options.int64 = Int64As::HexString;
-    else if (name == "auto_default_values")
-      options.defaults = Defaults::Auto;
-    else if (name == "no_default_values")
-      options.defaults = Defaults::None;
-    else if (name == "use_default_values")
-      options.defaults = Defaults::Use;
-    else if (name == "use_default_metatable")
-      options.defaults = Defaults::Metatable;
-    else if (name == "no_encode_default_values")
-      options.encodeDefaults = false;
-    else if (name == "encode_default_values")
-      options.encodeDefaults = true;
-    else
-      throw CodecError("unknown option '" + std::string(name) + "'");
-    module.ResetCaches(L);
-    return 0;
+    for (const Choice& choice : kChoices) {
+      if (name != choice.name) continue;
+      choice.apply(module.options);
+      module.ResetCaches(L);
+      return 0;
+    }
+    throw CodecError("unknown option '" + std::string(name) + "'");
   });
 }
 
