@@ -93,7 +93,10 @@ TEST_F(PbTest, AFullMessageComesBackAsItWent) {
                       s64 = 7, f32 = 4294967295, f64 = 12, sf32 = -9, sf64 = -8, fl = 0.25,
                       db = 1e300, flag = true, text = "t", data = "\1\2", color = "GREEN",
                       maybe = 0 }
-    assert(same(pb.decode("test.Scalars", pb.encode("test.Scalars", scalars)), scalars)))");
+    assert(same(pb.decode("test.Scalars", pb.encode("test.Scalars", scalars)), scalars))
+    -- A double beyond a float's range is infinite as a float.
+    local huge = pb.decode("test.Scalars", pb.encode("test.Scalars", { fl = -1e300, db = 1/0 }))
+    assert(huge.fl == -1/0 and huge.db == 1/0))");
 }
 
 TEST_F(PbTest, SixtyFourBitIntegersFollowTheOption) {

@@ -1,6 +1,8 @@
 #include "platform/script/pb/codec.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <lua.hpp>
@@ -125,7 +127,7 @@ class Decoder {
   const char* Message(const MessageInfo& info, const char* p, const char* end, int depth,
                       uint32_t group, bool fresh) {
     if (depth > kMaxDepth) Fail("messages nested too deeply");
-    if (!lua_checkstack(L, 8)) Fail("the Lua stack is full");
+    if (!lua_checkstack(L, 16)) Fail("the Lua stack is full");
     const int table = lua_gettop(L);
     uint64_t seen = 0;  // the first 64 fields that were read
     while (p < end) {
@@ -485,7 +487,7 @@ class Encoder {
 
   void Message(const MessageInfo& info, int table, int depth) {
     if (depth > kMaxDepth) Fail(info.fullName + ": messages nested too deeply");
-    if (!lua_checkstack(L, 8)) Fail("the Lua stack is full");
+    if (!lua_checkstack(L, 16)) Fail("the Lua stack is full");
     for (const FieldInfo& field : info.fields) {
       lua_pushlstring(L, field.name.data(), field.name.size());
       lua_rawget(L, table);
@@ -621,7 +623,10 @@ class Encoder {
         if (skipDefault && value == 0 && !std::signbit(value)) return;
         if (tagged) Tag(field.number, field.wire);
         if (field.type == Type::Float) {
-          const auto single = static_cast<float>(value);
+          // Beyond the range of a float the conversion is undefined; the wire's answer is infinity.
+          const float single = std::isfinite(value) && std::fabs(value) > FLT_MAX
+                                   ? (value > 0 ? HUGE_VALF : -HUGE_VALF)
+                                   : static_cast<float>(value);
           uint32_t word;
           std::memcpy(&word, &single, sizeof word);
           return Fixed(word, 4);
@@ -689,7 +694,9 @@ class Encoder {
       case LUA_TNUMBER: {
         const double number = lua_tonumber(L, index);
         if (number != std::floor(number) || !(number >= -0x1p63 && number < 0x1p64)) {
-          Fail(info, field, "integer expected, got " + std::to_string(number));
+          char text[32];
+          std::snprintf(text, sizeof text, "%.17g", number);
+          Fail(info, field, std::string("integer expected, got ") + text);
         }
         value = static_cast<__int128>(number);
         break;

@@ -4,6 +4,7 @@
 #include <google/protobuf/descriptor.pb.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace script::pb {
 
@@ -216,7 +217,7 @@ LoadResult Schema::Load(std::string_view bytes) {
     uint64_t length = 0;
     if (!ReadVarint(bytes, at, tag)) return {false, result.offset, "truncated descriptor set"};
     if (tag != (1 << 3 | kLength)) return {false, result.offset, "not a descriptor set"};
-    if (!ReadVarint(bytes, at, length) || length > bytes.size() - at) {
+    if (!ReadVarint(bytes, at, length) || length > bytes.size() - at || length > INT32_MAX) {
       return {false, result.offset, "truncated descriptor set"};
     }
     gp::FileDescriptorProto proto;
