@@ -51,7 +51,6 @@ endfunction()
 # add_descriptor_set(target macro proto...)
 # Compiles .proto files, with their imports, into one FileDescriptorSet at build time and gives
 # its path to `target` as the string macro `macro`. Imports are found beside the first file.
-find_program(PROTOC protoc REQUIRED)
 function(add_descriptor_set target macro)
   list(GET ARGN 0 first)
   get_filename_component(folder ${first} DIRECTORY)
