@@ -69,6 +69,21 @@ TEST_F(PbTest, EncodingsMatchTheWireFormat) {
     end)");
 }
 
+// protoc's own encoder as the other writer: what it wrote decodes, and encodes to the same bytes.
+TEST_F(PbTest, ProtocsEncodingComesBackByteForByte) {
+  lua.DoString(R"(
+    local file = io.open(")" PB_PERSON R"(", "rb")
+    local wire = file:read("*a")
+    file:close()
+    local person = pb.decode("test.Person", wire)
+    assert(person.name == "Ann" and person.id == 150 and same(person.scores, { 1, -2, 300 }))
+    assert(same(person.tags, { "x", "" }) and person.friend.id == 2 and person.counts.a == 5)
+    assert(person.by_id["#9007199254740993"].id == 3 and person.phone == 0 and person.email == nil)
+    assert(same(person.colors, { "GREEN", "BLUE" }) and #person.children == 2)
+    assert(person.old.kind == "A" and person.old.extra.x == -8 and person.old.big == -6000000000)
+    assert(pb.encode("test.Person", person) == wire, hex(pb.encode("test.Person", person)) .. "\n" .. hex(wire)))");
+}
+
 TEST_F(PbTest, LongMessagesGetLongerLengths) {
   lua.DoString(R"(
     local long = pb.encode("test.Person", { friend = { name = string.rep("x", 200) } })
