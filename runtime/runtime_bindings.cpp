@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include "platform/base/types/registry.h"
+#include "runtime/assets/assets_bindings.h"
 #include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
@@ -9,6 +10,10 @@
 #include "runtime/util/util_bindings.h"
 
 namespace Framework {
+
+void DescribeDownloads(base::Registry& types);
+void DescribePatch(base::Registry& types);
+
 namespace {
 
 void DescribeHost(base::Registry& types) {
@@ -29,6 +34,9 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeHost);
   types.Include(DescribeUtil);
   types.Include(DescribeLua);
+  types.Include(DescribeAssets);
+  types.Include(DescribeDownloads);
+  types.Include(DescribePatch);
 }
 
 }  // namespace Framework

@@ -71,6 +71,25 @@ TEST_F(DeviceTest, PreferencesKeepKindsAndEmptinessAcrossARestart) {
   EXPECT_FALSE(Preferences::HasKey("text"));
 }
 
+TEST_F(DeviceTest, ChangesMadeTogetherReachTheFileInOneWrite) {
+  Preferences::SetString("sign", "old");
+  Preferences::Together([] {
+    Preferences::SetString("sign", "new");
+    Preferences::Together([] { Preferences::SetInt("flag", 1); });
+    // Neither has reached the file yet, not even after the inner batch.
+    EXPECT_THAT(files::Read(Preferences::Path()), testing::Not(testing::HasSubstr("new")));
+    EXPECT_THAT(files::Read(Preferences::Path()), testing::Not(testing::HasSubstr("flag")));
+  });
+  EXPECT_THAT(files::Read(Preferences::Path()),
+              testing::AllOf(testing::HasSubstr("new"), testing::HasSubstr("flag")));
+  EXPECT_ERROR(Preferences::Together([] {
+                 Preferences::SetInt("late", 2);
+                 throw base::Error("stopped half way");
+               }),
+               "stopped half way");
+  EXPECT_THAT(files::Read(Preferences::Path()), testing::HasSubstr("late"));
+}
+
 TEST_F(DeviceTest, DamagedPreferencesStartEmptyAndAreWrittenWholeAgain) {
   WriteFile("data/preferences.json", "{\"text\": {\"a\": ");  // damaged from outside
   EXPECT_FALSE(Preferences::HasKey("a"));

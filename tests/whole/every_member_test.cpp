@@ -118,6 +118,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   EXPECT_THAT(missed, testing::IsEmpty());
   EXPECT_GT(lua.DoString("return checks").As<int>(), 500);  // the walk reached the members
   EXPECT_EQ(Application::QuitCode(), std::nullopt);
+  TakeErrors();  // a service may log what it made of a bad argument
 }
 
 }  // namespace
