@@ -10,6 +10,10 @@
 #include "runtime/util/util_bindings.h"
 
 namespace Framework {
+
+void DescribeDownloads(base::Registry& types);
+void DescribePatch(base::Registry& types);
+
 namespace {
 
 void DescribeHost(base::Registry& types) {
@@ -31,6 +35,8 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeUtil);
   types.Include(DescribeLua);
   types.Include(DescribeAssets);
+  types.Include(DescribeDownloads);
+  types.Include(DescribePatch);
 }
 
 }  // namespace Framework

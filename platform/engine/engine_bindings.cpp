@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/web/web_request.h"
@@ -16,6 +17,7 @@ void DescribeEngine(Registry& types) {
   DescribeAssets(types);
   Application::Describe(types);
   Preferences::Describe(types);
+  Permissions::Describe(types);
   WebRequest::Describe(types);
 }
 

@@ -34,17 +34,17 @@ void PackageBundleLocator::ReadList(const std::string& fileName, const std::stri
   }
 }
 
-std::string PackageBundleLocator::GetFileLocalURL(const std::string& bundleName) {
+std::string PackageBundleLocator::GetFileLocalURL(const std::string& bundleName) const {
   const Entry* entry = _entries.Find(bundleName);
   return entry ? "file://" + base::paths::Join(_folder, entry->signedName) : bundleName;
 }
 
-engine::Hash128 PackageBundleLocator::GetFileHash128(const std::string& bundleName) {
+engine::Hash128 PackageBundleLocator::GetFileHash128(const std::string& bundleName) const {
   const Entry* entry = _entries.Find(bundleName);
   return entry ? entry->hash : engine::Hash128();
 }
 
-std::vector<std::string> PackageBundleLocator::GetAllLuaFileNames() {
+std::vector<std::string> PackageBundleLocator::GetAllLuaFileNames() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : _entries) {
     if (name.starts_with(AssetBundleConst::LuaBundlePrefix)) names.push_back(name);

@@ -17,11 +17,11 @@ class IBundleLocator : public Installed<IBundleLocator> {
  public:
   virtual ~IBundleLocator() = default;
   // A "file://" address or a path. The bare name when the content does not list the bundle.
-  virtual std::string GetFileLocalURL(const std::string& bundleName) = 0;
+  virtual std::string GetFileLocalURL(const std::string& bundleName) const = 0;
   // All zeros when the content does not list the bundle.
-  virtual engine::Hash128 GetFileHash128(const std::string& bundleName) = 0;
+  virtual engine::Hash128 GetFileHash128(const std::string& bundleName) const = 0;
   // The script bundles of the content, in its order.
-  virtual std::vector<std::string> GetAllLuaFileNames() = 0;
+  virtual std::vector<std::string> GetAllLuaFileNames() const = 0;
 };
 
 // Reads the package's build information and the two bundle lists that it names. Lines that it
@@ -30,9 +30,9 @@ class PackageBundleLocator : public IBundleLocator {
  public:
   explicit PackageBundleLocator(const std::string& packageFolder);
 
-  std::string GetFileLocalURL(const std::string& bundleName) override;
-  engine::Hash128 GetFileHash128(const std::string& bundleName) override;
-  std::vector<std::string> GetAllLuaFileNames() override;
+  std::string GetFileLocalURL(const std::string& bundleName) const override;
+  engine::Hash128 GetFileHash128(const std::string& bundleName) const override;
+  std::vector<std::string> GetAllLuaFileNames() const override;
 
  private:
   struct Entry {
