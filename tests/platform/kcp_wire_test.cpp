@@ -154,3 +154,25 @@ TEST(KcpEngine, TakesAMessageLongerThanItsWindow) {
   EXPECT_EQ(windows.front(), 16) << "room for the rest of the message";
   EXPECT_EQ(Drain(receiver.engine), std::vector<std::string>{payload});
 }
+
+// A message ends at a fragment count of 0 or after as many segments as its first announced, so
+// a peer's inconsistent counts neither merge messages without end nor stall them; an empty
+// message is dropped, since a reader waiting for a positive size would stall behind it.
+TEST(KcpEngine, BoundsMessagesByTheirCountsAndDropsEmptyOnes) {
+  struct Piece {
+    uint8_t frg;
+    std::string_view data;
+  };
+  const Piece pieces[] = {{3, "a"}, {3, "b"}, {3, "c"}, {3, "d"},  // counts that never reach 0
+                          {2, "e"}, {0, "f"},                      // a count that ends early
+                          {0, ""},  {1, ""},  {0, ""},             // empty messages
+                          {0, "g"}};
+  Probe receiver({}, 5);
+  std::string datagram;
+  uint32_t sn = 0;
+  for (const Piece& piece : pieces) {
+    datagram += Segment({.conv = 5, .frg = piece.frg, .wnd = 32, .sn = sn++}, piece.data);
+  }
+  ASSERT_EQ(receiver.engine.Input(datagram), 0);
+  EXPECT_EQ(Drain(receiver.engine), (std::vector<std::string>{"abcd", "ef", "g"}));
+}
