@@ -2,7 +2,7 @@
 // reorders and delivers their datagrams, passes time, sends, reads, and may forge datagrams of
 // its own; the options come from the first bytes. Whatever happens, the engines stay inside their
 // buffers, send only well-formed datagrams of their MTU, and, unless forged datagrams were taken,
-// each reads a prefix of what the other sent, in order.
+// each reads a prefix of what the other sent, in order, and all of it once the path heals.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -113,6 +113,31 @@ void Relay(Side& from, Side& to, uint8_t action) {
   }
 }
 
+// Delivers everything on time until both streams have arrived whole. Ten minutes without
+// progress, beyond the longest time-out and probe wait, is a stall.
+void Settle(Side& a, Side& b, uint32_t now) {
+  uint32_t progressAt = now;
+  uint64_t arrived = 0;
+  while (a.received < b.sent || b.received < a.sent) {
+    while (!a.outbox.empty() || !b.outbox.empty()) {
+      Relay(a, b, 0);
+      Relay(b, a, 0);
+    }
+    a.Read(b, false);
+    b.Read(a, false);
+    if (a.received + b.received > arrived) {
+      arrived = a.received + b.received;
+      progressAt = now;
+    } else if (net::Distance(progressAt, now) > 10 * 60 * 1000) {
+      std::abort();
+    }
+    now = std::min(a.engine.Check(now + 1), b.engine.Check(now + 1),
+                   [](uint32_t x, uint32_t y) { return net::Before(x, y); });
+    a.engine.Update(now);
+    b.engine.Update(now);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -158,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         a.Read(b, forged);
         b.Read(a, forged);
     }
-    if (a.outbox.size() > 4096 || b.outbox.size() > 4096) break;  // keeps a script's memory small
+    if (a.outbox.size() > 4096 || b.outbox.size() > 4096) return 0;  // keeps memory small
   }
+  if (!forged) Settle(a, b, now);
   return 0;
 }
