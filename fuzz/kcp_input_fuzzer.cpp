@@ -152,7 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 .mtu = 50u + script.Byte() * 8u,
                                 .deadLink = 1u + script.Byte() % 20,
                                 .ackImmediately = (flags & 4) != 0};
-  Side a('a', options), b('b', options);
+  // The peer's own receive window, so that messages longer than it arrive there too.
+  net::KcpOptions peerOptions = options;
+  peerOptions.receiveWindow = 1u + script.Byte() % 64;
+  Side a('a', options), b('b', peerOptions);
   bool forged = false;
   uint32_t now = 0xfffff000u + flags;  // the clock wraps early in a long script
   while (!script.Ended()) {
