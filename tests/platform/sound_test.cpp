@@ -9,6 +9,7 @@
 #include "platform/engine/assets/archive.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_device.h"
+#include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -240,6 +241,20 @@ TEST_F(SoundTest, ScriptsPlaySoundsOnTheirObjects) {
   )")
                 .AsString(),
             "0.50 1 24000 true 0.35 true 0.35 2 0.5");
+  // The active listener is the first enabled on an active object.
+  EXPECT_EQ(lua.DoString(R"(
+    local seen = {tostring(Engine.AudioListener.active == nil)}
+    local ears = Engine.SceneObject.New("Ears"):AddComponent(Engine.AudioListener)
+    local spare = a.sceneObject:AddComponent(Engine.AudioListener)
+    seen[#seen + 1] = tostring(Engine.AudioListener.active == ears)
+    ears.sceneObject:SetActive(false)
+    seen[#seen + 1] = tostring(Engine.AudioListener.active == spare)
+    spare.enabled = false
+    seen[#seen + 1] = tostring(Engine.AudioListener.active == nil)
+    return table.concat(seen, " ")
+  )")
+                .AsString(),
+            "true true true true");
   EXPECT_ERROR(lua.DoString("Engine.AudioClip.FromBytes('noise', 'Sounds/Noise.mp3')"),
                "Sounds/Noise.mp3");
 }

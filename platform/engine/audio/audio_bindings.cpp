@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/asset_types.h"
+#include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_source.h"
 
 namespace engine {
@@ -34,9 +35,15 @@ void AudioSource::Describe(Registry& types) {
       .Method("Stop", &T::Stop);
 }
 
+void AudioListener::Describe(Registry& types) {
+  types.Class<AudioListener, Behaviour>("Engine.AudioListener")
+      .StaticProperty("active", &AudioListener::Active);
+}
+
 void DescribeAudio(Registry& types) {
   AudioClip::Describe(types);
   AudioSource::Describe(types);
+  AudioListener::Describe(types);
 }
 
 }  // namespace engine
