@@ -86,11 +86,10 @@ TEST_F(SoundTest, EveryKindDecodesFromAFileAndFromBytesWithItsTrueLength) {
       SCOPED_TRACE(std::string(kind.extension) + " " + std::to_string(channels));
       const std::string path =
           WriteTone(std::string("tone") + kind.extension, kind.format, 0.75, channels);
-      // A lossy kind may pad its last block; the length is what decodes, not what a header says.
-      const double slack = kind.extension == std::string(".mp3") ? 0.06 : 1e-9;
       for (const auto& clip :
            {AudioClip::FromFile(path), AudioClip::FromBytes(files::Read(path), "Sounds/tone")}) {
-        EXPECT_NEAR(clip->Length(), 0.75, slack);
+        // The lossy kinds too: their encoders' padding is not counted.
+        EXPECT_NEAR(clip->Length(), 0.75, 1e-9);
         EXPECT_EQ(clip->channels, channels);
         EXPECT_EQ(clip->frequency, 24000);
         EXPECT_EQ(clip->name, "tone");
