@@ -13,6 +13,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/templates.h"
 #include "platform/script/state.h"
 #include "tests/support/process_test.h"
 #include "tests/support/program_run.h"
@@ -112,13 +113,30 @@ TEST_F(SoundTest, ABrokenSoundIsAnErrorThatNamesIt) {
   EXPECT_ERROR(AudioClip::FromFile(Path("missing.ogg")), "missing.ogg");
 
   // In a bundle, the asset type reads the file by its extension and names it when it fails.
+  // A template names its clip by path.
   Archive::Write(Path("sounds"), "sounds",
-                 {{"click.wav", good}, {"broken.ogg", "OggS but nothing after"}});
+                 {{"click.wav", good},
+                  {"broken.ogg", "OggS but nothing after"},
+                  {"Bell.template", R"({"components": [{"type": "Engine.AudioSource",
+                     "clip": {"asset": "Sounds/click.wav"}, "loop": true, "volume": 0.5}]})"},
+                  {"Cracked.template", R"({"components": [{"type": "Engine.AudioSource",
+                     "clip": {"asset": "Sounds/broken.ogg"}}]})"}});
   const auto bundle = Bundle::Open(Path("sounds"));
   const auto click = bundle->LoadAsset("click", ClassOf<Object>());
   ASSERT_NE(click.ObjectIf<AudioClip>(), nullptr);
   EXPECT_DOUBLE_EQ(click.ObjectIf<AudioClip>()->Length(), 0.5);
   EXPECT_ERROR(bundle->LoadAsset("broken", ClassOf<AudioClip>()), "broken.ogg");
+
+  const auto bell = bundle->LoadAsset("Bell", ClassOf<SceneObject>()).As<Ref<SceneObject>>();
+  const auto copy = Instantiate(*bell);
+  for (const auto& object : {bell, copy}) {
+    const auto source = object->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip().get(), click.ObjectIf<AudioClip>());
+    EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->Volume(), 0.5f);
+  }
+  EXPECT_ERROR(bundle->LoadAsset("Cracked", ClassOf<SceneObject>()), "broken.ogg");
 }
 
 // The same states and times with the silent device as without any device: the child run below
