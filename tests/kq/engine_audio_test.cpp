@@ -142,7 +142,8 @@ TEST_F(EngineAudioTest, AMissingOrBrokenSoundCompletesAtOnceAndTheFramesGoOn) {
   EXPECT_EQ(heard, "complete ");
   Play("broken");
   EXPECT_EQ(heard, "complete complete ");
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "The sound broken cannot be played: broken.ogg: not a sound")));
   EXPECT_EQ(Sources(), "");
   Ticks(2);
   // A bundle loaded later serves the next play.

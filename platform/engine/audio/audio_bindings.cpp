@@ -16,7 +16,7 @@ void AudioClip::Describe(Registry& types) {
   ClassOf<AudioClip>().construct = nullptr;  // only decoding makes them
   AddAssetType(
       ClassOf<AudioClip>(), {".mp3", ".ogg", ".wav", ".aiff", ".aif"},
-      [](const AssetFile& file) -> Value { return AudioClip::FromBytes(file.bytes, file.name); });
+      [](const AssetFile& file) -> Value { return AudioClip::Decode(file.bytes, file.name); });
 }
 
 void AudioSource::Describe(Registry& types) {

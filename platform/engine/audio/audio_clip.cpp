@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "platform/base/system/files.h"
+#include "platform/base/system/scope_exit.h"
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/audio/audio_device.h"
 
 namespace engine {
 namespace {
 
-// The longest sound that is decoded whole: an hour of stereo at 48 kHz is 660 MB of samples.
+// The longest sound that is decoded whole: an hour at 48 kHz, 691 MB of samples in stereo.
 constexpr int64_t kMostSamples = int64_t{48'000} * 3600;
 
 // libsndfile reads from memory through these.
@@ -46,7 +47,7 @@ sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 sf_count_t Tell(void* data) { return static_cast<Reader*>(data)->at; }
 
 // Interleaved 16-bit samples of at most two channels.
-void Decode(SNDFILE* file, const SF_INFO& info, AudioClip& clip, std::vector<int16_t>& pcm) {
+void ReadSamples(SNDFILE* file, const SF_INFO& info, AudioClip& clip, std::vector<int16_t>& pcm) {
   const int inChannels = info.channels;
   clip.channels = std::min(inChannels, 2);
   clip.frequency = info.samplerate;
@@ -80,24 +81,26 @@ void Decode(SNDFILE* file, const SF_INFO& info, AudioClip& clip, std::vector<int
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(const Bytes& bytes, const std::string& name) {
+  try {
+    return Decode(bytes, name);
+  } catch (const Error& error) {
+    throw Error(name + ": " + error.what());
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const Bytes& bytes, const std::string& name) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = StemOf(paths::FileName(name));
   SF_VIRTUAL_IO io{Size, Seek, Read, Write, Tell};
   Reader reader{bytes};
   SF_INFO info{};
   SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-  if (!file) {
-    throw Error(name + ": not a sound that can be read (" + sf_strerror(nullptr) + ")");
-  }
-  try {
-    if (info.channels < 1 || info.samplerate < 1) throw Error("the sound has no channels");
-    Decode(file, info, *clip, clip->_pcm);
-    if (clip->samples == 0) throw Error("the sound holds no samples");
-  } catch (const Error& error) {
-    sf_close(file);
-    throw Error(name + ": " + error.what());
-  }
-  sf_close(file);
+  if (!file)
+    throw Error(std::string("not a sound that can be read (") + sf_strerror(nullptr) + ")");
+  const ScopeExit close([file] { sf_close(file); });
+  if (info.channels < 1 || info.samplerate < 1) throw Error("the sound has no channels");
+  ReadSamples(file, info, *clip, clip->_pcm);
+  if (clip->samples == 0) throw Error("the sound holds no samples");
   return clip;
 }
 

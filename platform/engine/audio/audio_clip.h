@@ -19,6 +19,8 @@ class AudioClip : public Asset {
   // throws an Error that names it.
   static std::shared_ptr<AudioClip> FromBytes(const Bytes& bytes, const std::string& name);
   static std::shared_ptr<AudioClip> FromFile(const std::string& path);
+  // The same, with an error that leaves naming it to the caller (a bundle names its files).
+  static std::shared_ptr<AudioClip> Decode(const Bytes& bytes, const std::string& name);
 
   double Length() const { return frequency ? static_cast<double>(samples) / frequency : 0; }
   int64_t samples = 0;  // per channel
