@@ -235,6 +235,26 @@ TEST_F(SoundTest, SeveralSourcesOnOneObjectPlayApart) {
   EXPECT_FALSE(shortOne->IsPlaying());
 }
 
+// Tests and restarts reset the process, which opens the device anew; a clip kept from before
+// plays on the new one.
+TEST_F(SoundTest, AClipKeptAcrossAResetPlaysOnTheNewDevice) {
+  const auto clip = Tone(0.5);
+  const auto other = Tone(0.25);
+  Source(clip)->Play();
+  Source(other, "Other")->Play();
+  const auto before = AudioDevice::Get();
+  ASSERT_TRUE(before);
+  ResetProcess();
+  EXPECT_NE(AudioDevice::Get(), before);
+  auto source = Source(clip);
+  source->Play();
+  Frames(6);
+  EXPECT_NEAR(source->GetTime(), 0.1, 1e-6);
+  EXPECT_EQ(clip->DeviceBuffer()->device, AudioDevice::Get());
+  EXPECT_TRUE(AudioDevice::Get()->IsCurrent());
+  EXPECT_FALSE(before->IsCurrent());
+}
+
 TEST_F(SoundTest, ScriptsPlaySoundsOnTheirObjects) {
   WriteTone("ding.aiff", kKinds[1].format, 0.5);
   script::State lua;

@@ -109,7 +109,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip::Buffer> AudioClip::DeviceBuffer() {
-  if (_buffer || IsDestroyed()) return _buffer;
+  if (IsDestroyed()) return nullptr;
+  if (_buffer && _buffer->device->IsCurrent()) return _buffer;
+  _buffer = nullptr;
   auto device = AudioDevice::Get();
   if (!device) return nullptr;
   auto buffer = std::make_shared<Buffer>();
@@ -125,7 +127,7 @@ std::shared_ptr<AudioClip::Buffer> AudioClip::DeviceBuffer() {
 }
 
 AudioClip::Buffer::~Buffer() {
-  if (id) alDeleteBuffers(1, &id);
+  if (id && device->IsCurrent()) alDeleteBuffers(1, &id);
 }
 
 void AudioClip::OnUnload() {

@@ -49,8 +49,10 @@ std::shared_ptr<AudioDevice> AudioDevice::Get() {
 
 AudioDevice::AudioDevice(void* device, void* context) : _device(device), _context(context) {}
 
+bool AudioDevice::IsCurrent() const { return alcGetCurrentContext() == _context; }
+
 AudioDevice::~AudioDevice() {
-  alcMakeContextCurrent(nullptr);
+  if (IsCurrent()) alcMakeContextCurrent(nullptr);
   alcDestroyContext(static_cast<ALCcontext*>(_context));
   alcCloseDevice(static_cast<ALCdevice*>(_device));
 }

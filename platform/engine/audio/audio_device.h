@@ -18,6 +18,10 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
 
+  // Whether names of sources and buffers now reach this device. One that outlived a reset of the
+  // process is no longer current, and its names may be another's: it frees them when it closes.
+  bool IsCurrent() const;
+
  private:
   void* _device;
   void* _context;

@@ -96,6 +96,10 @@ void AudioSource::OnDestroy() { ReleaseVoice(); }
 bool AudioSource::Voice() {
   auto buffer = _clip->DeviceBuffer();
   if (!buffer) return false;
+  if (_voice && !_device->IsCurrent()) {
+    _voice = 0;
+    _buffer = nullptr;
+  }
   if (!_voice) {
     alGetError();
     alGenSources(1, &_voice);
@@ -124,7 +128,7 @@ void AudioSource::ApplyTime() {
 
 // The voice goes before the samples it plays, and both before the device.
 void AudioSource::ReleaseVoice() {
-  if (_voice) alDeleteSources(1, &_voice);
+  if (_voice && _device->IsCurrent()) alDeleteSources(1, &_voice);
   _voice = 0;
   _buffer = nullptr;
   _device = nullptr;
