@@ -11,6 +11,7 @@
 #include "platform/engine/audio/audio_device.h"
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_source.h"
+#include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/templates.h"
@@ -142,13 +143,14 @@ TEST_F(SoundTest, ABrokenSoundIsAnErrorThatNamesIt) {
 // The same states and times with the silent device as without any device: the child run below
 // repeats this test with none.
 TEST_F(SoundTest, PlayPauseResumeAndStopFollowTheFrameClock) {
-  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  const bool device = std::getenv("ALSOFT_DRIVERS") == std::string("null");
   Frames(1);
   auto source = Source(Tone(0.5));
   EXPECT_FALSE(source->IsPlaying());
   source->Play();
-  EXPECT_EQ(AudioDevice::Get() != nullptr, drivers == std::string("null"));
+  EXPECT_EQ(AudioDevice::Get() != nullptr, device);
   EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->IsHeard(), device);
   EXPECT_DOUBLE_EQ(source->GetTime(), 0);  // the frame of the play has had its time
   Frames(6);
   EXPECT_NEAR(source->GetTime(), 0.1, 1e-6);
@@ -157,13 +159,16 @@ TEST_F(SoundTest, PlayPauseResumeAndStopFollowTheFrameClock) {
   Frames(30);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_TRUE(source->IsPaused());
+  EXPECT_FALSE(source->IsHeard());
   EXPECT_NEAR(source->GetTime(), 0.1, 1e-6);
   source->Resume();
+  EXPECT_EQ(source->IsHeard(), device);
   Frames(12);
   EXPECT_NEAR(source->GetTime(), 0.3, 1e-6);
 
   source->Stop();
   EXPECT_FALSE(source->IsPlaying());
+  EXPECT_FALSE(source->IsHeard());
   EXPECT_EQ(source->GetTime(), 0);
   // Stopped, a time set is where the next play starts.
   source->SetTime(0.25);
@@ -183,6 +188,20 @@ TEST_F(SoundTest, PlayPauseResumeAndStopFollowTheFrameClock) {
   EXPECT_NEAR(source->GetTime(), 0.1, 1e-6);
   source->Play();
   EXPECT_EQ(source->GetTime(), 0);
+
+  // In the background the play goes on unheard, by the same clock.
+  Application::SetPaused(true);
+  EXPECT_FALSE(source->IsHeard());
+  Frames(6);
+  source->Stop();
+  source->Play();
+  EXPECT_FALSE(source->IsHeard());
+  Frames(6);
+  Application::SetPaused(false);
+  EXPECT_EQ(source->IsHeard(), device);
+  Frames(6);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->GetTime(), 0.2, 1e-6);
 
   // Volume keeps within 0..1 and stays through a mute.
   source->SetVolume(3);

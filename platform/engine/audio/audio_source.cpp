@@ -7,6 +7,7 @@
 
 #include "platform/base/system/log.h"
 #include "platform/engine/audio/audio_device.h"
+#include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 
 namespace engine {
@@ -42,6 +43,13 @@ void AudioSource::SetTime(double seconds) {
   ApplyTime();
 }
 
+bool AudioSource::IsHeard() const {
+  if (!_voice || !_device->IsCurrent()) return false;
+  ALint state = AL_STOPPED;
+  alGetSourcei(_voice, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
 void AudioSource::Play() {
   if (!_clip || _clip->IsDestroyed()) return;
   if (!IsActiveAndEnabled()) {
@@ -53,7 +61,7 @@ void AudioSource::Play() {
   _startFrame = Time::FrameNumber();
   if (!Voice()) return;
   ApplyTime();
-  alSourcePlay(_voice);
+  Sound();
 }
 
 void AudioSource::Pause() {
@@ -66,7 +74,7 @@ void AudioSource::Resume() {
   if (_state != State::Paused) return;
   _state = State::Playing;
   _startFrame = Time::FrameNumber();
-  if (_voice) alSourcePlay(_voice);
+  Sound();
 }
 
 void AudioSource::Stop() {
@@ -90,6 +98,22 @@ void AudioSource::OnUpdate() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+// In the background nothing is heard, while the play goes on as the frames go on; back in front,
+// the sound resumes where the play has got to.
+void AudioSource::OnPause(bool paused) {
+  if (!_voice || _state != State::Playing) return;
+  if (paused) {
+    alSourcePause(_voice);
+  } else {
+    ApplyTime();
+    Sound();
+  }
+}
+
+void AudioSource::Sound() {
+  if (_voice && !Application::IsPaused()) alSourcePlay(_voice);
+}
 
 void AudioSource::OnDestroy() { ReleaseVoice(); }
 

@@ -35,6 +35,8 @@ class AudioSource : public Behaviour {
   void SetTime(double seconds);
   bool IsPlaying() const { return _state == State::Playing; }
   bool IsPaused() const { return _state == State::Paused; }
+  // The device is sounding it now: never without a device, nor in the background.
+  bool IsHeard() const;
 
   // From the time set while stopped, else from the start. Without a clip, or on a source that is
   // not active and enabled, nothing plays (the latter says so in the log).
@@ -54,11 +56,14 @@ class AudioSource : public Behaviour {
   void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnPause(bool paused) override;
 
   // The device's side: made on the first play that has a device.
   bool Voice();
   void ApplyGain();
   void ApplyTime();
+  // Lets the voice be heard, unless the application is in the background.
+  void Sound();
   void ReleaseVoice();
 
   std::shared_ptr<AudioClip> _clip;
