@@ -92,6 +92,7 @@ TEST_F(EngineAudioTest, ASoundPlaysOnAPooledSourceForItsClipsLength) {
   ASSERT_TRUE(player->source);
   EXPECT_EQ(player->source->Owner().Name(), "AudioPlayer1");
   EXPECT_TRUE(player->source->IsPlaying());
+  EXPECT_TRUE(player->source->IsHeard());
   EXPECT_DOUBLE_EQ(player->clip->Length(), 0.5);
   Ticks(7);
   EXPECT_EQ(heard, "");
