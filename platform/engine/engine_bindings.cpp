@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/web/web_request.h"
@@ -18,6 +19,7 @@ void DescribeEngine(Registry& types) {
   DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);
+  Permissions::Describe(types);
   WebRequest::Describe(types);
 }
 
