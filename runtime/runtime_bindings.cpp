@@ -1,6 +1,8 @@
 #include "runtime/runtime.h"
 
+#include "kq/ulib/ulib_library.h"
 #include "platform/base/types/registry.h"
+#include "runtime/assets/assets_bindings.h"
 #include "runtime/host/android_back_dispatcher.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/manager.h"
@@ -9,6 +11,10 @@
 #include "runtime/util/util_bindings.h"
 
 namespace Framework {
+
+void DescribeDownloads(base::Registry& types);
+void DescribePatch(base::Registry& types);
+
 namespace {
 
 void DescribeHost(base::Registry& types) {
@@ -26,9 +32,13 @@ void DescribeHost(base::Registry& types) {
 void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
+  types.Include(kq::ulib::DescribeUlib);
   types.Include(DescribeHost);
   types.Include(DescribeUtil);
   types.Include(DescribeLua);
+  types.Include(DescribeAssets);
+  types.Include(DescribeDownloads);
+  types.Include(DescribePatch);
 }
 
 }  // namespace Framework

@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/web/web_request.h"
@@ -9,13 +10,16 @@ namespace engine {
 
 void DescribeScene(Registry& types);
 void DescribeAssets(Registry& types);
+void DescribeAudio(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
   DescribeScene(types);
   DescribeAssets(types);
+  DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);
+  Permissions::Describe(types);
   WebRequest::Describe(types);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/system/scope_exit.h"
 #include "platform/base/text/strings.h"
 #include "platform/base/types/field_reader.h"
+#include "platform/base/types/registry.h"
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/assets/bundle_naming.h"
@@ -69,6 +70,13 @@ bool OnlyHeldHere(const Value& held) {
 
 void AddAssetType(const Class& type, std::vector<std::string> extensions, AssetMaker make) {
   Makers().push_back({&type, std::move(extensions), std::move(make)});
+}
+
+const Class& AssetTypeOf(const Value& type) {
+  if (type.IsNull()) return ClassOf<Object>();
+  if (!type.IsString()) return type.As<const Class&>();
+  if (const Class* found = Types().Find(type.AsString())) return *found;
+  throw ArgumentError("there is no class '" + type.AsString() + "'");
 }
 
 Value MakeAsset(const AssetFile& file, const Class& wanted) {

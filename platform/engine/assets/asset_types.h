@@ -27,6 +27,10 @@ void AddAssetType(const Class& type, std::vector<std::string> extensions, AssetM
 // A template or a scene: the tree of objects that its JSON describes.
 Value ReadTemplateFile(const AssetFile& file);
 
+// The type that a script names by its class table or its name; nothing means any asset. An unknown
+// name throws an ArgumentError.
+const Class& AssetTypeOf(const Value& type);
+
 // Null when the file is not of that type. A broken file throws an error that names it and the
 // field.
 Value MakeAsset(const AssetFile& file, const Class& wanted);

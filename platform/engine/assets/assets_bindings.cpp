@@ -10,14 +10,6 @@
 namespace engine {
 namespace {
 
-// Scripts name a type by its class table or its name; nothing means any asset.
-const Class& TypeOf(const Value& type) {
-  if (type.IsNull()) return ClassOf<Object>();
-  if (!type.IsString()) return type.As<const Class&>();
-  if (const Class* found = Types().Find(type.AsString())) return *found;
-  throw ArgumentError("there is no class '" + type.AsString() + "'");
-}
-
 void DescribeOperations(Registry& types) {
   types.Class<Operation>("Engine.Operation")
       .Property("isDone", &Operation::IsDone)
@@ -45,16 +37,16 @@ void DescribeBundle(Registry& types) {
       .Method("Contains", &Bundle::Contains)
       .Method("LoadAsset",
               [](Bundle& self, const std::string& name, const Value& type) {
-                return self.LoadAsset(name, TypeOf(type));
+                return self.LoadAsset(name, AssetTypeOf(type));
               },
               {nullptr})
       .Method("LoadAssetAsync",
               [](Bundle& self, const std::string& name, const Value& type) {
-                return self.LoadAssetAsync(name, TypeOf(type));
+                return self.LoadAssetAsync(name, AssetTypeOf(type));
               },
               {nullptr})
       .Method("LoadAllAssets",
-              [](Bundle& self, const Value& type) { return self.LoadAllAssets(TypeOf(type)); },
+              [](Bundle& self, const Value& type) { return self.LoadAllAssets(AssetTypeOf(type)); },
               {nullptr})
       .Method("Unload", &Bundle::Unload);
   types.Class<BundleManifest, Asset>("Engine.BundleManifest")
@@ -97,12 +89,12 @@ void DescribeAssets(Registry& types) {
   types.Statics("Engine.Resources")
       .Static("Load",
               [](const std::string& path, const Value& type) {
-                return Resources::Load(path, TypeOf(type));
+                return Resources::Load(path, AssetTypeOf(type));
               },
               {nullptr})
       .Static("LoadAsync",
               [](const std::string& path, const Value& type) {
-                return Resources::LoadAsync(path, TypeOf(type));
+                return Resources::LoadAsync(path, AssetTypeOf(type));
               },
               {nullptr})
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);

@@ -56,7 +56,20 @@ class PreferenceStore {
     Write(false);
   }
 
+  // Writes once when the outermost batch ends, whether or not it failed.
+  void Batch(const std::function<void()>& changes) {
+    ++_batchDepth;
+    try {
+      changes();
+    } catch (...) {
+      if (--_batchDepth == 0) Write(false);
+      throw;
+    }
+    if (--_batchDepth == 0) Write(false);
+  }
+
   void Write(bool sync) const {
+    if (_batchDepth > 0 && !sync) return;
     Map kinds[std::size(kSections)];
     for (const auto& [key, entry] : _entries) {
       std::visit([&](const auto& value) { kinds[entry.index()][key] = Text(value); }, entry);
@@ -92,6 +105,7 @@ class PreferenceStore {
 
   std::string _path;
   std::map<std::string, Entry> _entries;
+  int _batchDepth = 0;
 };
 
 PreferenceStore& Store() { return Global<PreferenceStore>(); }
@@ -113,6 +127,7 @@ void Preferences::SetInt(const std::string& key, int value) { Store().Set(key, v
 void Preferences::SetFloat(const std::string& key, float value) { Store().Set(key, value); }
 void Preferences::DeleteKey(const std::string& key) { Store().Erase(key); }
 void Preferences::DeleteAll() { Store().Clear(); }
+void Preferences::Together(const std::function<void()>& changes) { Store().Batch(changes); }
 bool Preferences::HasKey(const std::string& key) { return Store().Has(key); }
 void Preferences::Save() { Store().Write(true); }
 

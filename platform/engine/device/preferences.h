@@ -7,6 +7,7 @@
 // never a mix. Save() makes the file survive a power cut too. Main thread only.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ class Preferences {
   static void SetFloat(const std::string& key, float value);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+
+  // The changes that `changes` makes reach the disk in one write when it returns, so that a killed
+  // process finds all of them or none. Calls may nest; the outermost writes.
+  static void Together(const std::function<void()>& changes);
 
   static bool HasKey(const std::string& key);
   static void Save();
