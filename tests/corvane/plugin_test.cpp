@@ -226,6 +226,7 @@ class ContextTest : public PluginTest {};
 
 TEST_F(ContextTest, TheFirstFrameInitialisesThePluginsThenLoadsTheConfiguration) {
   QMLogger::SetLevel(QMLogLevel::DEBUG);
+  std::thread([] { EXPECT_ERROR(CorVaneContext::Instance(), "made on the main thread"); }).join();
   const auto context = CorVaneContext::Instance();
   EXPECT_EQ(CorVaneContext::Instance(), context);
   EXPECT_EQ(CountLines("singleton instance created"), 1);
