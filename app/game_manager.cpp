@@ -4,6 +4,7 @@
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
+#include "game/utility.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
@@ -21,6 +22,8 @@
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
+#include "services/ad_mob_component.h"
+#include "services/max_component.h"
 
 namespace Game {
 
@@ -101,6 +104,11 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  if (Game::Utility::IsAmazon()) {
+    AddComponent<Game::AdMobComponent>();
+  } else if (!Game::Utility::IsHuaWei()) {
+    AddComponent<Game::MAXComponent>();
+  }
   AddComponent<HTTPRequestSender>();
 }
 

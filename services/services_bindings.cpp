@@ -1,0 +1,14 @@
+#include "game/game.h"
+#include "platform/base/types/registry.h"
+#include "services/services.h"
+
+namespace Game {
+
+void DescribeAds(base::Registry& types);
+
+void DescribeServices(base::Registry& types) {
+  types.Include(DescribeGame);
+  types.Include(DescribeAds);
+}
+
+}  // namespace Game
