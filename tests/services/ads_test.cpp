@@ -50,8 +50,9 @@ TEST_F(AdsTest, ARewardArrivesExactlyOnceAfterAnyNumberOfRestarts) {
             "Desktop; table4 hidden RewardedAd");
   // Gone after the show: a second show sends nothing.
   EXPECT_EQ(Lua("return tostring(Game.MAXComponent.Instance:IsRewardedAdReady())"), "false");
-  EXPECT_EQ(Sdk()->Calls().front(), "SetSdkKey");
-  EXPECT_EQ(std::count(Sdk()->Calls().begin(), Sdk()->Calls().end(), "Start"), 1);
+  const auto calls = Sdk()->Calls();
+  EXPECT_EQ(calls.front(), "SetSdkKey");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 1);
 }
 
 TEST_F(AdsTest, EventsFromAnotherThreadReachTheTableOnTheMainThreadInOrder) {
