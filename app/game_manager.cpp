@@ -23,6 +23,7 @@
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
 #include "services/ad_mob_component.h"
+#include "services/firebase_component.h"
 #include "services/max_component.h"
 
 namespace Game {
@@ -104,6 +105,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  AddComponent<Game::FirebaseComponent>();
   if (Game::Utility::IsAmazon()) {
     AddComponent<Game::AdMobComponent>();
   } else if (!Game::Utility::IsHuaWei()) {

@@ -5,10 +5,12 @@
 namespace Game {
 
 void DescribeAds(base::Registry& types);
+void DescribeFirebase(base::Registry& types);
 
 void DescribeServices(base::Registry& types) {
   types.Include(DescribeGame);
   types.Include(DescribeAds);
+  types.Include(DescribeFirebase);
 }
 
 }  // namespace Game
