@@ -23,6 +23,7 @@
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
 #include "services/ad_mob_component.h"
+#include "services/daza_component.h"
 #include "services/firebase_component.h"
 #include "services/max_component.h"
 
@@ -106,6 +107,7 @@ void GameManager::AddComponents() {
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::FirebaseComponent>();
+  if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();
   if (Game::Utility::IsAmazon()) {
     AddComponent<Game::AdMobComponent>();
   } else if (!Game::Utility::IsHuaWei()) {

@@ -6,11 +6,13 @@ namespace Game {
 
 void DescribeAds(base::Registry& types);
 void DescribeFirebase(base::Registry& types);
+void DescribeOffers(base::Registry& types);
 
 void DescribeServices(base::Registry& types) {
   types.Include(DescribeGame);
   types.Include(DescribeAds);
   types.Include(DescribeFirebase);
+  types.Include(DescribeOffers);
 }
 
 }  // namespace Game
