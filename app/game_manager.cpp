@@ -23,9 +23,11 @@
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
 #include "services/ad_mob_component.h"
+#include "services/adjust_component.h"
 #include "services/daza_component.h"
 #include "services/firebase_component.h"
 #include "services/max_component.h"
+#include "services/mist_play_component.h"
 
 namespace Game {
 
@@ -113,6 +115,8 @@ void GameManager::AddComponents() {
   } else if (!Game::Utility::IsHuaWei()) {
     AddComponent<Game::MAXComponent>();
   }
+  AddComponent<Game::AdjustComponent>();
+  AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
 }
 

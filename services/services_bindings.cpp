@@ -7,12 +7,14 @@ namespace Game {
 void DescribeAds(base::Registry& types);
 void DescribeFirebase(base::Registry& types);
 void DescribeOffers(base::Registry& types);
+void DescribeAttribution(base::Registry& types);
 
 void DescribeServices(base::Registry& types) {
   types.Include(DescribeGame);
   types.Include(DescribeAds);
   types.Include(DescribeFirebase);
   types.Include(DescribeOffers);
+  types.Include(DescribeAttribution);
 }
 
 }  // namespace Game
