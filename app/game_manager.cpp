@@ -26,6 +26,7 @@
 #include "services/adjust_component.h"
 #include "services/daza_component.h"
 #include "services/firebase_component.h"
+#include "services/local_notification_component.h"
 #include "services/max_component.h"
 #include "services/mist_play_component.h"
 
@@ -118,6 +119,7 @@ void GameManager::AddComponents() {
   AddComponent<Game::AdjustComponent>();
   AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
+  AddComponent<LocalNotificationComponent>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

@@ -2,6 +2,10 @@
 #include "platform/base/types/registry.h"
 #include "services/services.h"
 
+namespace Framework {
+void DescribeNotifications(base::Registry& types);
+}
+
 namespace Game {
 
 void DescribeAds(base::Registry& types);
@@ -15,6 +19,7 @@ void DescribeServices(base::Registry& types) {
   types.Include(DescribeFirebase);
   types.Include(DescribeOffers);
   types.Include(DescribeAttribution);
+  types.Include(Framework::DescribeNotifications);
 }
 
 }  // namespace Game

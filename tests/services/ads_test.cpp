@@ -128,16 +128,27 @@ TEST_P(ChannelTest, HasTheRightComponents) {
   Boot(std::string(kScriptHead) + "function Main() end", GetParam().identifier);
   EXPECT_EQ(Lua(R"(
     local names = {}
-    for _, name in ipairs({'MAXComponent', 'AdMobComponent'}) do
+    for _, name in ipairs({'FirebaseComponent', 'DAZAComponent', 'MAXComponent',
+                           'AdMobComponent', 'AdjustComponent', 'MistPlayComponent'}) do
       if Game[name].Instance then names[#names + 1] = name end
+    end
+    if Framework.LocalNotificationComponent.Instance then
+      names[#names + 1] = 'LocalNotificationComponent'
     end
     return table.concat(names, ' '))"),
             GetParam().present);
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, ChannelTest,
-                         testing::Values(Channel{"com.example.dice.android", "MAXComponent"},
-                                         Channel{"com.example.dice.amazon", "AdMobComponent"},
-                                         Channel{"com.example.dice.huawei", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Channels, ChannelTest,
+    testing::Values(Channel{"com.example.dice.android",
+                            "FirebaseComponent DAZAComponent MAXComponent AdjustComponent "
+                            "MistPlayComponent LocalNotificationComponent"},
+                    Channel{"com.example.dice.amazon",
+                            "FirebaseComponent DAZAComponent AdMobComponent AdjustComponent "
+                            "MistPlayComponent LocalNotificationComponent"},
+                    Channel{"com.example.dice.huawei",
+                            "FirebaseComponent AdjustComponent MistPlayComponent "
+                            "LocalNotificationComponent"}));
 
 }  // namespace
