@@ -143,7 +143,9 @@ void AdjustComponent::TrackEvent(const base::Value& eventId) {
     Track(event);
     return;
   }
-  Track(*eventId.As<std::shared_ptr<vendor::AttributionEvent>>());
+  const auto event = eventId.As<std::shared_ptr<vendor::AttributionEvent>>();
+  if (!event) throw base::Error("TrackEvent takes an event id or an attribution event");
+  Track(*event);
 }
 
 void AdjustComponent::TrackRevenue(const base::Value& eventId, const std::string& currency,

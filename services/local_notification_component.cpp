@@ -9,15 +9,15 @@ namespace Framework {
 namespace {
 
 struct CenterSlot {
-  std::shared_ptr<LocalNotificationCenter> center;
+  std::shared_ptr<LocalNotificationCenter> s_notificationCenter;
 };
 
 }  // namespace
 
 std::shared_ptr<LocalNotificationCenter> LocalNotificationComponent::NotificationCenter() {
-  auto& slot = base::Global<CenterSlot>();
-  if (!slot.center) slot.center = AndroidLocalNotificationCenter::Create();
-  return slot.center;
+  auto& center = base::Global<CenterSlot>().s_notificationCenter;
+  if (!center) center = AndroidLocalNotificationCenter::Create();
+  return center;
 }
 
 void LocalNotificationComponent::OnWake() {

@@ -40,6 +40,8 @@ void LogTagged(const std::string& tag, std::string_view format, const Ts&... arg
 
 }  // namespace
 
+const std::string& MAXComponent::SDKKey() { return base::Settings<AdSettings>().sdkKey; }
+
 void MAXComponent::OnWake() {
   Instance = this;
   _sdk = vendor::AdMediation::Current();
@@ -73,7 +75,7 @@ void MAXComponent::Initialize(base::Table luaService, std::string adUnitId,
       if (self) self->OnSdkStarted();
     });
   });
-  _sdk->SetSdkKey(base::Settings<AdSettings>().sdkKey);
+  _sdk->SetSdkKey(SDKKey());
   _sdk->Start();
 }
 

@@ -16,6 +16,8 @@ class MAXComponent : public Framework::FrameworkComponent {
   static inline base::Ref<MAXComponent> Instance;
   static constexpr const char* ADTypeReward = "RewardedAd";
   static constexpr const char* ADTypeInterstitial = "Interstitial";
+  // The build's key of the service, from the settings; never shown to the scripts.
+  static const std::string& SDKKey();
 
   // The scripts rerun this at every restart: the latest table and ids take over, the service's
   // handlers stay those of the first start, and each call hears one "onSDKInitializeEnd".
