@@ -43,7 +43,6 @@ void FirebaseComponent::InitializeMessagingEvents() {
   if (Utility::IsiOS() && !NotificationsEnabled()) return;
   if (Utility::IsAmazon()) return;
   Log("Initialize messaging events");
-  _sdk->SetTokenRegistrationOnInit(true);
   // On the service's thread: only plain data is copied, and the rest waits for the main thread.
   _messageHandler =
       _sdk->OnMessageReceived().Add([self = base::Ref(this)](const vendor::MessageEvent& event) {
@@ -57,6 +56,8 @@ void FirebaseComponent::InitializeMessagingEvents() {
           if (self) self->OnTokenReceived(token);
         });
       });
+  // After the handlers, so that a token which comes at once is heard.
+  _sdk->SetTokenRegistrationOnInit(true);
   _eventsInitialized = true;
 }
 
