@@ -116,6 +116,22 @@ TEST_F(AdsTest, AFailedLoadReachesTheScriptsAndEventsAfterTheEndAreDropped) {
   EXPECT_EQ(Heard(), "table1 failed reward-unit 204 RewardedAd");
 }
 
+TEST_F(AdsTest, AFailingMethodIsLoggedAndTheNextEventStillArrives) {
+  Boot(std::string(kScriptHead) + std::string(kAdScript));
+  StepUntilHeard("table1 init");
+  Run("heard = {}");
+  Run("Game.MAXComponent.Instance:Initialize(setmetatable({onRewardedAdClicked = function() "
+      "error('broken handler') end}, {__index = {onRewardedAdHidden = function(self, unit) "
+      "hear('hidden', unit) end}}), 'reward-unit', 'inter-unit')");
+  Sdk()->RaiseLater({.kind = AdEventKind::Clicked, .adUnitId = "u1"});
+  Sdk()->RaiseLater({.kind = AdEventKind::Hidden, .adUnitId = "u1"});
+  Sdk()->Drain();
+  StepUntilHeard("hidden u1");
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("broken handler"));
+}
+
 // Which ad component a channel gets, and the rest of the outside-service components.
 struct Channel {
   const char* identifier;
