@@ -53,7 +53,7 @@ void LocalNotificationComponent::RemoveNotification(const std::string& name) {
 }
 
 void LocalNotificationComponent::AddPauseAction(base::Function onPause) {
-  onPauseAction.push_back([onPause] { LuaFunctionHelper::Call(onPause); });
+  onPauseAction.push_back(std::move(onPause));
 }
 
 base::Value LocalNotificationComponent::GetLastNotification() {
@@ -95,7 +95,7 @@ void LocalNotificationComponent::OnPause(bool paused) {
   }
   // A copy: an action may add another.
   const auto actions = onPauseAction;
-  for (const auto& action : actions) action();
+  for (const auto& action : actions) LuaFunctionHelper::Call(action);
   ScheduleAll();
 }
 

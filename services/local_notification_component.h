@@ -17,7 +17,8 @@ namespace Framework {
 
 class LocalNotificationComponent : public FrameworkComponent {
  public:
-  using OnPauseAction = std::function<void()>;
+  // No arguments, no result: a Lua function or a native one.
+  using OnPauseAction = base::Function;
 
   static inline base::Ref<LocalNotificationComponent> Instance;
   // Made on first use; on this system always the Android one.
@@ -37,6 +38,7 @@ class LocalNotificationComponent : public FrameworkComponent {
   // onEnd(granted, text), through the safe call.
   void RequestAuthorizationDialog(base::Function onEnd);
 
+  // Run in order at each pause, each through the safe call; the scripts may read and replace it.
   std::vector<OnPauseAction> onPauseAction;
 
   size_t Count() const { return _notificationDict.size(); }

@@ -12,7 +12,8 @@ void DescribeNotifications(base::Registry& types) {
       .Method("AddPauseAction", &N::AddPauseAction)
       .Method("GetLastNotification", &N::GetLastNotification)
       .Method("IsAuthorizationAlertShowed", &N::IsAuthorizationAlertShowed)
-      .Method("RequestAuthorizationDialog", &N::RequestAuthorizationDialog);
+      .Method("RequestAuthorizationDialog", &N::RequestAuthorizationDialog)
+      .StateField("onPauseAction", &N::onPauseAction);
 }
 
 }  // namespace Framework

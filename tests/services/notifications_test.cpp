@@ -36,10 +36,15 @@ TEST_F(NotificationsTest, RemindersGoOutAtEachPauseWhileAheadAndAreWithdrawnAtRe
     notifications:AddNotification('gone', 'Gone', 'gone', 10, red, '')
     notifications:RemoveNotification('gone')
     notifications:AddPauseAction(function() hear('pause 1') end)
+    notifications:AddPauseAction(function() error('a broken action') end)
     notifications:AddPauseAction(function() hear('pause 2') end))");
   clock->Advance(20);
   engine::Application::SetPaused(true);
   EXPECT_EQ(Heard(), "pause 1; pause 2");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  // The scripts may read the list and put another in its place.
+  EXPECT_EQ(LuaNumber("return #notifications.onPauseAction"), 3);
+  Run("notifications.onPauseAction = {function() hear('only') end}");
   ASSERT_THAT(ScheduledTitles(), testing::ElementsAre("Free spins"));
   const auto request = sdk->Scheduled()[0];
   EXPECT_EQ(request.text, "Come back");
@@ -52,6 +57,7 @@ TEST_F(NotificationsTest, RemindersGoOutAtEachPauseWhileAheadAndAreWithdrawnAtRe
   EXPECT_TRUE(sdk->Scheduled().empty());
   engine::Application::SetPaused(true);
   EXPECT_THAT(ScheduledTitles(), testing::ElementsAre("Free spins"));
+  EXPECT_THAT(Heard(), testing::EndsWith("pause 2; only"));
   EXPECT_THAT(sdk->Calls(), testing::Contains("RegisterChannel DefaultChannelID"));
 }
 
