@@ -2,8 +2,8 @@
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
-#include "game/game.h"
 #include "platform/base/types/registry.h"
+#include "services/services.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
-  types.Include(Game::DescribeGame);
+  types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
