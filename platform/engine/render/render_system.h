@@ -1,0 +1,36 @@
+// Draws each frame in its draw phase, once a window is open: every enabled camera in depth order
+// (its clear, the renderers of its layers, then what the interface draws for it), then what goes
+// over the screen, then shows the result.
+#pragma once
+
+#include "platform/base/types/listeners.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/gpu_mesh.h"
+#include "platform/engine/render/material.h"
+
+namespace engine {
+
+class RenderSystem {
+ public:
+  RenderSystem();
+
+  void DrawFrame();
+
+  // One draw call, blended; `mainTexture` may stand for the material's "_MainTex". Nothing is
+  // drawn, and an error is logged once, when the shader does not build.
+  void Draw(GpuMesh& mesh, int first, int count, const Material& material, Texture2D* mainTexture,
+            const Matrix4& modelViewProjection, bool depthTest = false);
+  int DrawCalls() const { return _lastDrawCalls; }  // in the last frame drawn
+
+  // After the renderers of each camera, with its view-projection matrix; and once after all
+  // cameras, over the whole screen.
+  Listeners<Camera*, const Matrix4&> onCamera;
+  Listeners<> onOverlay;
+
+ private:
+  void DrawCamera(Camera& camera);
+
+  int _drawCalls = 0, _lastDrawCalls = 0;
+};
+
+}  // namespace engine

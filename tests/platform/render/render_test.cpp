@@ -1,0 +1,161 @@
+#include "platform/base/system/files.h"
+#include "platform/base/system/global.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/asset_types.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "tests/support/process_test.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { Types().Include(DescribeEngine); }
+  RenderTest() { Global<Window>().Open({.width = 64, .height = 48, .headless = true}); }
+
+  static std::shared_ptr<Mesh> Quad(float size) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-size, -size, 0}, {-size, size, 0}, {size, size, 0}, {size, -size, 0}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    return mesh;
+  }
+  static Ref<Camera> OrthographicCamera(Color background) {
+    auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    camera->GetTransform().SetPosition({0, 0, -5});
+    return camera;
+  }
+  static Color32 At(int x, int y) { return Screen::ReadPixels()->GetPixel32(x, y); }
+};
+
+TEST_F(RenderTest, AMeshDrawsWithItsMaterialAndAnOwnCopyLeavesTheSharedOneAlone) {
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  auto shared = std::make_shared<Material>();
+  shared->SetMainColor({1, 0, 0, 1});
+  renderer->SetSharedMaterial(shared);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));  // the quad covers the middle half
+  EXPECT_EQ(At(2, 2), (Color32{0, 0, 255, 255}));    // the camera's clear
+
+  renderer->OwnMaterial()->SetMainColor({0, 1, 0, 1});
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(shared->GetMainColor(), (Color{1, 0, 0, 1}));
+  EXPECT_NE(renderer->SharedMaterial(), shared);
+}
+
+TEST_F(RenderTest, MaterialsKnowTheirShadersPropertiesAndKeepTilingAndOffset) {
+  Material material;
+  EXPECT_TRUE(material.HasProperty("_MainTex"));
+  EXPECT_TRUE(material.HasProperty("_Color"));
+  EXPECT_FALSE(material.HasProperty("_Glow"));
+  material.SetFloat("_Glow", 2);  // kept, though the shader has no use for it
+  EXPECT_EQ(material.GetFloat("_Glow"), 2);
+  EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{1, 1}));
+  material.SetTextureScale("_MainTex", {2, 3});
+  material.SetTextureOffset("_MainTex", {0.5f, 0});
+  EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{2, 3}));
+  EXPECT_EQ(material.GetVector("_MainTex_ST"), (Vector4{2, 3, 0.5f, 0}));
+}
+
+TEST_F(RenderTest, TexturesKeepRowZeroAtTheBottomThroughPngAndJpeg) {
+  Texture2D texture(4, 2);
+  texture.SetPixel(0, 0, {1, 0, 0, 1});  // bottom-left
+  texture.SetPixel(3, 1, {0, 0, 1, 1});  // top-right
+  const auto png = Texture2D::Decode(texture.EncodeToPNG(), "copy");
+  EXPECT_EQ(png->Width(), 4);
+  EXPECT_EQ(png->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(png->GetPixel32(3, 1), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(png->GetPixel32(1, 0), (Color32{0, 0, 0, 0}));
+
+  Texture2D big(16, 16);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) big.SetPixel(x, y, kWhite);
+  const auto jpeg = Texture2D::Decode(big.EncodeToJPG(95), "photo");
+  EXPECT_GT(jpeg->GetPixel32(8, 2).r, 240);  // the white half stays below
+  EXPECT_LT(jpeg->GetPixel32(8, 13).r, 15);
+  EXPECT_EQ(jpeg->GetPixelBilinear(0.5f, 0.25f).a, 1);
+}
+
+TEST_F(RenderTest, ABrokenImageNamesItselfAndABrokenShaderIsLoggedWhileTheFrameGoesOn) {
+  EXPECT_ERROR(MakeAsset({"UI/Broken.png", "not a picture"}, ClassOf<Texture2D>()), "Broken");
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(1);
+  const Value shader =
+      MakeAsset({"FX/Wobble.shader", "void main() { nonsense }"}, ClassOf<Shader>());
+  renderer->SetSharedMaterial(std::make_shared<Material>(shader.As<std::shared_ptr<Shader>>()));
+  RunFrame(1 / 60.0);
+  RunFrame(1 / 60.0);
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+  EXPECT_THAT(errors[0], testing::HasSubstr("Wobble"));
+  EXPECT_EQ(At(32, 24), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderAndSkipLayersOutsideTheirMask) {
+  auto back = OrthographicCamera({1, 0, 0, 1});
+  auto front = OrthographicCamera({0, 0, 0, 0});
+  front->clearFlags = CameraClearFlags::Depth;
+  front->depth = 1;
+  front->cullingMask = 1 << 3;
+  back->depth = 0;
+  back->cullingMask = 1 << 0;
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  renderer->Owner().layer = 3;
+  auto material = std::make_shared<Material>();
+  material->SetMainColor({0, 1, 0, 1});
+  renderer->SetSharedMaterial(material);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));  // the front camera sees layer 3
+  EXPECT_EQ(At(1, 1), (Color32{255, 0, 0, 255}));    // the back one cleared, the front did not
+  front->cullingMask = 1 << 0;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Camera::Main(), back);
+}
+
+TEST_F(RenderTest, ScreenPointsAndRaysMatchTheProjection) {
+  auto ortho = OrthographicCamera(kBlack);
+  EXPECT_NEAR(ortho->WorldToScreenPoint({0, 0, 0}).x, 32, 1e-3);
+  const Vector3 corner = ortho->ScreenToWorldPoint({64, 48, 5});
+  EXPECT_NEAR(corner.x, 64.f / 48, 1e-4);
+  EXPECT_NEAR(corner.y, 1, 1e-4);
+  EXPECT_NEAR(corner.z, 0, 1e-4);
+
+  auto perspective = SceneObject::Create("Eye")->AddComponent<Camera>();
+  perspective->fieldOfView = 90;
+  const Vector3 top = perspective->ScreenToWorldPoint({32, 48, 10});
+  EXPECT_NEAR(top.y, 10, 1e-3);  // tan 45 = 1
+  const Vector3 back = perspective->WorldToScreenPoint({3, 4, 10});
+  const Vector3 again = perspective->ScreenToWorldPoint(back);
+  EXPECT_NEAR(again.x, 3, 1e-3);
+  EXPECT_NEAR(again.y, 4, 1e-3);
+  const Ray ray = perspective->ScreenPointToRay({32, 24, 0});
+  EXPECT_NEAR(ray.direction.z, 1, 1e-5);
+  EXPECT_NEAR(ray.GetPoint(2).z, perspective->nearClipPlane + 2, 1e-4);
+}
+
+TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {
+  OrthographicCamera({0, 1, 0, 1});
+  RunFrame(1 / 60.0);
+  const std::string path = Path("shot.png");
+  Screen::Capture(path);
+  const auto shot = Texture2D::Decode(files::Read(path), "shot");
+  EXPECT_EQ(shot->Width(), 64);
+  EXPECT_EQ(shot->Height(), 48);
+  EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
