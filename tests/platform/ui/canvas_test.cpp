@@ -1,0 +1,218 @@
+#include <atomic>
+#include <new>
+
+#include "platform/base/system/files.h"
+#include "platform/base/system/global.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/render/render_system.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "tests/support/process_test.h"
+
+// Counts what the whole program allocates while `counting` is on.
+namespace {
+std::atomic<bool> counting = false;
+std::atomic<int> allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+  if (counting) ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kRed32{255, 0, 0, 255}, kGreen32{0, 255, 0, 255}, kBlack32{0, 0, 0, 255};
+
+class CanvasTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { Types().Include(DescribeEngine); }
+  CanvasTest() { Global<Window>().Open({.width = 100, .height = 80, .headless = true}); }
+
+  static Ref<Canvas> MakeCanvas(int order = 0) {
+    auto canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    canvas->SetSortingOrder(order);
+    return canvas;
+  }
+  // From the bottom-left corner of the parent, in pixels.
+  template <class T = Image>
+  static Ref<T> Make(const Ref<Component>& parent, Color color, Rect area) {
+    auto graphic = SceneObject::Create("Graphic", &parent->GetTransform())->AddComponent<T>();
+    RectTransform& rect = graphic->GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta(area.Size());
+    rect.SetAnchoredPosition(area.Min());
+    graphic->SetColor(color);
+    return graphic;
+  }
+  static std::shared_ptr<Texture2D> Framed(int size, int border, Color edge, Color middle) {
+    auto texture = std::make_shared<Texture2D>(size, size);
+    texture->name = "frame";
+    texture->bilinear = false;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const bool inside = x >= border && y >= border && x < size - border && y < size - border;
+        texture->SetPixel(x, y, inside ? middle : edge);
+      }
+    return texture;
+  }
+  static void Frame() { RunFrame(1 / 60.0); }
+  static Color32 At(int x, int y) { return Screen::ReadPixels()->GetPixel32(x, y); }
+};
+
+TEST_F(CanvasTest, AnOverlayCanvasDrawsAFilledImageInScreenPixelsOverTheCameras) {
+  auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0, 0, 1, 1};
+  auto image = Make(MakeCanvas(), {1, 0, 0, 1}, {10, 5, 30, 20});
+  Frame();
+  EXPECT_EQ(image->GetTransform().Position(), (Vector3{10, 5, 0}));  // world = screen pixels
+  for (auto [x, y, expected] : {std::tuple{10, 5, kRed32},
+                                {39, 24, kRed32},
+                                {25, 15, kRed32},
+                                {9, 5, Color32{0, 0, 255, 255}},
+                                {40, 24, Color32{0, 0, 255, 255}},
+                                {10, 25, Color32{0, 0, 255, 255}}}) {
+    EXPECT_EQ(At(x, y), expected) << x << ", " << y;
+  }
+}
+
+TEST_F(CanvasTest, ASlicedImageKeepsItsBorderAtItsSizeWhileTheMiddleStretches) {
+  const auto sprite = Sprite::Create(Framed(8, 2, {1, 0, 0, 1}, {0, 1, 0, 1}), {0, 0, 8, 8},
+                                     {0.5f, 0.5f}, 100, {2, 2, 2, 2});
+  auto canvas = MakeCanvas();
+  auto sliced = Make(canvas, kWhite, {0, 0, 40, 40});
+  sliced->SetSprite(sprite);
+  sliced->SetImageType(ImageType::Sliced);
+  auto simple = Make(canvas, kWhite, {50, 0, 40, 40});
+  simple->SetSprite(sprite);
+  Frame();
+  EXPECT_EQ(At(1, 20), kRed32);    // the border, two pixels wide
+  EXPECT_EQ(At(5, 20), kGreen32);  // stretched, the simple one's border is ten pixels wide
+  EXPECT_EQ(At(55, 20), kRed32);
+  EXPECT_EQ(At(20, 38), kRed32);
+  EXPECT_EQ(At(20, 20), kGreen32);
+  EXPECT_EQ(sliced->BuiltMesh().CurrentVertCount(), 36);  // nine quads
+
+  sliced->SetFillCenter(false);
+  Frame();
+  EXPECT_EQ(At(20, 20), kBlack32);
+  EXPECT_EQ(At(1, 20), kRed32);
+}
+
+TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverrideIt) {
+  auto low = MakeCanvas(0), high = MakeCanvas(1);
+  Make(high, {1, 0, 0, 1}, {0, 0, 50, 80});
+  Make(low, {0, 1, 0, 1}, {0, 0, 100, 80});
+  Frame();
+  EXPECT_EQ(At(10, 10), kRed32);
+  EXPECT_EQ(At(60, 10), kGreen32);
+  low->SetSortingOrder(2);
+  Frame();
+  EXPECT_EQ(At(10, 10), kGreen32);
+
+  auto nested = SceneObject::Create("Nested", &high->GetTransform())->AddComponent<Canvas>();
+  static_cast<RectTransform&>(nested->GetTransform()).SetAnchorMin({0, 0});
+  static_cast<RectTransform&>(nested->GetTransform()).SetAnchorMax({1, 1});
+  static_cast<RectTransform&>(nested->GetTransform()).SetSizeDelta({0, 0});
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(3);
+  Make(nested, {0, 0, 1, 1}, {70, 0, 10, 10});
+  Frame();
+  EXPECT_EQ(At(75, 5), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(CanvasTest, ACanvasGroupFadesItsSubtree) {
+  auto canvas = MakeCanvas();
+  auto group = canvas->Owner().AddComponent<CanvasGroup>();
+  Make(canvas, kWhite, {0, 0, 100, 80});
+  group->SetAlpha(0.5f);
+  Frame();
+  EXPECT_NEAR(At(50, 40).r, 128, 1);
+}
+
+TEST_F(CanvasTest, ACameraCanvasFillsItsCamerasView) {
+  auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0, 0, 1, 1};
+  camera->GetTransform().SetPosition({3, 4, -20});
+  auto canvas = MakeCanvas();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  canvas->planeDistance = 10;
+  auto image = Make(canvas, {1, 0, 0, 1}, {0, 0, 50, 40});
+  Frame();
+  EXPECT_NEAR(canvas->GetTransform().Position().z, -10, 1e-4);
+  EXPECT_EQ(At(10, 10), kRed32);
+  EXPECT_EQ(At(49, 39), kRed32);
+  EXPECT_EQ(At(51, 41), (Color32{0, 0, 255, 255}));
+  const Vector3 corner = camera->WorldToScreenPoint(image->GetRectTransform().GetWorldCorners()[2]);
+  EXPECT_NEAR(corner.x, 50, 1e-3);
+  EXPECT_NEAR(corner.y, 40, 1e-3);
+}
+
+TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndAllocatesNothing) {
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->SetTexture(Framed(16, 4, {1, 0, 0, 1}, {0, 1, 0, 1}));
+  const auto edge = atlas->Add("edge", {0, 0, 4, 4}), middle = atlas->Add("middle", {4, 4, 8, 8});
+  auto canvas = MakeCanvas();
+  std::vector<Ref<Image>> images;
+  for (int i = 0; i < 2000; ++i) {
+    images.push_back(Make(canvas, kWhite, {float(i % 100), float(i / 100 * 4), 1, 4}));
+    images.back()->SetSprite(i % 2 ? edge : middle);
+  }
+  Frame();
+  EXPECT_EQ(Global<RenderSystem>().DrawCalls(), 1);
+  EXPECT_EQ(At(1, 1), kRed32);
+  EXPECT_EQ(At(2, 1), kGreen32);
+
+  Frame();
+  allocations = 0;
+  counting = true;
+  OnPhase(Phase::Layout).Invoke();
+  OnPhase(Phase::Meshes).Invoke();
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 0);
+
+  // A move places that one again and builds no mesh.
+  images[0]->GetRectTransform().SetAnchoredPosition({50, 79});
+  Frame();
+  EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 0);
+  EXPECT_EQ(At(50, 79), kGreen32);
+  images[1]->SetColor({0, 0, 1, 1});
+  Frame();
+  EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 1);
+}
+
+TEST_F(CanvasTest, AScreenshotShowsTheInterface) {
+  auto canvas = MakeCanvas();
+  const auto sprite = Sprite::Create(Framed(8, 2, {1, 0.8f, 0, 1}, {0.1f, 0.2f, 0.6f, 1}),
+                                     {0, 0, 8, 8}, {0.5f, 0.5f}, 100, {2, 2, 2, 2});
+  auto panel = Make(canvas, kWhite, {10, 10, 80, 60});
+  panel->SetSprite(sprite);
+  panel->SetImageType(ImageType::Sliced);
+  Make(canvas, {0.9f, 0.1f, 0.1f, 1}, {30, 30, 40, 20});
+  Frame();
+  const std::string path = Path("ui.png");
+  Screen::Capture(path);
+  if (const char* keep = std::getenv("KEEP_SCREENSHOT")) Screen::Capture(keep);
+  const auto shot = Texture2D::Decode(files::Read(path), "ui");
+  EXPECT_EQ(shot->GetPixel32(11, 40), (Color32{255, 204, 0, 255}));
+  EXPECT_EQ(shot->GetPixel32(50, 40), (Color32{230, 26, 26, 255}));
+  EXPECT_EQ(shot->GetPixel32(20, 20), (Color32{26, 51, 153, 255}));
+  EXPECT_EQ(shot->GetPixel32(5, 5), kBlack32);
+}
+
+}  // namespace
