@@ -189,7 +189,8 @@ void DescribeRender(Registry& types) {
       .StaticProperty("height", &Screen::Height)
       .StaticProperty("drawCalls", [] { return Global<RenderSystem>().DrawCalls(); })
       .Static("ReadPixels", &Screen::ReadPixels)
-      .Static("Capture", &Screen::Capture);
+      .Static("Capture", &Screen::Capture)
+      .Static("CaptureAfterDrawing", &Screen::CaptureAfterDrawing);
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void RenderSystem::DrawFrame() {
   glClear(GL_DEPTH_BUFFER_BIT);
   onOverlay.Invoke();
   _lastDrawCalls = _drawCalls;
+  for (const auto& job : std::exchange(beforePresent, {})) Log::Guard(job);
   window.Present();
 }
 

@@ -26,6 +26,8 @@ class RenderSystem {
   // cameras, over the whole screen.
   Listeners<Camera*, const Matrix4&> onCamera;
   Listeners<> onOverlay;
+  // Once each, after the next frame is drawn and before it is shown.
+  std::vector<std::function<void()>> beforePresent;
 
  private:
   void DrawCamera(Camera& camera);

@@ -21,6 +21,11 @@ uint64_t lastGeneration = 0;
 
 }  // namespace
 
+WindowOptions WindowOptions::ForDevice(bool headless) {
+  const DeviceSettings& device = Application::Facts();
+  return {.width = device.screenWidth, .height = device.screenHeight, .headless = headless};
+}
+
 Window::~Window() { Close(); }
 
 void Window::Open(const WindowOptions& options) {
@@ -99,6 +104,14 @@ void Screen::Capture(const std::string& path) {
   const std::string lower = ToLower(path);
   const bool jpeg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
   files::Write(path, jpeg ? pixels->EncodeToJPG(90) : pixels->EncodeToPNG());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Screen::CaptureAfterDrawing(const std::string& path) {
+  Global<RenderSystem>().beforePresent.push_back([path] { Capture(path); });
 }
 
 }  // namespace engine

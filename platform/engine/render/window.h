@@ -12,6 +12,9 @@ struct WindowOptions {
   int width = 810, height = 1440;
   bool headless = false;
   std::string title = "client";
+
+  // Of the screen that the device settings report, which a program's `--size` sets.
+  static WindowOptions ForDevice(bool headless);
 };
 
 class Window {
@@ -44,6 +47,9 @@ struct Screen {
   static std::shared_ptr<Texture2D> ReadPixels();
   // Writes what the screen shows to a PNG, or a JPEG when the name ends so.
   static void Capture(const std::string& path);
+  // The same at the end of the next frame that is drawn, before it is shown: what a program does
+  // as it quits. A failure is logged.
+  static void CaptureAfterDrawing(const std::string& path);
 };
 
 }  // namespace engine

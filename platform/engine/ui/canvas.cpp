@@ -66,6 +66,7 @@ void Canvas::OnEnable() {
   auto& system = Global<CanvasSystem>();
   system._all.emplace_back(*this);
   system.MarkStructure();
+  Fit();  // so that what is built below it sees the screen's size at once
 }
 
 void Canvas::OnDisable() {

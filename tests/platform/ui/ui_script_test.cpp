@@ -1,0 +1,64 @@
+#include "platform/base/system/files.h"
+#include "platform/base/system/global.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/script/state.h"
+#include "tests/support/process_test.h"
+
+using namespace engine;
+
+namespace {
+
+class UiScriptTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { Types().Include(DescribeEngine); }
+};
+
+TEST_F(UiScriptTest, AProgramOpensTheDevicesScreenAndScriptsBuildAnInterfaceOnIt) {
+  auto& device = Settings<DeviceSettings>();
+  device.screenWidth = 120;
+  device.screenHeight = 90;
+  Global<Window>().Open(WindowOptions::ForDevice(true));
+  script::State lua;
+  const std::string shot = Path("shot.png");
+  lua.DoString("shot = '" + shot + "'");
+  lua.DoString(R"(
+    local canvas = Engine.SceneObject.New("Canvas"):AddComponent(Engine.Canvas)
+    canvas.sortingOrder = 5
+    local object = Engine.SceneObject.New("Panel", canvas.transform)
+    local image = object:AddComponent("Engine.Image")
+    local rect = image.rectTransform
+    rect.anchorMin = Engine.Vector2.New(0, 0)
+    rect.anchorMax = Engine.Vector2.New(1, 0)
+    rect.pivot = Engine.Vector2.New(0.5, 0)
+    rect:SetSizeWithCurrentAnchors(Engine.RectAxis.Vertical, 30)
+    rect.anchoredPosition = Engine.Vector2.New(0, 0)
+    local texture = Engine.Texture2D.New(2, 2)
+    for x = 0, 1 do for y = 0, 1 do texture:SetPixel(x, y, Engine.Color.New(1, 1, 1, 1)) end end
+    texture:Apply()
+    image.sprite = Engine.Sprite.Create(texture, Engine.Rect.New(0, 0, 2, 2))
+    image.color = Engine.Color.New(1, 1, 0, 1)
+    heard = 0
+    rect.onResized:AddListener(function() heard = heard + 1 end)
+    rect.sizeDelta = Engine.Vector2.New(-20, 30)
+    width = rect.rect.width
+    Engine.Screen.CaptureAfterDrawing(shot)
+  )",
+               "ui");
+  EXPECT_EQ(lua.DoString("return Engine.Screen.width"), Value(120));
+  EXPECT_EQ(lua.DoString("return heard"), Value(1));
+  EXPECT_EQ(lua.DoString("return width"), Value(100));
+  EXPECT_FALSE(files::IsFile(shot));
+  RunFrame(1 / 60.0);
+  const auto pixels = Texture2D::Decode(files::Read(shot), "shot");
+  EXPECT_EQ(pixels->Width(), 120);
+  EXPECT_EQ(pixels->GetPixel32(10, 0), (Color32{255, 255, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel32(109, 29), (Color32{255, 255, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel32(9, 0), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(pixels->GetPixel32(50, 30), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
