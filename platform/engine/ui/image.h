@@ -1,5 +1,7 @@
-// A sprite drawn into the layout rectangle: whole and stretched (simple), or with its border kept
-// at its size while the middle stretches (sliced). RawImage draws a rectangle of a texture.
+// A sprite drawn into the layout rectangle: whole and stretched (simple); with its border kept at
+// its size while the middle stretches (sliced); repeated at its own size, inside its border when it
+// has one (tiled); or only a part of it, cut straight or around a centre (filled). RawImage draws a
+// rectangle of a texture.
 #pragma once
 
 #include "platform/engine/render/sprite.h"
@@ -7,7 +9,8 @@
 
 namespace engine {
 
-enum class ImageType { Simple = 0, Sliced = 1 };
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 class Image : public Graphic {
  public:
@@ -24,6 +27,18 @@ class Image : public Graphic {
   void SetPreserveAspect(bool preserve);
   bool GetFillCenter() const { return _fillCenter; }
   void SetFillCenter(bool fill);
+  FillMethod GetFillMethod() const { return _fillMethod; }
+  void SetFillMethod(FillMethod method);
+  // Where the fill starts. Horizontal: left 0, right 1. Vertical: bottom 0, top 1. A quarter turn:
+  // the corner bottom-left 0, top-left 1, top-right 2, bottom-right 3. A half turn: the middle of
+  // the edge bottom 0, left 1, top 2, right 3. A whole turn: from the centre towards bottom 0,
+  // right 1, top 2, left 3.
+  int GetFillOrigin() const { return _fillOrigin; }
+  void SetFillOrigin(int origin);
+  float GetFillAmount() const { return _fillAmount; }
+  void SetFillAmount(float amount);  // clamped to 0..1
+  bool GetFillClockwise() const { return _fillClockwise; }
+  void SetFillClockwise(bool clockwise);
   // Border pixels per layout unit are the sprite's pixels per unit over 100, times this.
   float GetPixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
   void SetPixelsPerUnitMultiplier(float multiplier);
@@ -39,13 +54,19 @@ class Image : public Graphic {
   void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
+  Rect AspectRect(const Sprite* sprite) const;
   void Simple(VertexHelper& mesh, const Sprite* sprite) const;
-  void Sliced(VertexHelper& mesh, const Sprite& sprite) const;
+  void Sliced(VertexHelper& mesh, const Sprite& sprite, bool tiledCenter) const;
+  void Tiled(VertexHelper& mesh, const Sprite& sprite) const;
+  void Filled(VertexHelper& mesh, const Sprite* sprite) const;
   float PixelsPerUnit() const;
 
   std::shared_ptr<Sprite> _sprite, _override;
   ImageType _type = ImageType::Simple;
-  bool _preserveAspect = false, _fillCenter = true;
+  bool _preserveAspect = false, _fillCenter = true, _fillClockwise = true;
+  FillMethod _fillMethod = FillMethod::Radial360;
+  int _fillOrigin = 0;
+  float _fillAmount = 1;
   float _pixelsPerUnitMultiplier = 1;
 };
 

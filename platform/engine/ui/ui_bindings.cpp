@@ -77,13 +77,24 @@ void Graphic::Describe(Registry& types) {
 
 void Image::Describe(Registry& types) {
   using T = Image;
-  types.Enum<ImageType>("Engine.ImageType",
-                        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+  types.Enum<ImageType>("Engine.ImageType", {{"Simple", ImageType::Simple},
+                                             {"Sliced", ImageType::Sliced},
+                                             {"Tiled", ImageType::Tiled},
+                                             {"Filled", ImageType::Filled}});
+  types.Enum<FillMethod>("Engine.FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                               {"Vertical", FillMethod::Vertical},
+                                               {"Radial90", FillMethod::Radial90},
+                                               {"Radial180", FillMethod::Radial180},
+                                               {"Radial360", FillMethod::Radial360}});
   types.Class<T, Graphic>("Engine.Image")
       .Stored("sprite", &T::GetSprite, &T::SetSprite)
       .Stored("type", &T::GetImageType, &T::SetImageType)
       .Stored("preserveAspect", &T::GetPreserveAspect, &T::SetPreserveAspect)
       .Stored("fillCenter", &T::GetFillCenter, &T::SetFillCenter)
+      .Stored("fillMethod", &T::GetFillMethod, &T::SetFillMethod)
+      .Stored("fillOrigin", &T::GetFillOrigin, &T::SetFillOrigin)
+      .Stored("fillAmount", &T::GetFillAmount, &T::SetFillAmount)
+      .Stored("fillClockwise", &T::GetFillClockwise, &T::SetFillClockwise)
       .Stored("pixelsPerUnitMultiplier", &T::GetPixelsPerUnitMultiplier,
               &T::SetPixelsPerUnitMultiplier)
       .Property("overrideSprite", &T::GetOverrideSprite, &T::SetOverrideSprite)

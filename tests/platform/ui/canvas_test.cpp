@@ -110,6 +110,66 @@ TEST_F(CanvasTest, ASlicedImageKeepsItsBorderAtItsSizeWhileTheMiddleStretches) {
   EXPECT_EQ(At(1, 20), kRed32);
 }
 
+TEST_F(CanvasTest, AFilledImageShowsItsPartStraightOrAroundItsCentre) {
+  struct Case {
+    FillMethod method;
+    int origin;
+    float amount;
+    bool clockwise;
+    std::vector<std::pair<int, int>> shown, hidden;  // pixels of a 40 x 40 image
+  } cases[] = {
+      {FillMethod::Horizontal, 0, 0.25f, true, {{5, 20}}, {{15, 20}}},
+      {FillMethod::Horizontal, 1, 0.25f, true, {{35, 20}}, {{25, 20}}},
+      {FillMethod::Vertical, 1, 0.5f, true, {{20, 30}}, {{20, 10}}},
+      {FillMethod::Radial360, 0, 0.25f, true, {{10, 10}}, {{30, 10}, {10, 30}, {30, 30}}},
+      {FillMethod::Radial360, 0, 0.25f, false, {{30, 10}}, {{10, 10}, {10, 30}}},
+      {FillMethod::Radial360, 3, 0.75f, true, {{10, 30}, {30, 30}, {30, 10}}, {{10, 10}}},
+      {FillMethod::Radial180, 0, 0.5f, true, {{10, 10}, {10, 30}}, {{30, 10}, {30, 30}}},
+      {FillMethod::Radial90, 0, 0.5f, true, {{5, 30}}, {{30, 5}}},
+      {FillMethod::Radial90, 2, 1, true, {{5, 5}, {35, 35}}, {}},
+  };
+  auto canvas = MakeCanvas();
+  auto image = Make(canvas, kWhite, {0, 0, 40, 40});
+  image->SetImageType(ImageType::Filled);
+  for (const Case& c : cases) {
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    image->SetFillClockwise(c.clockwise);
+    Frame();
+    const auto pixels = Screen::ReadPixels();
+    for (auto [x, y] : c.shown) {
+      EXPECT_EQ(pixels->GetPixel32(x, y), (Color32{255, 255, 255, 255}))
+          << int(c.method) << " " << c.origin << " at " << x << ", " << y;
+    }
+    for (auto [x, y] : c.hidden) {
+      EXPECT_EQ(pixels->GetPixel32(x, y), kBlack32)
+          << int(c.method) << " " << c.origin << " at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(CanvasTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  texture->bilinear = false;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      texture->SetPixel(x, y, x < 2 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+  auto image = Make(MakeCanvas(), kWhite, {0, 0, 38, 8});
+  image->SetSprite(Sprite::Create(texture, {0, 0, 4, 4}));
+  image->SetImageType(ImageType::Tiled);
+  Frame();
+  for (auto [x, expected] : {std::pair{1, kRed32},
+                             {3, kGreen32},
+                             {5, kRed32},
+                             {35, kGreen32},
+                             {37, kRed32},
+                             {38, kBlack32}}) {
+    EXPECT_EQ(At(x, 5), expected) << x;
+  }
+  EXPECT_EQ(image->BuiltMesh().CurrentVertCount(), 10 * 2 * 4);  // the last column is cut
+}
+
 TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverrideIt) {
   auto low = MakeCanvas(0), high = MakeCanvas(1);
   Make(high, {1, 0, 0, 1}, {0, 0, 50, 80});
