@@ -198,6 +198,9 @@ CanvasSystem::CanvasSystem() {
 }
 
 void CanvasSystem::Layout() {
+  for (size_t i = 0; i < scalers.size(); ++i) {
+    if (CanvasScaler* scaler = scalers[i].Get()) Log::Guard([&] { scaler->Apply(); });
+  }
   for (size_t i = 0; i < _all.size(); ++i) {
     if (Canvas* canvas = _all[i].Get()) Log::Guard([&] { canvas->Fit(); });
   }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/gpu_mesh.h"
+#include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/graphic.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ class CanvasSystem {
 
   // How many graphics rebuilt their meshes in the last prepared frame.
   int RebuiltGraphics() const { return _rebuilt; }
+  std::vector<Ref<CanvasScaler>> scalers;  // enabled
   const std::vector<Ref<Canvas>>& Canvases() const { return _all; }
 
  private:

@@ -108,7 +108,35 @@ void RawImage::Describe(Registry& types) {
       .Stored("uvRect", &T::GetUVRect, &T::SetUVRect);
 }
 
+void CanvasScaler::Describe(Registry& types) {
+  using T = CanvasScaler;
+  types.Enum<ScaleMode>("Engine.ScaleMode",
+                        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                         {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                         {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}});
+  types.Enum<ScreenMatchMode>("Engine.ScreenMatchMode",
+                              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                               {"Expand", ScreenMatchMode::Expand},
+                               {"Shrink", ScreenMatchMode::Shrink}});
+  types.Enum<Unit>("Engine.PhysicalUnit", {{"Centimeters", Unit::Centimeters},
+                                           {"Millimeters", Unit::Millimeters},
+                                           {"Inches", Unit::Inches},
+                                           {"Points", Unit::Points},
+                                           {"Picas", Unit::Picas}});
+  types.Class<T, Behaviour>("Engine.CanvasScaler")
+      .Field("uiScaleMode", &T::uiScaleMode)
+      .Field("scaleFactor", &T::scaleFactor)
+      .Field("referenceResolution", &T::referenceResolution)
+      .Field("screenMatchMode", &T::screenMatchMode)
+      .Field("matchWidthOrHeight", &T::matchWidthOrHeight)
+      .Field("physicalUnit", &T::physicalUnit)
+      .Field("fallbackScreenDPI", &T::fallbackScreenDPI)
+      .Field("referencePixelsPerUnit", &T::referencePixelsPerUnit)
+      .Method("Apply", &T::Apply);
+}
+
 void DescribeUI(Registry& types) {
+  CanvasScaler::Describe(types);
   RectTransform::Describe(types);
   Canvas::Describe(types);
   CanvasGroup::Describe(types);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cmath>
 #include <new>
 
 #include "platform/base/system/files.h"
@@ -192,6 +193,44 @@ TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverr
   EXPECT_EQ(At(75, 5), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(CanvasTest, AScalerSetsTheCanvasScaleByItsMode) {
+  using Mode = CanvasScaler::ScaleMode;
+  using Match = CanvasScaler::ScreenMatchMode;
+  struct Case {
+    Mode mode;
+    Match match;
+    float weight, factor;
+  } cases[] = {{Mode::ConstantPixelSize, Match::Expand, 0, 1},
+               {Mode::ScaleWithScreenSize, Match::Expand, 0, 0.5f},
+               {Mode::ScaleWithScreenSize, Match::Shrink, 0, 0.8f},
+               {Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 0.5f},
+               {Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 0.8f},
+               {Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, std::sqrt(0.4f)},
+               {Mode::ConstantPhysicalSize, Match::Expand, 0, 144.f / 72}};
+  CanvasScaler scaler;
+  scaler.referenceResolution = {200, 100};
+  for (const Case& c : cases) {
+    scaler.uiScaleMode = c.mode;
+    scaler.screenMatchMode = c.match;
+    scaler.matchWidthOrHeight = c.weight;
+    EXPECT_NEAR(scaler.FactorFor({100, 80}, 144), c.factor, 1e-5) << int(c.mode) << int(c.match);
+  }
+
+  auto canvas = MakeCanvas();
+  auto added = canvas->Owner().AddComponent<CanvasScaler>();
+  added->uiScaleMode = Mode::ScaleWithScreenSize;
+  added->referenceResolution = {200, 100};
+  added->screenMatchMode = Match::Expand;
+  Make(canvas, {1, 0, 0, 1}, {0, 0, 100, 40});  // in layout units: half the width
+  Frame();
+  EXPECT_EQ(canvas->ScaleFactor(), 0.5f);
+  EXPECT_EQ(static_cast<RectTransform&>(canvas->GetTransform()).GetRect().Size(),
+            (Vector2{200, 160}));
+  EXPECT_EQ(At(49, 19), kRed32);
+  EXPECT_EQ(At(50, 10), kBlack32);
+  EXPECT_EQ(At(10, 20), kBlack32);
+}
+
 TEST_F(CanvasTest, ACanvasGroupFadesItsSubtree) {
   auto canvas = MakeCanvas();
   auto group = canvas->Owner().AddComponent<CanvasGroup>();
@@ -220,6 +259,22 @@ TEST_F(CanvasTest, ACameraCanvasFillsItsCamerasView) {
   const Vector3 corner = camera->WorldToScreenPoint(image->GetRectTransform().GetWorldCorners()[2]);
   EXPECT_NEAR(corner.x, 50, 1e-3);
   EXPECT_NEAR(corner.y, 40, 1e-3);
+
+  // A world canvas stands where it is put, and only cameras that see its layer draw it.
+  auto world = MakeCanvas();
+  world->renderMode = RenderMode::WorldSpace;
+  world->Owner().layer = 5;
+  auto& area = static_cast<RectTransform&>(world->GetTransform());
+  area.SetSizeDelta({1, 1});
+  area.SetLocalPosition({3 + 4, 4, 0});  // right of the camera's view centre
+  Make(world, {0, 1, 0, 1}, {0, 0, 1, 1});
+  camera->cullingMask = ~(1 << 5);
+  Frame();
+  const Vector3 seen = camera->WorldToScreenPoint({7, 4, 0});
+  EXPECT_EQ(At(int(seen.x), int(seen.y)), (Color32{0, 0, 255, 255}));
+  camera->cullingMask = -1;
+  Frame();
+  EXPECT_EQ(At(int(seen.x), int(seen.y)), kGreen32);
 }
 
 TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndAllocatesNothing) {
@@ -254,6 +309,9 @@ TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndA
   images[1]->SetColor({0, 0, 1, 1});
   Frame();
   EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 1);
+  DestroyNow(Value(Ref<SceneObject>(&images[2]->Owner())));
+  Frame();
+  EXPECT_EQ(canvas->BatchCount(), 1);
 }
 
 TEST_F(CanvasTest, AScreenshotShowsTheInterface) {
