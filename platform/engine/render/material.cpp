@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/engine/assets/asset_types.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,50 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
   copy->renderQueue = source.renderQueue;
   copy->name = source.name + " (Instance)";
   return copy;
+}
+
+std::shared_ptr<Material> Material::Read(const Value& json, const std::string& name) {
+  if (!json.Is(Kind::Map)) throw TypeError(name + ": a material is a JSON object");
+  const Map& fields = json.AsMap();
+  const auto assetPath = [](const Value& value) -> const Value* {
+    return value.Is(Kind::Map) ? value.AsMap().Find("asset") : nullptr;
+  };
+  std::shared_ptr<Shader> shader;
+  if (const Value* named = fields.Find("shader")) {
+    if (const Value* path = assetPath(*named); path && path->Is(Kind::Text)) {
+      shader =
+          ResolveAssetReference(path->AsString(), ClassOf<Shader>()).As<std::shared_ptr<Shader>>();
+    } else if (named->Is(Kind::Text)) {
+      shader = Shader::Find(named->AsString());
+    }
+    if (!shader) throw Error(name + ": there is no shader " + named->ToString());
+  }
+  auto material = std::make_shared<Material>(shader);
+  material->name = name;
+  if (const Value* queue = fields.Find("renderQueue")) material->renderQueue = queue->As<int>();
+  const Value* properties = fields.Find("properties");
+  if (!properties) return material;
+  if (!properties->Is(Kind::Map)) throw TypeError(name + ": 'properties' is a JSON object");
+  for (const auto& [property, value] : properties->AsMap()) {
+    const std::string where = name + ": '" + property + "'";
+    if (value.IsNumber()) {
+      material->SetFloat(property, value.As<float>());
+    } else if (value.Is(Kind::Text)) {
+      const auto color = Color::Parse(value.AsString());
+      if (!color) throw TypeError(where + " is no colour");
+      material->SetColor(property, *color);
+    } else if (const Value* path = assetPath(value); path && path->Is(Kind::Text)) {
+      material->SetTexture(property, ResolveAssetReference(path->AsString(), ClassOf<Texture2D>())
+                                         .As<std::shared_ptr<Texture2D>>());
+    } else if (value.Is(Kind::List) && value.AsList().size() == 4) {
+      const List& v = value.AsList();
+      material->SetVector(property,
+                          {v[0].As<float>(), v[1].As<float>(), v[2].As<float>(), v[3].As<float>()});
+    } else {
+      throw TypeError(where + " is a number, a colour, four numbers or a texture");
+    }
+  }
+  return material;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {

@@ -16,6 +16,10 @@ class Material : public Asset {
   explicit Material(std::shared_ptr<Shader> shader = nullptr);
   // A copy with the same shader and values, named "<name> (Instance)".
   static std::shared_ptr<Material> CopyOf(const Material& source);
+  // From JSON: {"shader": "UI/Default" or {"asset": "FX/Glow.shader"}, "renderQueue": 3000,
+  // "properties": {"_Color": "#ff000080", "_Glow": 2, "_Offset": [0, 1, 0, 0],
+  // "_MainTex": {"asset": "UI/Icon.png"}}}. A fault throws an error that names `name`.
+  static std::shared_ptr<Material> Read(const Value& json, const std::string& name);
 
   const std::shared_ptr<Shader>& GetShader() const { return _shader; }
   void SetShader(std::shared_ptr<Shader> shader);  // null is the default UI shader

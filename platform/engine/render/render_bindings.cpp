@@ -79,6 +79,9 @@ void Material::Describe(Registry& types) {
       .Method("SetTextureScale", &T::SetTextureScale)
       .Method("GetTextureOffset", &T::GetTextureOffset)
       .Method("SetTextureOffset", &T::SetTextureOffset);
+  AddAssetType(ClassOf<T>(), {".material"}, [](const AssetFile& file) -> Value {
+    return T::Read(ParseJson(file.bytes), std::string(StemOf(file.name)));
+  });
 }
 
 void Mesh::Describe(Registry& types) {
@@ -106,6 +109,12 @@ void Sprite::Describe(Registry& types) {
       .Property("pixelsPerUnit", &Sprite::PixelsPerUnit)
       .Property("outerUV", &Sprite::OuterUV)
       .Property("innerUV", &Sprite::InnerUV);
+  // A picture asked for as a sprite is one sprite of the whole picture.
+  AddAssetType(ClassOf<Sprite>(), {".png", ".jpg", ".jpeg"}, [](const AssetFile& file) -> Value {
+    auto texture = Texture2D::Decode(file.bytes, file.name);
+    const Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
+    return Sprite::Create(std::move(texture), whole);
+  });
 }
 
 void SpriteAtlas::Describe(Registry& types) {

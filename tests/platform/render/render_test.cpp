@@ -4,6 +4,7 @@
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -66,6 +67,29 @@ TEST_F(RenderTest, MaterialsKnowTheirShadersPropertiesAndKeepTilingAndOffset) {
   material.SetTextureOffset("_MainTex", {0.5f, 0});
   EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{2, 3}));
   EXPECT_EQ(material.GetVector("_MainTex_ST"), (Vector4{2, 3, 0.5f, 0}));
+}
+
+TEST_F(RenderTest, MaterialsAndSpritesComeFromFiles) {
+  Texture2D picture(3, 2);
+  const Value sprite = MakeAsset({"UI/Icon.png", picture.EncodeToPNG()}, ClassOf<Sprite>());
+  EXPECT_EQ(sprite.As<std::shared_ptr<Sprite>>()->GetRect(), (Rect{0, 0, 3, 2}));
+  EXPECT_TRUE(
+      MakeAsset({"UI/Icon.png", picture.EncodeToPNG()}, ClassOf<Object>()).ObjectIf<Texture2D>());
+
+  const Value material = MakeAsset({"FX/Tint.material",
+                                    R"({"shader": "UI/Default", "renderQueue": 2000,
+           "properties": {"_Color": "#ff000080", "_Glow": 2, "_MainTex_ST": [2, 2, 0, 0]}})"},
+                                   ClassOf<Material>());
+  const auto& tint = *material.As<std::shared_ptr<Material>>();
+  EXPECT_EQ(tint.renderQueue, 2000);
+  EXPECT_NEAR(tint.GetMainColor().a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(tint.GetFloat("_Glow"), 2);
+  EXPECT_EQ(tint.GetTextureScale("_MainTex"), (Vector2{2, 2}));
+  EXPECT_ERROR(MakeAsset({"FX/Bad.material", R"({"shader": "Nowhere"})"}, ClassOf<Material>()),
+               "Bad");
+  EXPECT_ERROR(
+      MakeAsset({"FX/Odd.material", R"({"properties": {"_Color": true}})"}, ClassOf<Material>()),
+      "'_Color'");
 }
 
 TEST_F(RenderTest, TexturesKeepRowZeroAtTheBottomThroughPngAndJpeg) {
