@@ -25,11 +25,16 @@ Ref<Camera> Camera::Main() {
 }
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
+  std::vector<Ref<Camera>> all;
+  CollectCameras(all);
+  return all;
+}
+
+void Camera::CollectCameras(std::vector<Ref<Camera>>& into) {
   auto& enabled = Global<Cameras>().enabled;
   std::erase_if(enabled, [](const Ref<Camera>& camera) { return !camera; });
-  auto sorted = enabled;
-  StableSortBy(sorted, [](const Ref<Camera>& camera) { return camera->depth; });
-  return sorted;
+  into.assign(enabled.begin(), enabled.end());
+  StableSortBy(into, [](const Ref<Camera>& camera) { return camera->depth; });
 }
 
 void Camera::OnEnable() { Global<Cameras>().enabled.emplace_back(*this); }

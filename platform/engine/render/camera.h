@@ -21,6 +21,8 @@ class Camera : public Behaviour {
   // The first enabled camera in drawing order, or null; and all of them in that order.
   static Ref<Camera> Main();
   static std::vector<Ref<Camera>> AllCameras();
+  // The same into a list that is kept, so that a frame allocates nothing.
+  static void CollectCameras(std::vector<Ref<Camera>>& into);
 
   bool orthographic = false;
   float orthographicSize = 5;  // half the height of the view, in world units

@@ -12,6 +12,12 @@ namespace engine {
 
 void Texture2D::Describe(Registry& types) {
   using T = Texture2D;
+  types.Record<Color32>("Engine.Color32")
+      .Constructor()
+      .Field("r", &Color32::r)
+      .Field("g", &Color32::g)
+      .Field("b", &Color32::b)
+      .Field("a", &Color32::a);
   types.Enum<WrapMode>("Engine.WrapMode",
                        {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}});
   types.Class<T, Asset>("Engine.Texture2D");

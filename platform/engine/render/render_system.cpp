@@ -26,7 +26,8 @@ void RenderSystem::DrawFrame() {
   glViewport(0, 0, window.Width(), window.Height());
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  for (const Ref<Camera>& camera : Camera::AllCameras()) {
+  Camera::CollectCameras(_cameras);
+  for (const Ref<Camera>& camera : _cameras) {
     if (camera) Log::Guard([&] { DrawCamera(*camera); });
   }
   glDisable(GL_SCISSOR_TEST);
@@ -34,7 +35,11 @@ void RenderSystem::DrawFrame() {
   glClear(GL_DEPTH_BUFFER_BIT);
   onOverlay.Invoke();
   _lastDrawCalls = _drawCalls;
-  for (const auto& job : std::exchange(beforePresent, {})) Log::Guard(job);
+  if (!beforePresent.empty()) {
+    _presenting.swap(beforePresent);
+    for (const auto& job : _presenting) Log::Guard(job);
+    _presenting.clear();
+  }
   window.Present();
 }
 
@@ -55,9 +60,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
   if (camera.clearFlags != CameraClearFlags::Nothing) glClear(clear);
 
   const Matrix4 viewProjection = camera.ViewProjection();
-  auto renderers = Renderer::Enabled();
-  StableSortBy(renderers, [](const Ref<Renderer>& r) { return r->sortingOrder; });
-  for (const Ref<Renderer>& renderer : renderers) {
+  Renderer::CollectEnabled(_renderers);
+  StableSortBy(_renderers, [](const Ref<Renderer>& r) { return r->sortingOrder; });
+  for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());
     if (!meshRenderer || !meshRenderer->mesh || !camera.Sees(meshRenderer->Owner().layer)) continue;
     Log::Guard([&] {

@@ -7,6 +7,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/gpu_mesh.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/renderer.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ class RenderSystem {
   void DrawCamera(Camera& camera);
 
   int _drawCalls = 0, _lastDrawCalls = 0;
+  // Kept from frame to frame so that drawing allocates nothing.
+  std::vector<Ref<Camera>> _cameras;
+  std::vector<Ref<Renderer>> _renderers;
+  std::vector<std::function<void()>> _presenting;
 };
 
 }  // namespace engine

@@ -42,9 +42,15 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
 }
 
 std::vector<Ref<Renderer>> Renderer::Enabled() {
+  std::vector<Ref<Renderer>> all;
+  CollectEnabled(all);
+  return all;
+}
+
+void Renderer::CollectEnabled(std::vector<Ref<Renderer>>& into) {
   auto& enabled = Global<Renderers>().enabled;
   std::erase_if(enabled, [](const Ref<Renderer>& renderer) { return !renderer; });
-  return enabled;
+  into.assign(enabled.begin(), enabled.end());
 }
 
 void Renderer::OnEnable() { Global<Renderers>().enabled.emplace_back(*this); }

@@ -23,6 +23,8 @@ class Renderer : public Behaviour {
 
   // The enabled ones on active objects, in the order they were enabled.
   static std::vector<Ref<Renderer>> Enabled();
+  // The same into a list that is kept, so that a frame allocates nothing.
+  static void CollectEnabled(std::vector<Ref<Renderer>>& into);
 
   static void Describe(Registry& types);
 

@@ -1,24 +1,24 @@
-// A stable sort by a key. The standard one warns here about a deprecated buffer of the library.
+// A stable sort by a key that reuses its scratch space, so that sorting at every frame allocates
+// nothing once the lists have reached their size. The standard stable sort would take a buffer.
 #pragma once
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 template <class T, class Key>
 void StableSortBy(std::vector<T>& items, Key key) {
-  std::vector<size_t> order(items.size());
-  std::iota(order.begin(), order.end(), size_t(0));
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const auto ka = key(items[a]), kb = key(items[b]);
-    return ka < kb || (!(kb < ka) && a < b);
-  });
-  std::vector<T> sorted;
-  sorted.reserve(items.size());
-  for (size_t index : order) sorted.push_back(std::move(items[index]));
-  items = std::move(sorted);
+  using K = decltype(key(items.front()));
+  thread_local std::vector<std::pair<K, size_t>> order;
+  thread_local std::vector<T> sorted;
+  order.clear();
+  for (size_t i = 0; i < items.size(); ++i) order.emplace_back(key(items[i]), i);
+  std::sort(order.begin(), order.end());  // the index breaks ties
+  sorted.clear();
+  for (const auto& entry : order) sorted.push_back(std::move(items[entry.second]));
+  items.swap(sorted);
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, const std::
 }
 
 void Texture2D::Resize(int width, int height) {
-  if (width < 0 || height < 0 || int64_t(width) * height > (1 << 28)) {
+  if (width < 0 || height < 0 || int64_t(width) * height > (int64_t(1) << 26)) {
     throw ArgumentError("a texture of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels cannot be made");
   }

@@ -34,8 +34,13 @@ void Window::Open(const WindowOptions& options) {
     throw ArgumentError("a window of " + std::to_string(options.width) + " x " +
                         std::to_string(options.height) + " cannot be opened");
   }
-  if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
+  // Video and the GL library stay loaded for the rest of the process once they are: the driver
+  // keeps state that it frees only at exit, and a new window need not load it again.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("no OpenGL ES library");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -45,14 +50,10 @@ void Window::Open(const WindowOptions& options) {
       SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-  if (!window) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("no window");
-  }
+  if (!window) Fail("no window");
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("no OpenGL ES 3 context");
   }
   _window = window;
@@ -67,7 +68,6 @@ void Window::Close() {
   gpu::SetGeneration(0);
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   _window = _context = nullptr;
   _width = _height = 0;
 }

@@ -41,15 +41,20 @@ void Canvas::SetScaleFactor(float factor) {
   _scaleFactor = factor;
 }
 
-bool Canvas::IsRootCanvas() const {
-  const SceneObject* parent =
-      Owner().GetTransform().Parent() ? &Owner().GetTransform().Parent()->Owner() : nullptr;
-  return !parent || !parent->GetComponent<Canvas>(SceneObject::Search::Parents);
+// Walks up without gathering, since drawing asks at every frame.
+static Canvas* CanvasAbove(const Component& component) {
+  for (auto parent = component.GetTransform().Parent(); parent; parent = parent->Parent()) {
+    if (auto canvas = parent->Owner().GetComponent<Canvas>()) return canvas.Get();
+  }
+  return nullptr;
 }
 
+bool Canvas::IsRootCanvas() const { return !CanvasAbove(*this); }
+
 Ref<Canvas> Canvas::RootCanvas() const {
-  const auto all = Owner().GetComponents(ClassOf<Canvas>(), SceneObject::Search::Parents);
-  return all.empty() ? Ref<Canvas>(const_cast<Canvas*>(this)) : all.back().As<Canvas>();
+  const Canvas* root = this;
+  while (const Canvas* above = CanvasAbove(*root)) root = above;
+  return const_cast<Canvas*>(root);
 }
 
 RenderMode Canvas::EffectiveMode() const {

@@ -13,19 +13,31 @@
 #include "platform/engine/ui/image.h"
 #include "tests/support/process_test.h"
 
-// Counts what the whole program allocates while `counting` is on.
+// Counts what the whole program allocates while `counting` is on. A sanitizer has its own
+// allocator, which the graphics driver's code must meet on both ends, so there it counts nothing.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NO_ALLOCATION_COUNT
+#endif
+#endif
+
 namespace {
 std::atomic<bool> counting = false;
 std::atomic<int> allocations = 0;
 }  // namespace
 
+#ifndef NO_ALLOCATION_COUNT
 void* operator new(size_t size) {
   if (counting) ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
+void* operator new[](size_t size) { return operator new(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
+#endif
 
 using namespace engine;
 
@@ -33,9 +45,39 @@ namespace {
 
 constexpr Color32 kRed32{255, 0, 0, 255}, kGreen32{0, 255, 0, 255}, kBlack32{0, 0, 0, 255};
 
+// A graphic of its own shape: a triangle over the left half of its rectangle.
+struct Wedge : Graphic {
+  void OnPopulateMesh(VertexHelper& mesh) override {
+    const Rect r = DrawingRect();
+    mesh.AddVert({r.x, r.y, 0}, VertexColor(), {});
+    mesh.AddVert({r.x, r.y + r.height, 0}, VertexColor(), {});
+    mesh.AddVert({r.x + r.width / 2, r.y, 0}, VertexColor(), {});
+    mesh.AddTriangle(0, 1, 2);
+  }
+};
+
+// Scales every vertex, then moves it.
+struct Shift : Behaviour, MeshModifier {
+  float scale = 1;
+  Vector3 by;
+  void ModifyMesh(VertexHelper& mesh) override {
+    for (int i = 0; i < mesh.CurrentVertCount(); ++i) {
+      UIVertex vertex = mesh.PopulateUIVertex(i);
+      vertex.position = vertex.position * scale + by;
+      mesh.SetUIVertex(vertex, i);
+    }
+  }
+};
+
 class CanvasTest : public ProcessTest {
  protected:
-  static void SetUpTestSuite() { Types().Include(DescribeEngine); }
+  static void SetUpTestSuite() {
+    Types().Include(DescribeEngine);
+    Types().Include([](Registry& types) {
+      types.Class<Wedge, Graphic>("Test.Wedge");
+      types.Class<Shift, Behaviour>("Test.Shift");
+    });
+  }
   CanvasTest() { Global<Window>().Open({.width = 100, .height = 80, .headless = true}); }
 
   static Ref<Canvas> MakeCanvas(int order = 0) {
@@ -171,6 +213,23 @@ TEST_F(CanvasTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
   EXPECT_EQ(image->BuiltMesh().CurrentVertCount(), 10 * 2 * 4);  // the last column is cut
 }
 
+TEST_F(CanvasTest, AGraphicMayDrawItsOwnMeshWhichModifiersChangeInComponentOrder) {
+  auto wedge = Make<Wedge>(MakeCanvas(), {0, 1, 0, 1}, {0, 0, 40, 40});
+  Frame();
+  EXPECT_EQ(At(2, 20), kGreen32);
+  EXPECT_EQ(At(30, 20), kBlack32);
+  auto first = wedge->Owner().AddComponent<Shift>();
+  first->scale = 2;
+  auto second = wedge->Owner().AddComponent<Shift>();
+  second->by = {10, 0, 0};
+  wedge->SetVerticesDirty();
+  Frame();
+  // Scaled first, then moved: the corner at x 20 reaches 50, not 60.
+  EXPECT_EQ(wedge->BuiltMesh().PopulateUIVertex(2).position, (Vector3{50, 0, 0}));
+  EXPECT_EQ(At(2, 20), kBlack32);
+  EXPECT_EQ(At(12, 20), kGreen32);
+}
+
 TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverrideIt) {
   auto low = MakeCanvas(0), high = MakeCanvas(1);
   Make(high, {1, 0, 0, 1}, {0, 0, 50, 80});
@@ -295,10 +354,11 @@ TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndA
   Frame();
   allocations = 0;
   counting = true;
-  OnPhase(Phase::Layout).Invoke();
-  OnPhase(Phase::Meshes).Invoke();
+  Frame();  // drawing included
   counting = false;
+#ifndef NO_ALLOCATION_COUNT
   EXPECT_EQ(allocations, 0);
+#endif
   EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 0);
 
   // A move places that one again and builds no mesh.

@@ -39,6 +39,8 @@ TEST_F(UiScriptTest, AProgramOpensTheDevicesScreenAndScriptsBuildAnInterfaceOnIt
     local texture = Engine.Texture2D.New(2, 2)
     for x = 0, 1 do for y = 0, 1 do texture:SetPixel(x, y, Engine.Color.New(1, 1, 1, 1)) end end
     texture:Apply()
+    local pixels = texture:GetPixels32()
+    pixelCount, firstRed = #pixels, pixels[1].r
     image.sprite = Engine.Sprite.Create(texture, Engine.Rect.New(0, 0, 2, 2))
     image.color = Engine.Color.New(1, 1, 0, 1)
     heard = 0
@@ -50,6 +52,8 @@ TEST_F(UiScriptTest, AProgramOpensTheDevicesScreenAndScriptsBuildAnInterfaceOnIt
                "ui");
   EXPECT_EQ(lua.DoString("return Engine.Screen.width"), Value(120));
   EXPECT_EQ(lua.DoString("return heard"), Value(1));
+  EXPECT_EQ(lua.DoString("return pixelCount"), Value(4));
+  EXPECT_EQ(lua.DoString("return firstRed"), Value(255));
   EXPECT_EQ(lua.DoString("return width"), Value(100));
   EXPECT_FALSE(files::IsFile(shot));
   RunFrame(1 / 60.0);
