@@ -42,7 +42,8 @@ void Camera::OnEnable() { Global<Cameras>().enabled.emplace_back(*this); }
 void Camera::OnDisable() { std::erase(Global<Cameras>().enabled, Ref<Camera>(*this)); }
 
 Rect Camera::PixelRect() const {
-  const float width = float(Screen::Width()), height = float(Screen::Height());
+  const float width = float(targetTexture ? targetTexture->Width() : Screen::Width());
+  const float height = float(targetTexture ? targetTexture->Height() : Screen::Height());
   return {rect.x * width, rect.y * height, rect.width * width, rect.height * height};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/base/data/vectors.h"
+#include "platform/engine/render/render_texture.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace engine {
@@ -34,9 +35,11 @@ class Camera : public Behaviour {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
   int cullingMask = -1;   // bit n lets objects of layer n be drawn
   Rect rect{0, 0, 1, 1};  // of the screen, in fractions
+  // Draws into it instead of the screen; then `rect` is a fraction of it.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
-  // In screen pixels.
+  // In pixels of the screen, or of the target texture.
   Rect PixelRect() const;
   float Aspect() const;
   Matrix4 WorldToCamera() const;

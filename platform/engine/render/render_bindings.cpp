@@ -42,6 +42,15 @@ void Texture2D::Describe(Registry& types) {
                [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
 }
 
+void RenderTexture::Describe(Registry& types) {
+  using T = RenderTexture;
+  types.Class<T, Texture2D>("Engine.RenderTexture");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
+      .Method("ReadPixels", &T::ReadPixels);
+}
+
 void Shader::Describe(Registry& types) {
   types.Class<Shader, Asset>("Engine.Shader");
   ClassOf<Shader>().construct = nullptr;
@@ -168,6 +177,7 @@ void Camera::Describe(Registry& types) {
       .Field("backgroundColor", &T::backgroundColor)
       .Field("cullingMask", &T::cullingMask)
       .Field("rect", &T::rect)
+      .Field("targetTexture", &T::targetTexture)
       .Property("pixelRect", &T::PixelRect)
       .Property("aspect", &T::Aspect)
       .Method("WorldToScreenPoint", &T::WorldToScreenPoint)
@@ -192,6 +202,7 @@ void Renderer::Describe(Registry& types) {
 
 void DescribeRender(Registry& types) {
   Texture2D::Describe(types);
+  RenderTexture::Describe(types);
   Shader::Describe(types);
   Material::Describe(types);
   Mesh::Describe(types);

@@ -28,7 +28,12 @@ void RenderSystem::DrawFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   Camera::CollectCameras(_cameras);
   for (const Ref<Camera>& camera : _cameras) {
-    if (camera) Log::Guard([&] { DrawCamera(*camera); });
+    if (!camera) continue;
+    Log::Guard([&] {
+      if (camera->targetTexture) camera->targetTexture->BindTarget();
+      DrawCamera(*camera);
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, window.Width(), window.Height());

@@ -44,13 +44,14 @@ class Texture2D : public Asset {
   bool bilinear = true;
 
   // For the renderer: the card's texture, made or refreshed first.
-  unsigned Bind();
+  virtual unsigned Bind();
 
   static void Describe(Registry& types);
 
- private:
+ protected:
   void OnUnload() override;
 
+ private:
   int _width = 0, _height = 0;
   std::vector<Color32> _pixels;
   unsigned _handle = 0;

@@ -83,12 +83,15 @@ void Canvas::OnDisable() {
 void Canvas::Fit() {
   if (renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
   auto& rect = static_cast<RectTransform&>(GetTransform());
-  const float width = float(Screen::Width()), height = float(Screen::Height());
+  const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+  // A camera that draws into a texture gives the canvas that texture's size.
+  const RenderTexture* target = camera ? camera->targetTexture.get() : nullptr;
+  const float width = float(target ? target->Width() : Screen::Width());
+  const float height = float(target ? target->Height() : Screen::Height());
   const Vector2 size{width / _scaleFactor, height / _scaleFactor};
   if (rect.Pivot() != Vector2{0.5f, 0.5f}) rect.SetPivot({0.5f, 0.5f});
   if (rect.GetRect().Size() != size) rect.SetSizeDelta(size);
-  const Camera* camera = worldCamera.Get();
-  if (renderMode == RenderMode::ScreenSpaceOverlay || !camera) {
+  if (!camera) {
     Pose(rect, {width / 2, height / 2, 0}, {}, {_scaleFactor, _scaleFactor, 1});
     return;
   }

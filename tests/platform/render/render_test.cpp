@@ -171,6 +171,36 @@ TEST_F(RenderTest, ScreenPointsAndRaysMatchTheProjection) {
   EXPECT_NEAR(ray.GetPoint(2).z, perspective->nearClipPlane + 2, 1e-4);
 }
 
+TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatMaterialsThenShow) {
+  auto eye = OrthographicCamera({0, 0, 0, 0});
+  eye->targetTexture = std::make_shared<RenderTexture>(32, 16);
+  eye->cullingMask = 1 << 4;
+  auto quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  quad->Owner().layer = 4;
+  quad->mesh = Quad(0.5f);
+  auto red = std::make_shared<Material>();
+  red->SetMainColor({1, 0, 0, 1});
+  quad->SetSharedMaterial(red);
+
+  // The screen shows the texture on a mesh that fills the view of a second camera.
+  auto screen = OrthographicCamera({0, 0, 1, 1});
+  screen->cullingMask = 1 << 0;
+  screen->depth = 1;
+  auto shown = SceneObject::Create("Shown")->AddComponent<MeshRenderer>();
+  shown->mesh = Quad(1);
+  shown->mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  auto picture = std::make_shared<Material>();
+  picture->SetMainTexture(eye->targetTexture);
+  shown->SetSharedMaterial(picture);
+  RunFrame(1 / 60.0);
+
+  const auto drawn = eye->targetTexture->ReadPixels();
+  EXPECT_EQ(drawn->GetPixel32(16, 8), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(drawn->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(32, 2), (Color32{0, 0, 255, 255}));  // transparent in the texture
+}
+
 TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {
   OrthographicCamera({0, 1, 0, 1});
   RunFrame(1 / 60.0);
