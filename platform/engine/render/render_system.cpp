@@ -37,7 +37,7 @@ void RenderSystem::DrawFrame() {
   }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, window.Width(), window.Height());
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   onOverlay.Invoke();
   _lastDrawCalls = _drawCalls;
   if (!beforePresent.empty()) {
@@ -82,8 +82,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
 }
 
 void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& material,
-                        Texture2D* mainTexture, const Matrix4& modelViewProjection,
-                        bool depthTest) {
+                        Texture2D* mainTexture, const Matrix4& modelViewProjection, bool depthTest,
+                        StencilUse stencil) {
   if (!material.Bind(mainTexture)) return;
   const int location = material.GetShader()->Location("_MatrixMVP");
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, modelViewProjection.m);
@@ -96,7 +96,22 @@ void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& mat
     glDisable(GL_DEPTH_TEST);
   }
   glDisable(GL_CULL_FACE);
+  if (stencil.op == StencilUse::Op::None) {
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    const int below = stencil.op == StencilUse::Op::Raise ? stencil.depth - 1 : stencil.depth;
+    glStencilFunc(GL_EQUAL, below, 0xff);
+    const GLenum pass = stencil.op == StencilUse::Op::Raise   ? GL_INCR
+                        : stencil.op == StencilUse::Op::Lower ? GL_DECR
+                                                              : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+  }
+  const bool colour = stencil.writeColour;
+  glColorMask(colour, colour, colour, colour);
   mesh.Draw(first, count);
+  glColorMask(true, true, true, true);
   ++_drawCalls;
 }
 

@@ -11,6 +11,18 @@
 
 namespace engine {
 
+// How a draw call meets the stencil buffer, which masks use: each mask raises the stencil value
+// inside its shape by one, what it clips draws only where the value is its depth, and the mask
+// lowers it again after them.
+struct StencilUse {
+  enum class Op { None, Test, Raise, Lower };
+  Op op = Op::None;
+  int depth = 0;  // of the masks around the draw, its own included
+  bool writeColour = true;
+
+  bool operator==(const StencilUse&) const = default;
+};
+
 class RenderSystem {
  public:
   RenderSystem();
@@ -20,7 +32,7 @@ class RenderSystem {
   // One draw call, blended; `mainTexture` may stand for the material's "_MainTex". Nothing is
   // drawn, and an error is logged once, when the shader does not build.
   void Draw(GpuMesh& mesh, int first, int count, const Material& material, Texture2D* mainTexture,
-            const Matrix4& modelViewProjection, bool depthTest = false);
+            const Matrix4& modelViewProjection, bool depthTest = false, StencilUse stencil = {});
   int DrawCalls() const { return _lastDrawCalls; }  // in the last frame drawn
 
   // After the renderers of each camera, with its view-projection matrix; and once after all

@@ -105,7 +105,7 @@ void Canvas::Fit() {
   Pose(rect, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), {scale, scale, scale});
 }
 
-void Canvas::Collect(SceneObject& object, float alpha, bool top) {
+void Canvas::Collect(SceneObject& object, float alpha, int masks, bool top) {
   if (!top) {
     const auto nested = object.GetComponent<Canvas>();
     if (nested && nested->IsEnabled() && nested->OverrideSorting()) return;
@@ -113,13 +113,26 @@ void Canvas::Collect(SceneObject& object, float alpha, bool top) {
   if (const auto group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
     alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
   }
+  const auto mask = object.GetComponent<Mask>();
+  Graphic* masking = nullptr;
+  const StencilUse inside{masks ? StencilUse::Op::Test : StencilUse::Op::None, masks, true};
   for (const auto& component : object.GetComponents(ClassOf<Graphic>())) {
     auto* graphic = static_cast<Graphic*>(component.Get());
-    if (graphic->IsActiveAndEnabled()) _entries.push_back({graphic, alpha, 0, 0, 0});
+    if (!graphic->IsActiveAndEnabled()) continue;
+    if (mask && mask->IsEnabled() && !masking) {
+      masking = graphic;
+      _entries.push_back(
+          {graphic, alpha, {StencilUse::Op::Raise, masks + 1, mask->ShowMaskGraphic()}});
+    } else {
+      _entries.push_back({graphic, alpha, inside});
+    }
   }
+  const int below = masking ? masks + 1 : masks;
   for (SceneObject* child : object.Children()) {
-    if (child->IsActiveInHierarchy()) Collect(*child, alpha, false);
+    if (child->IsActiveInHierarchy()) Collect(*child, alpha, below, false);
   }
+  // The same shape again, to take the mask away for what follows.
+  if (masking) _entries.push_back({masking, alpha, {StencilUse::Op::Lower, masks + 1, false}});
 }
 
 void Canvas::Place(Entry& entry, UIVertex* out) {
@@ -159,10 +172,12 @@ void Canvas::Rebuild(bool whole) {
     _vertices.resize(_vertices.size() + entry.vertexCount);
     Place(entry, _vertices.data() + entry.firstVertex);
     if (mesh.CurrentIndexCount() == 0) continue;
-    auto material = graphic.GetMaterial() ? graphic.GetMaterial() : Graphic::DefaultMaterial();
+    auto material = graphic.MaterialForRendering();
     auto texture = graphic.MainTexture();
-    if (_runs.empty() || _runs.back().material != material || _runs.back().texture != texture) {
-      _runs.push_back({std::move(material), std::move(texture), int(_indices.size()), 0});
+    if (_runs.empty() || _runs.back().material != material || _runs.back().texture != texture ||
+        _runs.back().stencil != entry.stencil) {
+      _runs.push_back(
+          {std::move(material), std::move(texture), entry.stencil, int(_indices.size()), 0});
     }
     for (uint32_t index : mesh.Indices()) _indices.push_back(index + entry.firstVertex);
     _runs.back().count += mesh.CurrentIndexCount();
@@ -177,9 +192,19 @@ void Canvas::Draw(const Matrix4& viewProjection) {
   }
   auto& renderer = Global<RenderSystem>();
   for (const Run& run : _runs) {
-    renderer.Draw(_gpu, run.first, run.count, *run.material, run.texture.get(), viewProjection);
+    renderer.Draw(_gpu, run.first, run.count, *run.material, run.texture.get(), viewProjection,
+                  false, run.stencil);
   }
 }
+
+void Mask::SetShowMaskGraphic(bool show) {
+  if (show == _showMaskGraphic) return;
+  _showMaskGraphic = show;
+  Global<CanvasSystem>().MarkStructure();
+}
+
+void Mask::OnEnable() { Global<CanvasSystem>().MarkStructure(); }
+void Mask::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
 
 void CanvasGroup::SetAlpha(float alpha) {
   if (alpha == _alpha) return;
@@ -228,7 +253,7 @@ void CanvasSystem::Prepare() {
     StableSortBy(_batchRoots, [](const Canvas* canvas) { return canvas->SortingOrder(); });
     for (Canvas* root : _batchRoots) {
       root->_entries.clear();
-      root->Collect(root->Owner(), 1, true);
+      root->Collect(root->Owner(), 1, 0, true);
     }
   }
   const bool moved = _moves != Transform::ChangeCount();

@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/gpu_mesh.h"
+#include "platform/engine/render/render_system.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/graphic.h"
 
@@ -51,18 +52,20 @@ class Canvas : public Behaviour {
   struct Entry {
     Graphic* graphic;
     float alpha;  // of the canvas groups above it
-    uint64_t worldVersion;
-    int firstVertex, vertexCount;
+    StencilUse stencil;
+    uint64_t worldVersion = 0;
+    int firstVertex = 0, vertexCount = 0;
   };
   struct Run {
     std::shared_ptr<Material> material;
     std::shared_ptr<Texture2D> texture;
+    StencilUse stencil;
     int first, count;
   };
 
   // Places a root canvas of a screen mode over the screen or before its camera.
   void Fit();
-  void Collect(SceneObject& object, float alpha, bool top);
+  void Collect(SceneObject& object, float alpha, int masks, bool top);
   // Gathers the meshes again, or only moves those that moved.
   void Rebuild(bool whole);
   void Place(Entry& entry, UIVertex* out);
@@ -77,6 +80,23 @@ class Canvas : public Behaviour {
   std::vector<Run> _runs;
   GpuMesh _gpu;
   bool _changed = true;
+};
+
+// Clips what lies below its object to the shape of the graphic on it; masks nest, and clip by
+// shape, so also when turned.
+class Mask : public Behaviour {
+ public:
+  bool ShowMaskGraphic() const { return _showMaskGraphic; }
+  void SetShowMaskGraphic(bool show);
+
+  static void Describe(Registry& types);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool _showMaskGraphic = true;
 };
 
 // A subtree's opacity and whether it takes part in pointer input.

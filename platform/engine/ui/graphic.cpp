@@ -24,8 +24,16 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
   SetMaterialDirty();
 }
 
-const Material& Graphic::MaterialForRendering() const {
-  return _material ? *_material : *DefaultMaterial();
+std::shared_ptr<Material> Graphic::MaterialForRendering() const {
+  auto material = _material ? _material : DefaultMaterial();
+  for (const auto& component : Owner().GetComponents(ClassOf<Behaviour>())) {
+    auto* modifier = dynamic_cast<MaterialModifier*>(component.Get());
+    if (modifier && static_cast<Behaviour*>(component.Get())->IsEnabled()) {
+      material = modifier->ModifyMaterial(std::move(material));
+      if (!material) material = DefaultMaterial();
+    }
+  }
+  return material;
 }
 
 std::shared_ptr<Texture2D> Graphic::MainTexture() const { return nullptr; }

@@ -21,6 +21,15 @@ class MeshModifier {
   virtual void ModifyMesh(VertexHelper& mesh) = 0;
 };
 
+// A component that gives the graphic on its object another material to draw with; several run in
+// the order of the components, each given what the one before returned. Return a material that is
+// kept, not a new one each time, so that graphics can still share draw calls.
+class MaterialModifier {
+ public:
+  virtual ~MaterialModifier() = default;
+  virtual std::shared_ptr<Material> ModifyMaterial(std::shared_ptr<Material> material) = 0;
+};
+
 class Graphic : public Behaviour, public RectListener {
  public:
   // The material that a graphic without one draws with, shared by all.
@@ -30,7 +39,8 @@ class Graphic : public Behaviour, public RectListener {
   void SetColor(Color color);
   std::shared_ptr<Material> GetMaterial() const { return _material; }
   void SetMaterial(std::shared_ptr<Material> material);
-  const Material& MaterialForRendering() const;
+  // Its own, or the default, through the material modifiers on its object.
+  std::shared_ptr<Material> MaterialForRendering() const;
   // The texture it draws; null draws white.
   virtual std::shared_ptr<Texture2D> MainTexture() const;
 

@@ -49,6 +49,11 @@ void Canvas::Describe(Registry& types) {
       .Property("batchCount", &T::BatchCount);
 }
 
+void Mask::Describe(Registry& types) {
+  types.Class<Mask, Behaviour>("Engine.Mask")
+      .Stored("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic);
+}
+
 void CanvasGroup::Describe(Registry& types) {
   using T = CanvasGroup;
   types.Class<T, Behaviour>("Engine.CanvasGroup")
@@ -140,6 +145,7 @@ void DescribeUI(Registry& types) {
   RectTransform::Describe(types);
   Canvas::Describe(types);
   CanvasGroup::Describe(types);
+  Mask::Describe(types);
   Graphic::Describe(types);
   Image::Describe(types);
   RawImage::Describe(types);

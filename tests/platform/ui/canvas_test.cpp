@@ -69,6 +69,12 @@ struct Shift : Behaviour, MeshModifier {
   }
 };
 
+// Draws with a material of its own, whatever the graphic was given.
+struct Tint : Behaviour, MaterialModifier {
+  std::shared_ptr<Material> kept = std::make_shared<Material>();
+  std::shared_ptr<Material> ModifyMaterial(std::shared_ptr<Material>) override { return kept; }
+};
+
 class CanvasTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
@@ -76,6 +82,7 @@ class CanvasTest : public ProcessTest {
     Types().Include([](Registry& types) {
       types.Class<Wedge, Graphic>("Test.Wedge");
       types.Class<Shift, Behaviour>("Test.Shift");
+      types.Class<Tint, Behaviour>("Test.Tint");
     });
   }
   CanvasTest() { Global<Window>().Open({.width = 100, .height = 80, .headless = true}); }
@@ -228,6 +235,48 @@ TEST_F(CanvasTest, AGraphicMayDrawItsOwnMeshWhichModifiersChangeInComponentOrder
   EXPECT_EQ(wedge->BuiltMesh().PopulateUIVertex(2).position, (Vector3{50, 0, 0}));
   EXPECT_EQ(At(2, 20), kBlack32);
   EXPECT_EQ(At(12, 20), kGreen32);
+
+  auto tint = wedge->Owner().AddComponent<Tint>();
+  tint->kept->SetMainColor({1, 0, 1, 1});  // times the green of the vertices
+  wedge->SetMaterialDirty();
+  Frame();
+  EXPECT_EQ(At(12, 20), kBlack32);
+  tint->kept->SetMainColor({0, 0.5f, 0, 1});
+  Frame();
+  EXPECT_EQ(At(12, 20), (Color32{0, 128, 0, 255}));
+}
+
+TEST_F(CanvasTest, MasksClipByTheirShapeWhenTurnedAndNest) {
+  auto canvas = MakeCanvas();
+  auto outer = Make(canvas, kWhite, {20, 20, 40, 40});
+  outer->GetRectTransform().SetPivot({0.5f, 0.5f});
+  outer->GetRectTransform().SetAnchoredPosition({40, 40});
+  outer->GetTransform().SetLocalEulerAngles({0, 0, 45});  // a diamond around (40, 40)
+  outer->Owner().AddComponent<Mask>()->SetShowMaskGraphic(false);
+  const auto below = [](const Ref<Graphic>& parent, Color color, Vector2 size) {
+    auto image = SceneObject::Create("Below", &parent->GetTransform())->AddComponent<Image>();
+    image->GetRectTransform().SetSizeDelta(size);
+    image->SetColor(color);
+    return image;
+  };
+  below(outer, {0, 1, 0, 1}, {400, 400});
+  auto inner = below(outer, kWhite, {10, 10});
+  inner->GetTransform().SetLocalEulerAngles({0, 0, -45});  // square to the screen again
+  inner->Owner().AddComponent<Mask>()->SetShowMaskGraphic(false);
+  below(inner, {1, 0, 0, 1}, {400, 400});
+  Make(canvas, {0, 0, 1, 1}, {80, 0, 20, 20});  // after the masks, clipped by none
+  Frame();
+  if (const char* keep = std::getenv("KEEP_MASK_SCREENSHOT")) Screen::Capture(keep);
+  for (auto [x, y, expected] : {std::tuple{40, 40, kRed32},
+                                {44, 44, kRed32},
+                                {40, 60, kGreen32},
+                                {40, 67, kGreen32},
+                                {40, 70, kBlack32},
+                                {22, 22, kBlack32},
+                                {57, 23, kBlack32},
+                                {90, 10, Color32{0, 0, 255, 255}}}) {
+    EXPECT_EQ(At(x, y), expected) << x << ", " << y;
+  }
 }
 
 TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverrideIt) {
