@@ -136,7 +136,10 @@ unsigned Shader::Use() {
       for (const auto& [property, kind] : _properties) {
         const int location = glGetUniformLocation(program, property.c_str());
         _locations[property] = location;
-        if (kind == PropertyKind::Texture && location >= 0) glUniform1i(location, unit++);
+        // Every texture takes a unit, used or not, as Material::Bind counts them.
+        if (kind != PropertyKind::Texture) continue;
+        if (location >= 0) glUniform1i(location, unit);
+        ++unit;
       }
     }
   }

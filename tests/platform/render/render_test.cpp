@@ -55,6 +55,45 @@ TEST_F(RenderTest, AMeshDrawsWithItsMaterialAndAnOwnCopyLeavesTheSharedOneAlone)
   EXPECT_NE(renderer->SharedMaterial(), shared);
 }
 
+TEST_F(RenderTest, AShaderFromContentDrawsWithTheTexturesAndValuesOfItsMaterial) {
+  // `_Aux` is declared but unused, so the compiler drops it; `_MainTex` must still be found.
+  const Value shader = MakeAsset({"FX/Lit.shader", R"(
+uniform mat4 _MatrixMVP;
+uniform sampler2D _Aux;
+uniform sampler2D _MainTex;
+uniform float _Strength;
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv0;
+out vec2 vUv;
+void main() { gl_Position = _MatrixMVP * vec4(position, 1.0); vUv = uv0; }
+#endif
+#ifdef FRAGMENT
+in vec2 vUv;
+out vec4 fragment;
+void main() { fragment = vec4(texture(_MainTex, vUv).rgb * _Strength, 1.0); }
+#endif
+)"},
+                                 ClassOf<Shader>());
+  auto material = std::make_shared<Material>(shader.As<std::shared_ptr<Shader>>());
+  EXPECT_TRUE(material->HasProperty("_Aux"));
+  EXPECT_TRUE(material->HasProperty("_Strength"));
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->SetPixel(0, 0, {1, 0.5f, 0, 1});
+  material->SetMainTexture(texture);
+  material->SetFloat("_Strength", 0.5f);
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  renderer->mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  renderer->SetSharedMaterial(material);
+  RunFrame(1 / 60.0);
+  const Color32 drawn = At(32, 24);
+  EXPECT_NEAR(drawn.r, 128, 1);
+  EXPECT_NEAR(drawn.g, 64, 1);
+  EXPECT_EQ(drawn.b, 0);
+}
+
 TEST_F(RenderTest, MaterialsKnowTheirShadersPropertiesAndKeepTilingAndOffset) {
   Material material;
   EXPECT_TRUE(material.HasProperty("_MainTex"));
