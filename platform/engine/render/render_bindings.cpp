@@ -101,6 +101,7 @@ void Material::Describe(Registry& types) {
 
 void Mesh::Describe(Registry& types) {
   types.Class<Mesh, Asset>("Engine.Mesh")
+      .Static("New", [] { return std::make_shared<Mesh>(); })
       .Field("vertices", &Mesh::vertices)
       .Field("colors", &Mesh::colors)
       .Field("uv", &Mesh::uv)

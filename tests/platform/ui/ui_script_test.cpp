@@ -65,4 +65,59 @@ TEST_F(UiScriptTest, AProgramOpensTheDevicesScreenAndScriptsBuildAnInterfaceOnIt
   EXPECT_EQ(pixels->GetPixel32(50, 30), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(UiScriptTest, ScriptsReachCamerasMaterialsAtlasesAndTheRestOfTheInterface) {
+  Global<Window>().Open({.width = 40, .height = 20, .headless = true});
+  script::State lua;
+  const Value result = lua.DoString(R"(
+    local eye = Engine.SceneObject.New("Eye"):AddComponent(Engine.Camera)
+    eye.orthographic = true
+    eye.clearFlags = Engine.CameraClearFlags.SolidColor
+    eye.cullingMask = 1
+    local ray = eye:ScreenPointToRay(Engine.Vector3.New(20, 10, 0))
+    local target = Engine.RenderTexture.New(4, 4)
+    local material = Engine.Material.New()
+    material.color = Engine.Color.New(1, 0, 0, 1)
+    material:SetTextureScale("_MainTex", Engine.Vector2.New(2, 1))
+    local copy = Engine.Material.New(material)
+    local texture = Engine.Texture2D.New(8, 8)
+    local atlas = Engine.SpriteAtlas.New(texture)
+    atlas:Add("a", Engine.Rect.New(0, 0, 4, 4), Engine.Vector4.New(1, 1, 1, 1))
+    local canvas = Engine.SceneObject.New("Canvas"):AddComponent(Engine.Canvas)
+    canvas.renderMode = Engine.RenderMode.ScreenSpaceCamera
+    canvas.worldCamera = eye
+    canvas.overrideSorting = false
+    local scaler = canvas.sceneObject:AddComponent(Engine.CanvasScaler)
+    scaler.uiScaleMode = Engine.ScaleMode.ScaleWithScreenSize
+    scaler.referenceResolution = Engine.Vector2.New(80, 40)
+    canvas.sceneObject:AddComponent(Engine.CanvasGroup).alpha = 0.5
+    local panel = Engine.SceneObject.New("Panel", canvas.transform)
+    local image = panel:AddComponent(Engine.Image)
+    image.sprite = atlas:GetSprite("a")
+    image.type = Engine.ImageType.Filled
+    image.fillMethod = Engine.FillMethod.Radial360
+    image.fillAmount = 0.5
+    panel:AddComponent(Engine.Mask).showMaskGraphic = false
+    local raw = Engine.SceneObject.New("Raw", panel.transform):AddComponent(Engine.RawImage)
+    raw.texture = target
+    raw.uvRect = Engine.Rect.New(0, 0, 0.5, 0.5)
+    raw:SetNativeSize()
+    local rect = raw.rectTransform
+    rect:SetInsetAndSizeFromParentEdge(Engine.RectEdge.Left, 2, 10)
+    local corners = rect:GetWorldCorners()
+    local renderer = Engine.SceneObject.New("Quad"):AddComponent(Engine.MeshRenderer)
+    renderer.mesh = Engine.Mesh.New()
+    renderer.sharedMaterial = material
+    local own = renderer.material
+    return table.concat({
+      tostring(ray.direction.z), tostring(copy:GetTextureScale("_MainTex").x),
+      tostring(atlas.spriteCount), tostring(image.hasBorder), tostring(#corners),
+      tostring(rect.rect.width), tostring(own ~= material), tostring(material:HasProperty("_Color")),
+      tostring(Engine.Shader.Find("UI/Default"):HasProperty("_MainTex"))}, " ")
+  )",
+                                    "tour");
+  EXPECT_EQ(result.ToString(), "1 2 1 true 4 10 true true true");
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(lua.DoString("return Engine.Screen.drawCalls > 0"), Value(true));
+}
+
 }  // namespace
