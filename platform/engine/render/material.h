@@ -45,6 +45,7 @@ class Material : public Asset {
   std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", texture); }
 
+  // Renderers draw in the order of their first material's queue, the lowest first.
   int renderQueue = 3000;
 
   // For the renderer: the program in use with every property set; `mainTexture`, when given,

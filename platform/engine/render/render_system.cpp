@@ -66,7 +66,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
   const Matrix4 viewProjection = camera.ViewProjection();
   Renderer::CollectEnabled(_renderers);
-  StableSortBy(_renderers, [](const Ref<Renderer>& r) { return r->sortingOrder; });
+  // By the render queue of the first material (lower first), then by sorting order.
+  StableSortBy(_renderers, [](const Ref<Renderer>& r) {
+    const auto material = r->SharedMaterial();
+    return std::pair{material ? material->renderQueue : 3000, r->sortingOrder};
+  });
   for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());
     if (!meshRenderer || !meshRenderer->mesh || !camera.Sees(meshRenderer->Owner().layer)) continue;

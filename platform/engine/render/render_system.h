@@ -1,6 +1,6 @@
 // Draws each frame in its draw phase, once a window is open: every enabled camera in depth order
-// (its clear, the renderers of its layers, then what the interface draws for it), then what goes
-// over the screen, then shows the result.
+// (its clear, the renderers of its layers by render queue and sorting order, then what the
+// interface draws for it), then what goes over the screen, then shows the result.
 #pragma once
 
 #include "platform/base/types/listeners.h"

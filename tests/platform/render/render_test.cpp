@@ -187,6 +187,22 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndSkipLayersOutsideTheirMask) {
   RunFrame(1 / 60.0);
   EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(Camera::Main(), back);
+
+  // Within a camera, the render queue and then the sorting order decide which draws last.
+  front->cullingMask = 1 << 3;
+  auto over = SceneObject::Create("Over")->AddComponent<MeshRenderer>();
+  over->Owner().layer = 3;
+  over->mesh = Quad(0.5f);
+  over->SetSharedMaterial(std::make_shared<Material>());  // white
+  over->sortingOrder = -1;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+  over->sortingOrder = 1;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 255, 255, 255}));
+  material->renderQueue = 4000;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
 }
 
 TEST_F(RenderTest, ScreenPointsAndRaysMatchTheProjection) {
