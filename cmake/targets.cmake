@@ -47,3 +47,21 @@ function(embed_folder target folder namespace function)
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
 endfunction()
+
+# add_descriptor_set(target macro proto...)
+# Compiles .proto files, with their imports, into one FileDescriptorSet at build time and gives
+# its path to `target` as the string macro `macro`. Imports are found beside the first file.
+function(add_descriptor_set target macro)
+  list(GET ARGN 0 first)
+  get_filename_component(folder ${first} DIRECTORY)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${macro}.pb)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${PROTOC} --include_imports -I${folder} --descriptor_set_out=${output} ${ARGN}
+    DEPENDS ${ARGN}
+    COMMENT "Compiling the descriptor set ${macro}"
+    VERBATIM)
+  add_custom_target(${target}_${macro} DEPENDS ${output})
+  add_dependencies(${target} ${target}_${macro})
+  target_compile_definitions(${target} PRIVATE ${macro}="${output}")
+endfunction()

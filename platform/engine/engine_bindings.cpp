@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/web/web_request.h"
@@ -11,6 +12,7 @@ void DescribeScene(Registry& types);
 void DescribeAssets(Registry& types);
 void DescribeRender(Registry& types);
 void DescribeUI(Registry& types);
+void DescribeAudio(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -18,8 +20,10 @@ void DescribeEngine(Registry& types) {
   DescribeAssets(types);
   DescribeRender(types);
   DescribeUI(types);
+  DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);
+  Permissions::Describe(types);
   WebRequest::Describe(types);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/system/log.h"
 #include "platform/base/types/registry.h"
 #include "platform/script/machine.h"
+#include "platform/script/pb/pb.h"
 
 extern "C" {
 int luaopen_lpeg(lua_State*);
@@ -40,6 +41,7 @@ void State::OpenModule(const std::string& name, Opener opener) {
 }
 
 void State::OpenPackagedModules() {
+  OpenModule("pb", OpenProtobuf);
   OpenModule("lpeg", luaopen_lpeg);
   OpenModule("socket.core", luaopen_socket_core);
   OpenModule("cjson", luaopen_cjson);

@@ -36,7 +36,7 @@ class State {
   void SetLoader(Loader loader);
   // Makes a native module available to `require`.
   void OpenModule(const std::string& name, Opener opener);
-  // "lpeg", "socket.core", "cjson" and "cjson.safe". "bit" is always there.
+  // "pb", "lpeg", "socket.core", "cjson" and "cjson.safe". "bit" is always there.
   void OpenPackagedModules();
 
   // These throw an Error, and give the script's first result.

@@ -7,6 +7,7 @@
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/templates.h"
@@ -125,9 +126,13 @@ TEST_F(DeviceTest, AKilledWriterLeavesWholePreferences) {
 
 TEST_F(DeviceTest, ScriptsReadFactsAndPreferences) {
   ApplySettings(ParseJson(R"({"device": {"platform": "IOS", "safeArea": [0, 10, 1080, 1800],
-                                         "reachability": "CarrierData"}})"));
+                                         "reachability": "CarrierData",
+                                         "grantedPermissions": ["android.permission.CAMERA"]}})"));
   lua.DoString(R"(
     local A, P = Engine.Application, Engine.Preferences
+    Engine.Permissions.Request("android.permission.RECORD_AUDIO")
+    assert(Engine.Permissions.IsGranted("android.permission.CAMERA"))
+    assert(not Engine.Permissions.IsGranted("android.permission.RECORD_AUDIO"))
     assert(A.platform == Engine.Platform.IOS and not A.isEditor and A.version == "1.0.0")
     assert(A.internetReachability == Engine.Reachability.CarrierData)
     assert(Engine.Screen.safeArea.y == 10 and Engine.Screen.height == 1920)
@@ -137,6 +142,7 @@ TEST_F(DeviceTest, ScriptsReadFactsAndPreferences) {
     P.SetInt("n", 3)
     assert(P.GetString("k") == "" and P.GetInt("n") == 3 and P.GetFloat("n") == nil)
     P.Save())");
+  EXPECT_THAT(Permissions::Requested(), testing::ElementsAre("android.permission.RECORD_AUDIO"));
   Restart();
   EXPECT_EQ(Preferences::GetString("k"), "");
   EXPECT_EQ(Application::Facts().platform, Platform::Android);

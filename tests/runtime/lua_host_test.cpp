@@ -112,7 +112,7 @@ TEST_F(LuaHostTest, StartingRunsTheEntryFileThenMainThenDrivesFramesAndTellsKq) 
       frames = 0
       Engine.Looper.onUpdate:AddListener(function() frames = frames + 1 end)
       socketLoaded = require("socket.core") ~= nil and require("lpeg") ~= nil
-        and require("cjson.safe") ~= nil and bit.band(6, 3) == 2
+        and require("cjson.safe") ~= nil and bit.band(6, 3) == 2 and require("pb").decode ~= nil
     end)"},
                                                             {"Util.lua.bytes", R"(
     return { twice = function(x) return x * 2 end })"}}));

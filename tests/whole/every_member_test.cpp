@@ -2,13 +2,15 @@
 // here and include its description.
 #include <filesystem>
 
+#include "app/app.h"
+#include "corvane/core/corvane_core.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
-#include "runtime/runtime.h"
 #include "tests/support/process_test.h"
 
 using namespace engine;
@@ -20,7 +22,8 @@ struct Bystander : Behaviour {};
 class EveryMemberTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
-    Types().Include(Framework::DescribeRuntime);
+    Types().Include(app::DescribeApp);
+    Types().Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 
@@ -43,6 +46,7 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   // The file helpers take "x" for a path; it must land in the scratch folder.
   std::filesystem::current_path(Path(""));
   Application::SetExit([](int) {});
+  Resources::AddEmbedded(app::BuiltinResources());
   const auto attempt = lua.DoString(R"(
     local dead = Engine.SceneObject.New("dead")
     Engine.Object.DestroyNow(dead)

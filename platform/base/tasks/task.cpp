@@ -83,9 +83,9 @@ PromiseBase::~PromiseBase() {
   EndAsCancelled(_state);
 }
 
-void PromiseBase::SuspendUntil(TaskPointer awaited) {
+void PromiseBase::SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain) {
   const TaskPointer state = _state;
-  const uint64_t wait = BeginWait(*state, IsMainThread());
+  const uint64_t wait = BeginWait(*state, resumesOnMain.value_or(IsMainThread()));
   AnyTask(std::move(awaited)).OnDone([state, wait] { Wake(state, wait); });
   if (state->cancelRequested) Wake(state, wait);
 }

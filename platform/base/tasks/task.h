@@ -46,7 +46,8 @@ class PromiseBase {
   void unhandled_exception() { _error = std::current_exception(); }
 
   // After these calls the coroutine may already be running on another thread.
-  void SuspendUntil(TaskPointer awaited);
+  // Resumes on the kind of thread that suspends, unless one is named.
+  void SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain = std::nullopt);
   void SuspendAndMove(bool toMain);
   void ThrowIfCancelled() const;
 
@@ -142,6 +143,25 @@ class Task : public AnyTask {
     }
   };
   Awaiter operator co_await() const { return {*this}; }
+
+  // Awaits the task and goes on on the main thread, or on the pool, whichever thread awaits it.
+  struct MovingAwaiter {
+    Task task;
+    bool toMain;
+    detail::PromiseBase* waiter = nullptr;
+
+    bool await_ready() const { return task.IsDone() && toMain == IsMainThread(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> coroutine) {
+      waiter = &coroutine.promise();
+      waiter->SuspendUntil(task._state, toMain);
+    }
+    T await_resume() const {
+      if (waiter) waiter->ThrowIfCancelled();
+      return task.Result();
+    }
+  };
+  MovingAwaiter ResumeOn(bool toMain) const { return {*this, toMain}; }
 
  private:
   static T Empty() {

@@ -109,4 +109,44 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   return text;
 }
 
+namespace {
+
+// The bytes of the character that begins at `at`, and its UTF-16 units; 1 and 1 for a fault.
+std::pair<size_t, size_t> NextCharacter(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t size = lead < 0x80           ? 1
+                      : (lead >> 5) == 0x6  ? 2
+                      : (lead >> 4) == 0xe  ? 3
+                      : (lead >> 3) == 0x1e ? 4
+                                            : 0;
+  if (size <= 1 || at + size > text.size()) return {1, 1};
+  for (size_t i = 1; i < size; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return {1, 1};
+  }
+  return {size, size == 4 ? 2 : 1};
+}
+
+}  // namespace
+
+size_t Utf16Length(std::string_view text) {
+  size_t units = 0;
+  for (size_t at = 0; at < text.size();) {
+    const auto [bytes, count] = NextCharacter(text, at);
+    at += bytes;
+    units += count;
+  }
+  return units;
+}
+
+size_t Utf16PrefixBytes(std::string_view text, size_t units) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const auto [bytes, count] = NextCharacter(text, at);
+    if (count > units) break;
+    units -= count;
+    at += bytes;
+  }
+  return at;
+}
+
 }  // namespace base

@@ -25,4 +25,11 @@ std::string ToValidUtf8(std::string_view bytes);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
+// Lengths as a UTF-16 text would have them: a character beyond U+FFFF counts two units, any other
+// one, and each byte that is not valid UTF-8, one.
+size_t Utf16Length(std::string_view text);
+// The bytes of the longest start of `text` that holds at most `units` UTF-16 units and ends
+// between characters.
+size_t Utf16PrefixBytes(std::string_view text, size_t units);
+
 }  // namespace base

@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
 #include "platform/engine/device/preferences.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void DescribeFacts(Registry& types) {
       .Field("screenHeight", &S::screenHeight)
       .Field("screenDpi", &S::screenDpi)
       .Field("safeArea", &S::safeArea)
+      .Field("grantedPermissions", &S::grantedPermissions)
       .Field("deviceModel", &S::deviceModel)
       .Field("operatingSystem", &S::operatingSystem)
       .Field("processorType", &S::processorType)
@@ -66,6 +68,12 @@ void Application::Describe(Registry& types) {
       .StaticProperty("processorCount", [] { return Facts().processorCount; })
       .StaticProperty("processorFrequency", [] { return Facts().processorFrequency; })
       .StaticProperty("systemMemory", [] { return Facts().systemMemory; });
+}
+
+void Permissions::Describe(Registry& types) {
+  types.Statics("Engine.Permissions")
+      .Static("Request", &Permissions::Request)
+      .Static("IsGranted", &Permissions::IsGranted);
 }
 
 void Preferences::Describe(Registry& types) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/data/vectors.h"
 #include "platform/engine/engine.h"
@@ -34,6 +35,8 @@ struct DeviceSettings {
   float screenDpi = 420;
   // In pixels from the bottom left corner. Absent: the whole screen.
   std::optional<Rect> safeArea;
+  // The runtime permissions that the person has granted, such as "android.permission.CAMERA".
+  std::vector<std::string> grantedPermissions;
 
   std::string deviceModel = "Desktop stand-in";
   std::string operatingSystem = "Android OS 13 / API-33";

@@ -1,0 +1,32 @@
+#include "app/app.h"
+#include "app/boot_settings.h"
+#include "app/game_manager.h"
+#include "game/game.h"
+#include "platform/base/types/registry.h"
+
+namespace Game {
+
+void GameManager::Describe(base::Registry& types) {
+  types.Class<GameManager, Framework::Manager>("Game.GameManager")
+      .Instance()
+      .Method("RestartGame", &GameManager::RestartGame)
+      .Method("LoadMainScene", &GameManager::LoadMainScene)
+      .Method("HandleLogger", &GameManager::HandleLogger)
+      .Method("HandleFPS", &GameManager::HandleFPS)
+      .Method("HandleKQ", &GameManager::HandleKQ);
+}
+
+}  // namespace Game
+
+namespace app {
+
+void DescribeApp(base::Registry& types) {
+  types.Include(Game::DescribeGame);
+  types.Include([](base::Registry& types) {
+    types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
+                                                     &Game::BootSettings::preRequestAddress);
+    Game::GameManager::Describe(types);
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include "app/client.h"
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/app.h"
+#include "app/client_options.h"
+#include "app/game_manager.h"
+#include "app/input_script.h"
+#include "platform/base/system/files.h"
+#include "platform/base/system/log.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/text/format.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/bundle_cache.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+
+namespace app {
+namespace {
+
+using namespace base;
+using engine::Application;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+volatile std::sig_atomic_t signalled = 0;
+
+void OnSignal(int number) { signalled = number; }
+
+void CatchSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void Report(const std::string& text) {
+  std::cerr << "client: " << text.substr(0, text.find('\n')) << std::endl;
+}
+
+// The command line wins over the settings file.
+void Prepare(const ClientOptions& options) {
+  if (!files::IsFolder(paths::Join(options.package, "AssetBundles"))) {
+    throw Error(options.package + ": no package here (it has no AssetBundles folder)");
+  }
+  if (options.settings) LoadSettings(*options.settings);
+  files::CreateFolders(options.data);
+  auto& device = Settings<engine::DeviceSettings>();
+  device.persistentDataPath = options.data;
+  device.streamingDataPath = options.package;
+  if (options.size) std::tie(device.screenWidth, device.screenHeight) = *options.size;
+  auto& bundles = Settings<engine::BundleSettings>();
+  if (bundles.cacheFolder.empty()) bundles.cacheFolder = paths::Join(options.data, "BundleCache");
+  // The package's resources hide the built-in ones of the same name.
+  engine::Resources::AddEmbedded(BuiltinResources());
+  if (const std::string resources = paths::Join(options.package, "Resources");
+      files::IsFolder(resources)) {
+    engine::Resources::AddFolder(resources);
+  }
+}
+
+class FrameLoop {
+ public:
+  FrameLoop(const ClientOptions& options, InputScript input)
+      : _options(options), _input(std::move(input)) {}
+
+  int Run() {
+    Application::SetExit([this](int code) { _exitCode = code; });
+    Application::OpeningScene();
+    engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
+    Log::Info("client: running the package in " + _options.package);
+    while (!_exitCode) {
+      BeforeFrame();
+      const double seconds = FrameSeconds();
+      engine::RunFrame(seconds);
+      _elapsed += seconds;
+      ++_frames;
+    }
+    return *_exitCode;
+  }
+
+ private:
+  // What ends the program is decided before the frame, so that it ends at that frame's end.
+  void BeforeFrame() {
+    if (Application::QuitCode()) return;
+    if (const int number = signalled) {
+      Log::Info(Format("client: quitting on signal {0}", number));
+      return Application::Quit(128 + number);
+    }
+    if (const auto& boot = Game::GameManager::Instance; boot && boot->BootFailure()) {
+      Report("the boot failed: " + *boot->BootFailure());
+      return Application::Quit(1);
+    }
+    _input.ApplyDue(_elapsed);
+    if (_options.frames && _frames + 1 >= *_options.frames) Application::Quit(0);
+  }
+
+  // Real time, paced to 60 frames a second, unless the run is fast.
+  double FrameSeconds() {
+    if (_options.fast || _frames == 0) {
+      _last = Clock::now();
+      return kFrameSeconds;
+    }
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_until(_last + period);
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - _last).count();
+    _last = now;
+    return seconds;
+  }
+
+  const ClientOptions& _options;
+  InputScript _input;
+  std::optional<int> _exitCode;
+  double _elapsed = 0;
+  int _frames = 0;
+  Clock::time_point _last;
+};
+
+}  // namespace
+
+int RunClient(int argc, char** argv) {
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.options) return parsed.exitCode;
+  const ClientOptions& options = *parsed.options;
+  Types().Include(DescribeApp);
+
+  int code = 1;
+  try {
+    Prepare(options);
+    InputScript input = options.input ? InputScript::Read(*options.input) : InputScript();
+    CatchSignals();
+    code = FrameLoop(options, std::move(input)).Run();
+  } catch (const std::exception& error) {
+    Report(error.what());
+  }
+  const int errors = Log::ErrorCount();
+  ResetProcess();
+  return options.strict && code == 0 && errors > 0 ? 1 : code;
+}
+
+}  // namespace app

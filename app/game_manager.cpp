@@ -1,0 +1,154 @@
+#include "app/game_manager.h"
+
+#include "app/boot_settings.h"
+#include "game/editor_asset_loader.h"
+#include "game/game_settings.h"
+#include "game/native_receiver.h"
+#include "platform/base/system/settings.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/assets/scenes.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
+#include "platform/engine/scene/templates.h"
+#include "platform/engine/web/web_request.h"
+#include "runtime/assets/asset_bundle_const.h"
+#include "runtime/assets/asset_manager.h"
+#include "runtime/download/downloader_manager.h"
+#include "runtime/download/http_request_sender.h"
+#include "runtime/host/android_back_dispatcher.h"
+#include "runtime/host/debug.h"
+#include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_function_helper.h"
+#include "runtime/lua/lua_manager.h"
+#include "runtime/patch/patch_manager.h"
+
+namespace Game {
+
+using engine::Routine, engine::SceneObject;
+
+void GameManager::OnWake() {
+  engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
+  Instance = this;
+  Owner().KeepAcrossScenes();
+}
+
+void GameManager::OnStart() { StartRoutine(StartUp()); }
+
+void GameManager::RestartGame() { StartRoutine(Restart()); }
+
+void GameManager::LoadMainScene() { engine::Scenes::Load("Main"); }
+
+void GameManager::HandleLogger() {
+  if (GameSettings::IsCheatingUser()) {
+    Instantiated(_logViewer, "Reporter")->SetActive(true);
+  } else if (_logViewer) {
+    _logViewer->SetActive(false);
+  }
+}
+
+void GameManager::HandleFPS() {
+  if (GameSettings::IsCheatingUser()) {
+    Instantiated(_fpsDisplay, "FPSDisplay")->SetActive(true);
+  } else if (_fpsDisplay) {
+    _fpsDisplay->SetActive(false);
+  }
+}
+
+void GameManager::HandleKQ() { Instantiated(_launcher, "KQLauncher"); }
+
+base::Ref<SceneObject> GameManager::Instantiated(base::Ref<SceneObject>& slot,
+                                                 const std::string& resource) {
+  if (slot) return slot;
+  const auto original =
+      engine::Resources::Load(resource, base::ClassOf<SceneObject>()).As<base::Ref<SceneObject>>();
+  if (!original) throw base::Error("the boot's resource \"" + resource + "\" is missing");
+  slot = engine::Instantiate(*original);
+  slot->KeepAcrossScenes();
+  return slot;
+}
+
+// The boot has no guard of its own: a failure stops it at its step, and the client reads what it
+// was to end the run.
+Routine GameManager::StartUp() {
+  try {
+    co_await Boot();
+    _running = true;
+  } catch (const std::exception& error) {
+    Debug::LogException(error);
+    _bootFailure = error.what();
+  }
+}
+
+Routine GameManager::Boot() {
+  HandleLogger();
+  HandleFPS();
+  NativeReceiver::Initialize();
+  HandleKQ();
+  AddComponents();
+  if (const std::string& address = base::Settings<BootSettings>().preRequestAddress;
+      !address.empty()) {
+    StartRoutine(PreRequest(address));
+  }
+  co_await InitializeAssets();
+  Framework::LuaManager::Instance->InitStart();
+}
+
+void GameManager::AddComponents() {
+  using namespace Framework;
+  AddComponent<ThreadLoom>();
+  AddComponent<PatchManager>();
+  AddComponent<LuaManager>();
+  AddComponent<AssetManager>();
+  AddComponent<AndroidBackDispatcher>();
+  AddComponent<DownloaderManager>();
+  AddComponent<HTTPRequestSender>();
+}
+
+// The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants
+// of the language.
+Routine GameManager::InitializeAssets() {
+  const auto assets = Framework::AssetManager::Instance;
+  if (!Framework::AssetBundleSettings::SimulateAssetBundleInEditor()) {
+    co_await Framework::PatchManager::Instance->Initialize();
+    co_await assets->LoadManifest();
+    co_await assets->LoadLuaBundle();
+  }
+  assets->SetEditorAssetLoader(std::make_shared<EditorAssetLoader>());
+  std::vector<std::string> variants = {engine::Application::Facts().language};
+  assets->SetActiveVariants(variants);
+}
+
+// The Lua state, its looper and every service but their restart work survive; "DestroyGame" lets
+// the scripts let go of the old game first.
+Routine GameManager::Restart() {
+  const auto lua = Framework::LuaManager::Instance;
+  lua->ClearSearchBundle();
+  lua->CallFunction("DestroyGame");
+  RestartAllComponents();
+  co_await InitializeAssets();
+  lua->RestartMain();
+}
+
+void GameManager::OnPause(bool paused) {
+  if (const auto lua = Framework::LuaManager::Instance) {
+    Framework::LuaFunctionHelper::Call(lua->GetFunction("OnApplicationPause"), paused);
+  }
+}
+
+// A failure inside the scripts' quit reaches the log, as the engine's own quit hooks do.
+void GameManager::OnQuit() {
+  if (const auto lua = Framework::LuaManager::Instance) lua->CallFunction("OnApplicationQuit");
+}
+
+Routine GameManager::PreRequest(std::string address) {
+  co_await engine::NextFrame();
+  auto request = engine::WebRequest::Get(address);
+  co_await request->Send();
+  if (request->IsNetworkError() || request->IsHttpError() || !request->Error().empty()) {
+    Debug::Log("PreRequest web server failed:" + request->Error());
+  } else {
+    Debug::Log("PreRequest web server success:" + request->Data());
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,125 @@
+#include "app/input_script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/base/system/files.h"
+#include "platform/base/types/errors.h"
+#include "platform/engine/device/application.h"
+
+namespace app {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// Locale-free, so that "0.5" means the same everywhere.
+template <class T>
+bool ReadNumber(const std::string& word, T& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+InputEvent ParseEvent(const std::vector<std::string>& words) {
+  InputEvent event;
+  if (!ReadNumber(words[0], event.seconds) || event.seconds < 0) {
+    throw base::Error("expected a time in seconds, not \"" + words[0] + "\"");
+  }
+  const std::string& name = words.size() > 1 ? words[1] : "";
+  const size_t arguments = words.size() - 2;
+  const auto expect = [&](size_t least, size_t most) {
+    if (arguments < least || arguments > most) throw base::Error("wrong arguments for " + name);
+  };
+  static const std::pair<const char*, Kind> kPlain[] = {{"pause", Kind::Pause},
+                                                        {"resume", Kind::Resume},
+                                                        {"focus", Kind::Focus},
+                                                        {"blur", Kind::Blur}};
+  for (const auto& [word, kind] : kPlain) {
+    if (name == word) {
+      expect(0, 0);
+      event.kind = kind;
+      return event;
+    }
+  }
+  if (name == "quit") {
+    expect(0, 1);
+    event.kind = Kind::Quit;
+    if (arguments == 1 && !ReadNumber(words[2], event.code)) {
+      throw base::Error("expected a whole exit code, not \"" + words[2] + "\"");
+    }
+  } else if (name == "pointer") {
+    expect(3, 3);
+    event.kind = Kind::Pointer;
+    event.action = words[2];
+    if (event.action != "down" && event.action != "move" && event.action != "up") {
+      throw base::Error("a pointer goes down, moves or goes up, not \"" + event.action + "\"");
+    }
+    if (!ReadNumber(words[3], event.x) || !ReadNumber(words[4], event.y)) {
+      throw base::Error("expected the pointer's x and y in pixels");
+    }
+  } else if (name == "key") {
+    expect(2, 2);
+    event.kind = Kind::Key;
+    event.action = words[2];
+    event.key = words[3];
+    if (event.action != "down" && event.action != "up") {
+      throw base::Error("a key goes down or up, not \"" + event.action + "\"");
+    }
+  } else {
+    throw base::Error("unknown event \"" + name + "\"");
+  }
+  return event;
+}
+
+}  // namespace
+
+InputScript InputScript::Read(const std::string& path) {
+  InputScript script;
+  std::istringstream lines(base::files::Read(path));
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (const size_t comment = line.find('#'); comment != std::string::npos) line.resize(comment);
+    std::istringstream split(line);
+    std::vector<std::string> words;
+    for (std::string word; split >> word;) words.push_back(word);
+    if (words.empty()) continue;
+    try {
+      InputEvent event = ParseEvent(words);
+      if (!script._events.empty() && event.seconds < script._events.back().seconds) {
+        throw base::Error("the time goes backwards");
+      }
+      script._events.push_back(std::move(event));
+    } catch (const base::Error& error) {
+      throw base::Error(path + ":" + std::to_string(number) + ": " + error.what());
+    }
+  }
+  return script;
+}
+
+void InputScript::ApplyDue(double seconds) {
+  using engine::Application;
+  for (; _next < _events.size() && _events[_next].seconds <= seconds; ++_next) {
+    const InputEvent& event = _events[_next];
+    switch (event.kind) {
+      case Kind::Pause:
+        Application::SetPaused(true);
+        break;
+      case Kind::Resume:
+        Application::SetPaused(false);
+        break;
+      case Kind::Focus:
+        Application::SetFocused(true);
+        break;
+      case Kind::Blur:
+        Application::SetFocused(false);
+        break;
+      case Kind::Quit:
+        Application::Quit(event.code);
+        break;
+      case Kind::Pointer:
+      case Kind::Key:
+        break;
+    }
+  }
+}
+
+}  // namespace app

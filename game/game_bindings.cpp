@@ -1,0 +1,98 @@
+#include "game/device_info.h"
+#include "game/editor_asset_loader.h"
+#include "game/editor_inspector_menu.h"
+#include "game/game.h"
+#include "game/game_settings.h"
+#include "game/logger_interface.h"
+#include "game/native_receiver.h"
+#include "game/performance_tester.h"
+#include "game/sign_in_apple_helper.h"
+#include "game/utility.h"
+#include "platform/base/types/registry.h"
+#include "runtime/assets/asset_bundle_const.h"
+#include "runtime/runtime.h"
+
+namespace Game {
+namespace {
+
+void DescribeSettings(base::Registry& types) {
+  using S = GameSettings;
+  const auto alwaysFalse = [] { return false; };
+  const auto ignored = [](bool) {};
+  types.Class<S, engine::Asset>("Game.GameSettings")
+      .Field("environment", &S::environment)
+      .Field("buildNumber", &S::buildNumber)
+      .StaticProperty("Instance", &S::Instance)
+      .StaticProperty("enviromentName", &S::GetEnviromentName, &S::SetEnviromentName)
+      .Static("IsRelease", &S::IsRelease)
+      .Static("IsBeta", &S::IsBeta)
+      .Static("IsReleaseOrBeta", &S::IsReleaseOrBeta)
+      .StaticProperty("RecordLaunchTimeEnabled", &S::RecordLaunchTimeEnabled)
+      .StaticProperty("IsCheatingUser", &S::IsCheatingUser)
+      .Static("GetVersion", &S::GetVersion)
+      .Static("GetBuildNumber", &S::GetBuildNumber)
+      .Static("GetFullVersion", &S::GetFullVersion)
+      .Static("SetBuildParamsInEditor", &S::SetBuildParamsInEditor)
+      .StaticProperty("SimulateAssetBundleInEditor",
+                      &Framework::AssetBundleSettings::SimulateAssetBundleInEditor,
+                      &Framework::AssetBundleSettings::SetSimulateAssetBundleInEditor)
+      // Switches of the authoring tool, off on a device.
+      .StaticProperty("LuaDebug", alwaysFalse, ignored)
+      .StaticProperty("EditorDebug", alwaysFalse, ignored)
+      .StaticProperty("ShadowServer", alwaysFalse, ignored)
+      .Static("Save", [] {});
+}
+
+void DescribeDevice(base::Registry& types) {
+  using U = Utility;
+  types.Statics("Game.Utility")
+      .Static("IsAndroid", &U::IsAndroid)
+      .Static("IsiOS", &U::IsiOS)
+      .Static("IsMacOS", &U::IsMacOS)
+      .Static("IsGoogle", &U::IsGoogle)
+      .Static("IsAmazon", &U::IsAmazon)
+      .Static("IsHuaWei", &U::IsHuaWei)
+      .Static("CheckEditorDebugFile", &U::CheckEditorDebugFile);
+  using D = DeviceInfo;
+  types.Statics("Game.DeviceInfo")
+      .Static("GetDeviceUniqueIdentifier", &D::GetDeviceUniqueIdentifier)
+      .Static("GetDeviceModel", &D::GetDeviceModel)
+      .Static("GetOperatingSystem", &D::GetOperatingSystem)
+      .Static("GetDeviceType", &D::GetDeviceType)
+      .Static("GetIpv4", &D::GetIpv4)
+      .Static("GetIpv6", &D::GetIpv6)
+      .Static("GetMacAddress", &D::GetMacAddress)
+      .Static("IsNetworkEnabled", &D::IsNetworkEnabled)
+      .Static("IsWiFikEnabled", &D::IsWiFikEnabled);
+}
+
+void DescribeNative(base::Registry& types) {
+  types.Class<NativeReceiver, engine::Behaviour>("Game.NativeReceiver")
+      .Instance()
+      .Static("Initialize", &NativeReceiver::Initialize)
+      .Method("OnSignInAppleResult", &NativeReceiver::OnSignInAppleResult)
+      .Method("OnMessengerShareResult", &NativeReceiver::OnMessengerShareResult);
+  types.Class<EditorInspectorMenu, engine::Behaviour>("Game.EditorInspectorMenu");
+  types.Class<EditorAssetLoader, Framework::DefaultEditorAssetLoader>("Game.EditorAssetLoader")
+      .Constructor();
+  types.Statics("Game.SignInAppleHelper")
+      .Static("SignIn", &SignInAppleHelper::SignIn)
+      .Static("SignInCallback", &SignInAppleHelper::SignInCallback);
+  types.Statics("Game.PerformanceTester").Static("Test1", &PerformanceTester::Test1);
+  using L = LoggerInterface;
+  types.Statics("Game.LoggerInterface")
+      .Static("Log", &L::Log)
+      .Static("LogWarning", &L::LogWarning)
+      .Static("LogError", &L::LogError);
+}
+
+}  // namespace
+
+void DescribeGame(base::Registry& types) {
+  types.Include(Framework::DescribeRuntime);
+  types.Include(DescribeSettings);
+  types.Include(DescribeDevice);
+  types.Include(DescribeNative);
+}
+
+}  // namespace Game

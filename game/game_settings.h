@@ -1,0 +1,41 @@
+// The build settings: the environment the build was made for ("Test", "Beta" or "Release") and its
+// build number, from the resource "GameSettings", with the overrides a tester stores on the device.
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/assets/asset.h"
+
+namespace Game {
+
+class GameSettings : public engine::Asset {
+ public:
+  // Loaded on first use; when the resource is missing an empty one stands in, with a warning.
+  static std::shared_ptr<GameSettings> Instance();
+
+  // The stored override when there is one, else the asset's. Setting stores the override too.
+  static std::string GetEnviromentName();
+  static void SetEnviromentName(const std::string& name);
+
+  static bool IsRelease();
+  static bool IsBeta();
+  static bool IsReleaseOrBeta();
+  static bool RecordLaunchTimeEnabled() { return !IsReleaseOrBeta(); }
+  // The debug switch: in the editor, outside Release and Beta, or when a tester stored a non-zero
+  // "CheatingData.IsCheatingUser".
+  static bool IsCheatingUser();
+
+  static std::string GetVersion();
+  static int GetBuildNumber();
+  static std::string GetFullVersion();  // "1.2.0.57"
+
+  // Writes the asset's fields and stores no override.
+  static void SetBuildParamsInEditor(const std::string& name, int number);
+
+  std::string environment = "Test";
+  int buildNumber = 0;
+};
+
+}  // namespace Game

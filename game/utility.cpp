@@ -1,0 +1,27 @@
+#include "game/utility.h"
+
+#include "platform/engine/device/application.h"
+
+namespace Game {
+namespace {
+
+engine::Platform PlatformNow() { return engine::Application::Facts().platform; }
+
+}  // namespace
+
+bool Utility::IsAndroid() { return PlatformNow() == engine::Platform::Android; }
+bool Utility::IsiOS() { return PlatformNow() == engine::Platform::IOS; }
+bool Utility::IsMacOS() { return PlatformNow() == engine::Platform::MacOS; }
+
+bool Utility::IsGoogle() { return IsChannel("android"); }
+bool Utility::IsAmazon() { return IsChannel("amazon"); }
+bool Utility::IsHuaWei() { return IsChannel("huawei"); }
+
+bool Utility::IsChannel(const std::string& suffix) {
+  if (!IsAndroid()) return false;
+  const std::string& identifier = engine::Application::Facts().identifier;
+  const size_t dot = identifier.rfind('.');
+  return (dot == std::string::npos ? identifier : identifier.substr(dot + 1)) == suffix;
+}
+
+}  // namespace Game

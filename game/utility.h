@@ -1,0 +1,27 @@
+// Platform and distribution-channel tests for the scripts. The channel is the last dot-separated
+// part of the application identifier on Android ("com.example.dice.amazon" is "amazon"); on any
+// other platform no channel test holds.
+#pragma once
+
+#include <string>
+
+namespace Game {
+
+class Utility {
+ public:
+  static bool IsAndroid();
+  static bool IsiOS();
+  static bool IsMacOS();  // the macOS editor or player
+
+  static bool IsGoogle();  // "android"
+  static bool IsAmazon();  // "amazon"
+  static bool IsHuaWei();  // "huawei"
+
+  // Kept for the scripts that call it; there is nothing to check on a device.
+  static void CheckEditorDebugFile() {}
+
+ private:
+  static bool IsChannel(const std::string& suffix);
+};
+
+}  // namespace Game

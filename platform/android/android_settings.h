@@ -1,0 +1,30 @@
+// The section "android" of the settings: what the Java side of a desktop run answers, beside the
+// facts of the section "device" (version name, API level), which it shares.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace base {
+class Registry;
+}
+
+namespace android {
+
+struct AndroidSettings {
+  int64_t versionCode = 1;
+  // The application's meta-data entries; a name that is not here reads as null.
+  std::map<std::string, std::string> metaData;
+  bool hasNavigationBar = false;
+  std::string adjustId;       // the attribution service's device id; empty when it has none
+  std::string advertisingId;  // empty when the user has opted out
+  // The Android id and the build properties, by their platform names ("androidId", "SERIAL",
+  // "BOARD", "BRAND", "DEVICE", "DISPLAY", "HARDWARE", "MANUFACTURER", "MODEL", "PRODUCT").
+  std::map<std::string, std::string> hardware;
+};
+
+// The settings section, and the platform's own stand-in classes.
+void DescribeAndroid(base::Registry& types);
+
+}  // namespace android

@@ -1,0 +1,181 @@
+#include "app/app.h"
+#include "app/boot_settings.h"
+#include "app/game_manager.h"
+#include "game/game_settings.h"
+#include "game/native_receiver.h"
+#include "game/performance_tester.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/permissions.h"
+#include "platform/engine/device/preferences.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_manager.h"
+#include "tests/support/process_test.h"
+#include "tests/support/program_run.h"
+#include "tools/dev-server/dev_server.h"
+
+using namespace Game;
+using engine::SceneObject;
+
+namespace {
+
+class BootTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { base::Types().Include(app::DescribeApp); }
+  BootTest() {
+    auto& device = base::Settings<engine::DeviceSettings>();
+    device.persistentDataPath = Path("data");
+    device.streamingDataPath = Path("package");
+    engine::Resources::AddEmbedded(app::BuiltinResources());
+  }
+  void Step() override { engine::RunFrame(1.0 / 60); }
+
+  // Packs a package whose scripts' entry is `main`, and boots on it.
+  base::Ref<GameManager> Boot(std::string_view main = "function Main() end") {
+    WriteFile("game/Lua/Common/Main.lua", main);
+    const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
+    EXPECT_EQ(packed.status, 0) << packed.err;
+    return SceneObject::Create("GameManager")->AddComponent<GameManager>();
+  }
+  std::string Lua(const std::string& code) {
+    return Framework::LuaManager::Instance->State()->DoString(code).As<std::string>();
+  }
+};
+
+TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
+  const auto boot = Boot();
+  EXPECT_EQ(GameManager::Instance.Get(), boot.Get());
+  EXPECT_THAT(engine::Permissions::Requested(),
+              testing::ElementsAre("android.permission.GLOBAL_SEARCH"));
+  RunUntil([&] { return boot->IsRunning(); });
+  std::vector<std::string> services;
+  for (const auto& service : boot->Components()) {
+    services.push_back(base::Types().ClassOfInstance(*service).name);
+  }
+  EXPECT_THAT(
+      services,
+      testing::ElementsAre("Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
+                           "Framework.AssetManager", "Framework.AndroidBackDispatcher",
+                           "Framework.DownloaderManager", "Framework.HTTPRequestSender"));
+  EXPECT_TRUE(NativeReceiver::Instance);
+  // A test build: the debug switch is on, so both debug objects show.
+  EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
+  EXPECT_TRUE(SceneObject::Find("FPSDisplay(Clone)")->IsActive());
+  EXPECT_TRUE(SceneObject::Find("KQLauncher(Clone)"));
+  EXPECT_FALSE(boot->BootFailure());
+}
+
+TEST_F(BootTest, TheDebugObjectsFollowTheSwitchAndTheLauncherIsMadeOnce) {
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  const auto launcher = SceneObject::Find("KQLauncher(Clone)");
+  const auto logViewer = SceneObject::Find("Reporter(Clone)"),
+             fps = SceneObject::Find("FPSDisplay(Clone)");
+  GameSettings::SetEnviromentName("Release");
+  boot->HandleLogger();
+  boot->HandleFPS();
+  boot->HandleKQ();
+  EXPECT_FALSE(logViewer->IsActive());
+  EXPECT_FALSE(fps->IsActive());
+  EXPECT_EQ(SceneObject::Find("KQLauncher(Clone)").Get(), launcher.Get());
+
+  engine::Preferences::SetInt("CheatingData.IsCheatingUser", 1);
+  boot->HandleLogger();
+  EXPECT_TRUE(logViewer->IsActive());
+  EXPECT_EQ(SceneObject::Find("Reporter(Clone)").Get(), logViewer.Get());
+}
+
+TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
+  const auto boot = Boot(R"(
+    starts = (starts or 0) + 1
+    heard = heard or {}
+    function Main() heard[#heard + 1] = "main" .. starts end
+    function DestroyGame() heard[#heard + 1] = "destroy" end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1");
+  boot->RestartGame();
+  RunUntil([&] { return Lua("return table.concat(heard, ' ')") == "main1 destroy main2"; });
+}
+
+TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
+  const auto boot = Boot(R"(
+    heard = {}
+    function Main() end
+    function OnApplicationPause(paused) heard[#heard + 1] = tostring(paused) end
+    function OnApplicationQuit() heard[#heard + 1] = "quit" end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  int code = -1;
+  engine::Application::SetExit([&](int exit) { code = exit; });
+  engine::Application::Quit(3);
+  Step();
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true false quit");
+}
+
+TEST_F(BootTest, AFailingMainStopsTheBootWithItsError) {
+  const auto boot = Boot("function Main() error('no table today') end");
+  RunUntil([&] { return boot->BootFailure().has_value(); });
+  EXPECT_THAT(*boot->BootFailure(), testing::HasSubstr("no table today"));
+  EXPECT_FALSE(boot->IsRunning());
+  TakeErrors();
+}
+
+TEST_F(BootTest, TheCpuTestLogsItsTimeAndResult) {
+  Game::PerformanceTester::Test1();
+  const auto lines = LogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines[lines.size() - 2], testing::MatchesRegex(".*:Time:[0-9.]+"));
+  // Rounds of residue 1 add 10, of 2 nothing, of 0 three: 3333333 * 10 + 3333334 * 3.
+  EXPECT_THAT(lines.back(), testing::EndsWith(":43333332"));
+}
+
+TEST_F(BootTest, AFailingStepStopsTheBootAndIsKept) {
+  // A package whose build settings are broken.
+  WriteFile("resources/GameSettings.json", R"({"environment": 5})");
+  engine::Resources::AddFolder(Path("resources"));
+  const auto boot = Boot();
+  RunUntil([&] { return boot->BootFailure().has_value(); });
+  EXPECT_THAT(*boot->BootFailure(), testing::HasSubstr("environment"));
+  EXPECT_TRUE(boot->Components().empty());  // the services were never added
+  EXPECT_FALSE(boot->IsRunning());
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// Boots against a web server whose page is spoiled as `fault` says, and gives the line logged.
+class PreRequestTest : public BootTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PreRequestTest, ItsOutcomeIsOnlyLogged) {
+  WriteFile("cdn/hello.txt", "hello");
+  devserver::DevServer server(Path("cdn"));
+  const std::string root = server.Start();
+  if (*GetParam()) server.SetFault("/hello.txt", devserver::ParseFault(GetParam()));
+  base::Settings<BootSettings>().preRequestAddress = root + "/hello.txt";
+  const auto boot = Boot();
+  std::string logged;
+  RunUntil([&] {
+    for (const std::string& line : LogLines()) {
+      if (line.find("PreRequest") != std::string::npos) logged = line;
+    }
+    return !logged.empty() && boot->IsRunning();
+  });
+  EXPECT_THAT(logged, testing::HasSubstr(*GetParam() ? ":PreRequest web server failed:HTTP/1.1 503"
+                                                     : ":PreRequest web server success:hello"));
+  EXPECT_EQ(server.Requests("/hello.txt"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PreRequestTest, testing::Values("", "status=503"));
+
+TEST_F(BootTest, AnEmptyAddressSkipsThePreRequest) {
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("PreRequest"))));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <csignal>
+
+#include "platform/base/system/files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/process_test.h"
+#include "tests/support/program_run.h"
+
+using namespace base;
+
+namespace {
+
+class ClientTest : public ProcessTest {
+ protected:
+  ClientTest() { PackMain("function Main() end\n"); }
+
+  void PackMain(const std::string& main) {
+    WriteFile("game/Lua/Common/Main.lua", main);
+    const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
+    EXPECT_EQ(packed.status, 0) << packed.err;
+  }
+
+  ProgramRun Client(std::vector<std::string> more) {
+    std::vector<std::string> command = {CLIENT_PROGRAM};
+    command.insert(command.end(), more.begin(), more.end());
+    return RunProgram(command, Path(""));
+  }
+  std::vector<std::string> Usual() {
+    return {"--package", Path("package"), "--data", Path("data")};
+  }
+};
+
+TEST_F(ClientTest, HelpNamesEveryOption) {
+  const ProgramRun help = Client({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--package", "--data", "--settings", "--size", "--headless", "--fast",
+                             "--frames", "--input", "--screenshot", "--strict"}) {
+    EXPECT_THAT(help.out, testing::HasSubstr(option));
+  }
+}
+
+TEST_F(ClientTest, BadInputGetsOneLineNamingTheFault) {
+  WriteFile("input.txt", "0 pause\n0.5 pointer down 10\n");
+  WriteFile("settings.json", R"({"device": {"screenWidth": "wide"}})");
+  WriteFile("empty/readme.txt", "");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--package", Path("package")}, "--data is required"},
+      {{"--package", Path("none"), "--data", Path("data")}, "none"},
+      {{"--package", Path("empty"), "--data", Path("data")}, "no package here"},
+      {{"--size", "1080*1920"}, "expected WxH"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--input", Path("input.txt")}, "input.txt:2: wrong arguments for pointer"},
+      {{"--settings", Path("settings.json")}, "screenWidth"},
+  };
+  for (const Case& each : cases) {
+    std::vector<std::string> arguments = each.arguments;
+    if (arguments[0] != "--package") {
+      const auto usual = Usual();
+      arguments.insert(arguments.begin(), usual.begin(), usual.end());
+    }
+    const ProgramRun run = Client(arguments);
+    SCOPED_TRACE(each.says);
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.err, testing::StartsWith("client: "));
+    EXPECT_THAT(run.err, testing::HasSubstr(each.says));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
+  EXPECT_EQ(
+      Client({"--package", Path("package"), "--data", Path("data"), "--fast", "--frames", "3"})
+          .status,
+      0);
+  EXPECT_TRUE(files::IsFolder(Path("data")));
+  WriteFile("quit.txt", "# a person leaves\n0.1 pause\n0.2 resume\n0.5 quit 4\n");
+  const ProgramRun quit = Client({"--package", Path("package"), "--data", Path("data"), "--fast",
+                                  "--headless", "--input", Path("quit.txt")});
+  EXPECT_EQ(quit.status, 4) << quit.err;
+}
+
+TEST_F(ClientTest, TheScriptsEndTheRunAndAFailingMainIsReportedOnOneLine) {
+  struct Case {
+    std::string main;
+    bool strict;
+    int status;
+    std::string says;  // on the error stream's last line
+  };
+  const Case cases[] = {
+      {"function Main() Engine.Application.Quit(5) end", false, 5, ""},
+      {"function Main() error('the table is broken') end", false, 1,
+       "client: the boot failed: Common/Main.lua:1: the table is broken"},
+      {"function Main() Game.LoggerInterface.LogError('odd') Engine.Application.Quit(0) end", true,
+       1, ""},
+      {"function Main() Game.LoggerInterface.LogError('odd') Engine.Application.Quit(0) end", false,
+       0, ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.main);
+    PackMain(each.main);
+    std::vector<std::string> arguments = Usual();
+    if (each.strict) arguments.push_back("--strict");
+    const ProgramRun run = Client(arguments);
+    EXPECT_EQ(run.status, each.status) << run.err;
+    if (!each.says.empty()) {
+      EXPECT_THAT(run.err, testing::HasSubstr("\n" + each.says + "\n")) << run.err;
+    }
+  }
+}
+
+class ClientSignalTest : public ClientTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ClientSignalTest, ASignalEndsTheFrameLoopInOrder) {
+  PackMain(R"(
+    function Main() print("main ran") end
+    function OnApplicationQuit() print("the scripts heard the quit") end)");
+  ChildProcess client({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data")},
+                      Path(""));
+  client.WaitForOutput("main ran");
+  client.Signal(GetParam());
+  EXPECT_EQ(client.Wait(), 128 + GetParam());
+  const std::string output = client.Output();
+  const size_t quitting = output.find("client: quitting on signal " + std::to_string(GetParam()));
+  ASSERT_NE(quitting, std::string::npos) << output;
+  EXPECT_NE(output.find("the scripts heard the quit", quitting), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClientSignalTest, testing::Values(SIGINT, SIGTERM));
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The sample as ./run plays it: the package's content, then the newer one from the CDN.
+#include "platform/base/system/files.h"
+#include "platform/base/text/strings.h"
+#include "tests/support/process_test.h"
+#include "tests/support/program_run.h"
+#include "tools/dev-server/dev_server.h"
+
+using namespace base;
+
+namespace {
+
+using SampleTest = ProcessTest;
+
+TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
+  devserver::DevServer server(Path("cdn"));
+  const std::string root = server.Start();
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  WriteFile("source/Lua/Common/Server.lua", "return { address = \"" + root + "\" }\n");
+  const ProgramRun packed =
+      RunProgram({PACK_PROGRAM, Path("source"), Path("package"), "--cdn", Path("cdn")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  const std::string content = files::Read(Path("source/Lua/Common/Content.lua"));
+  WriteFile("source/Lua/Common/Content.lua", ReplaceAll(content, "version = 1", "version = 2"));
+  const ProgramRun newer =
+      RunProgram({PACK_PROGRAM, Path("source"), Path("newer"), "--cdn", Path("cdn")}, Path(""));
+  ASSERT_EQ(newer.status, 0) << newer.err;
+  WriteFile("cdn/version.txt", newer.out);
+
+  const ProgramRun run = RunProgram(
+      {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--strict"}, Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const size_t first = run.out.find("content version 1");
+  const size_t second = run.out.find("content version 2", first);
+  EXPECT_NE(first, std::string::npos) << run.out;
+  EXPECT_NE(second, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("the tour is over", second), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// dev-server: the client's other side on loopback, until SIGINT or SIGTERM.
+#include <signal.h>
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "tools/dev-server/dev_server.h"
+
+int main(int argc, char** argv) {
+  CLI::App app(
+      "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
+      "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
+      "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
+      "by posting to /_dev/clear; GET /_dev/received lists the posts. Prints the address it "
+      "listens on.",
+      "dev-server");
+  std::string cdn;
+  int port = 0;
+  std::vector<std::string> faults;
+  app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
+  app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
+      ->capture_default_str();
+  app.add_option("--fault", faults,
+                 "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
+                 "stall-seconds, cut (bytes sent), change (offset of a byte to invert), times "
+                 "(requests spoiled, -1 all); e.g. /a.txt=status=503,times=1");
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked here so that only the wait below takes them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  try {
+    devserver::DevServer server(cdn);
+    for (const std::string& order : faults) {
+      const size_t equals = order.find('=');
+      if (order.empty() || order[0] != '/' || equals == std::string::npos) {
+        throw std::invalid_argument("--fault " + order + ": expected /PATH=KEY=VALUE,...");
+      }
+      server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
+    }
+    std::cout << "dev-server listening on " << server.Start(port) << std::endl;
+    int signal = 0;
+    sigwait(&signals, &signal);
+    server.Stop();
+  } catch (const std::exception& error) {
+    std::cerr << "dev-server: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
