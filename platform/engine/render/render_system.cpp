@@ -40,6 +40,7 @@ void RenderSystem::DrawFrame() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   onOverlay.Invoke();
   _lastDrawCalls = _drawCalls;
+  Log::Guard([this] { onDrawn.Invoke(); });
   if (!beforePresent.empty()) {
     _presenting.swap(beforePresent);
     for (const auto& job : _presenting) Log::Guard(job);

@@ -41,6 +41,8 @@ class RenderSystem {
   Listeners<> onOverlay;
   // Once each, after the next frame is drawn and before it is shown.
   std::vector<std::function<void()>> beforePresent;
+  // After every frame is drawn, before it is shown.
+  Listeners<> onDrawn;
 
  private:
   void DrawCamera(Camera& camera);

@@ -39,7 +39,10 @@ void Window::Open(const WindowOptions& options) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
-    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("no OpenGL ES library");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      Fail("no OpenGL ES library");
+    }
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,10 +53,14 @@ void Window::Open(const WindowOptions& options) {
       SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-  if (!window) Fail("no window");
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // so that another attempt may choose another driver
+    Fail("no window");
+  }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("no OpenGL ES 3 context");
   }
   _window = window;
