@@ -11,6 +11,7 @@ namespace engine {
 void DescribeScene(Registry& types);
 void DescribeAssets(Registry& types);
 void DescribeRender(Registry& types);
+void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 
@@ -19,6 +20,7 @@ void DescribeEngine(Registry& types) {
   DescribeScene(types);
   DescribeAssets(types);
   DescribeRender(types);
+  DescribeText(types);
   DescribeUI(types);
   DescribeAudio(types);
   Application::Describe(types);

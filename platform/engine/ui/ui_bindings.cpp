@@ -2,6 +2,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
 
 namespace engine {
 
@@ -113,6 +114,36 @@ void RawImage::Describe(Registry& types) {
       .Stored("uvRect", &T::GetUVRect, &T::SetUVRect);
 }
 
+void Text::Describe(Registry& types) {
+  using T = Text;
+  // The text is set last, so that a subclass's setter sees the rest of the settings.
+  types.Class<T, Graphic>("Engine.Text")
+      .Stored("font", &T::GetFont, &T::SetFont)
+      .Stored("fontSize", &T::GetFontSize, &T::SetFontSize)
+      .Stored("fontStyle", &T::GetFontStyle, &T::SetFontStyle)
+      .Stored("alignment", &T::GetAlignment, &T::SetAlignment)
+      .Stored("alignByGeometry", &T::GetAlignByGeometry, &T::SetAlignByGeometry)
+      .Stored("lineSpacing", &T::GetLineSpacing, &T::SetLineSpacing)
+      .Stored("supportRichText", &T::GetSupportRichText, &T::SetSupportRichText)
+      .Stored("horizontalOverflow", &T::GetHorizontalOverflow, &T::SetHorizontalOverflow)
+      .Stored("verticalOverflow", &T::GetVerticalOverflow, &T::SetVerticalOverflow)
+      .Stored("resizeTextForBestFit", &T::GetResizeTextForBestFit, &T::SetResizeTextForBestFit)
+      .Stored("resizeTextMinSize", &T::GetResizeTextMinSize, &T::SetResizeTextMinSize)
+      .Stored("resizeTextMaxSize", &T::GetResizeTextMaxSize, &T::SetResizeTextMaxSize)
+      .Stored(
+          "text", [](const T& self) { return self.GetText(); },
+          [](T& self, const std::string& value) { self.SetText(value); })
+      .Property("preferredWidth", &T::PreferredWidth)
+      .Property("preferredHeight", &T::PreferredHeight)
+      .Property("pixelsPerUnit", &T::PixelsPerUnit)
+      .Property("cachedTextGenerator",
+                [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGenerator()); })
+      .Property(
+          "cachedTextGeneratorForLayout",
+          [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGeneratorForLayout()); })
+      .Method("GetGenerationSettings", &T::GetGenerationSettings);
+}
+
 void CanvasScaler::Describe(Registry& types) {
   using T = CanvasScaler;
   types.Enum<ScaleMode>("Engine.ScaleMode",
@@ -149,6 +180,7 @@ void DescribeUI(Registry& types) {
   Graphic::Describe(types);
   Image::Describe(types);
   RawImage::Describe(types);
+  Text::Describe(types);
 }
 
 }  // namespace engine
