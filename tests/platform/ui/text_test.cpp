@@ -3,6 +3,7 @@
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -190,7 +191,12 @@ TEST_F(TextTest, AFullAtlasGrowsKeepingItsGlyphsAndTellsItsTexts) {
 }
 
 TEST_F(TextTest, ABrokenFontIsAnErrorThatNamesIt) {
-  EXPECT_ERROR(Font::Decode("not a font at all", "UI/Fonts/Title.ttf"), "UI/Fonts/Title.ttf");
+  EXPECT_ERROR(MakeAsset({"UI/Fonts/Title.ttf", "not a font at all"}, ClassOf<Font>()),
+               "UI/Fonts/Title.ttf");
+  const Bytes good = files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  const Value loaded = MakeAsset({"UI/Fonts/Body.ttf", good}, ClassOf<Font>());
+  ASSERT_NE(loaded.ObjectIf<Font>(), nullptr);
+  EXPECT_EQ(loaded.ObjectIf<Font>()->fontNames, std::vector<std::string>{"DejaVu Sans"});
   EXPECT_ERROR(Font::FromFile(Path("missing.ttf")), "missing.ttf");
   files::Write(Path("Broken.ttf"), Bytes("\0\1\0\0garbage", 11));
   EXPECT_ERROR(Font::FromFile(Path("Broken.ttf")), "Broken.ttf");
