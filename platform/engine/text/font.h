@@ -52,7 +52,6 @@ class Font : public Asset {
   float Ascent(int size) const;
   float Descent(int size) const;
   int LineHeight(int size) const;
-  int FontSize() const { return 16; }  // the size the face reports its metrics at by default
 
   const std::shared_ptr<Texture2D>& AtlasTexture() const { return _atlas; }
   // Counts the times the atlas was laid out anew, which moves every glyph in it.

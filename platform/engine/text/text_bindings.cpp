@@ -30,7 +30,6 @@ void Font::Describe(Registry& types) {
               [](const Bytes& bytes, const std::string& name) { return T::Decode(bytes, name); })
       .Static("GetDefault", &T::Default)
       .Property("fontNames", [](const T& self) { return self.fontNames; })
-      .Property("fontSize", &T::FontSize)
       .Property("texture", [](const T& self) { return self.AtlasTexture(); })
       .Method("HasCharacter", [](const T& self, int ch) { return self.HasCharacter(char32_t(ch)); })
       .Method("LineHeight", &T::LineHeight)

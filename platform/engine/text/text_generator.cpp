@@ -221,7 +221,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
   _characters.clear();
   _lines.clear();
   _fontSizeUsed = settings.fontSize;
-  if (!settings.font) return false;
+  if (!settings.font || settings.font->IsDestroyed()) return false;
   const MarkedText marked = ReadMarkup(text, settings.richText, settings.fontStyle);
   if (!settings.resizeTextForBestFit) {
     Lay(marked, settings, settings.fontSize);
@@ -244,7 +244,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
 
 float TextGenerator::GetPreferredWidth(const std::string& text,
                                        const TextGenerationSettings& settings) {
-  if (!settings.font) return 0;
+  if (!settings.font || settings.font->IsDestroyed()) return 0;
   TextGenerationSettings unbounded = settings;
   unbounded.generationExtents = {0, 0};
   unbounded.horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -256,7 +256,7 @@ float TextGenerator::GetPreferredWidth(const std::string& text,
 
 float TextGenerator::GetPreferredHeight(const std::string& text,
                                         const TextGenerationSettings& settings) {
-  if (!settings.font) return 0;
+  if (!settings.font || settings.font->IsDestroyed()) return 0;
   TextGenerationSettings unbounded = settings;
   unbounded.generationExtents.y = 0;
   unbounded.verticalOverflow = VerticalWrapMode::Overflow;

@@ -61,7 +61,7 @@ struct UILineInfo {
 
 class TextGenerator : public Object {
  public:
-  // Lays `text` out; false when it needs a font that the settings lack.
+  // Lays `text` out; false when the settings have no font, or one that was unloaded.
   bool Populate(const std::string& text, const TextGenerationSettings& settings);
 
   // The widest line with no wrapping, and the height of all lines wrapped at the extents' width.

@@ -9,6 +9,7 @@
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,13 @@ void Canvas::SetOverrideSorting(bool override) {
 
 void Canvas::SetScaleFactor(float factor) {
   if (!(factor > 0)) throw ArgumentError("a canvas's scale factor is above 0");
+  if (factor == _scaleFactor) return;
   _scaleFactor = factor;
+  // Texts make their glyphs at the screen's size, so a new scale needs new glyphs.
+  for (const auto& text :
+       Owner().GetComponents(ClassOf<Text>(), SceneObject::Search::Children, true)) {
+    static_cast<Text*>(text.Get())->SetVerticesDirty();
+  }
 }
 
 // Walks up without gathering, since drawing asks at every frame.

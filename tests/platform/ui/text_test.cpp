@@ -200,6 +200,12 @@ TEST_F(TextTest, ABrokenFontIsAnErrorThatNamesIt) {
   EXPECT_ERROR(Font::FromFile(Path("missing.ttf")), "missing.ttf");
   files::Write(Path("Broken.ttf"), Bytes("\0\1\0\0garbage", 11));
   EXPECT_ERROR(Font::FromFile(Path("Broken.ttf")), "Broken.ttf");
+  // An unloaded font lays nothing out.
+  auto font = Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  font->Unload();
+  TextGenerator generator;
+  EXPECT_FALSE(generator.Populate("gone", {.font = font}));
+  EXPECT_EQ(generator.vertexCount(), 0);
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
@@ -265,6 +271,16 @@ TEST_F(TextDrawingTest, LatinAndChineseTextDrawThroughTheCanvas) {
   EXPECT_EQ(At(1, 1), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(At(198, 58), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(canvas->BatchCount(), 1);
+
+  // On a canvas of twice the scale the glyphs are made at twice the size, in the same place.
+  const Vector3 firstCorner = generator.verts()[0].position;
+  canvas->SetScaleFactor(2);
+  EXPECT_TRUE(text->IsDirty());
+  RunFrame(1 / 60.0);
+  CharacterInfo large;
+  EXPECT_TRUE(text->GetFont()->GetCharacterInfo(U'H', large, 64));
+  EXPECT_NEAR(text->CachedTextGenerator().verts()[0].position.x, firstCorner.x, 1);
+  canvas->SetScaleFactor(1);
 
   // A change of text rebuilds it; the same text again does not.
   text->SetText("");
