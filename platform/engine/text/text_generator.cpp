@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/engine/text/text_markup.h"
 
@@ -45,8 +46,13 @@ TextGenerator::Size TextGenerator::Lay(const MarkedText& text,
   auto pixels = [&](const MarkedCharacter& c) {
     return std::max(1, int(std::lround((c.size ? c.size : fontSize) * scale)));
   };
+  // One request per size and style, since each one that adds glyphs copies the atlas.
+  std::map<std::pair<int, FontStyle>, std::u32string> wanted;
   for (const MarkedCharacter& c : text.characters) {
-    if (!c.quad) font.RequestCharactersInTexture(std::u32string_view(&c.ch, 1), pixels(c), c.style);
+    if (!c.quad) wanted[{pixels(c), c.style}] += c.ch;
+  }
+  for (const auto& [key, characters] : wanted) {
+    font.RequestCharactersInTexture(std::u32string_view(characters), key.first, key.second);
   }
 
   // Widths and heights, in layout units.

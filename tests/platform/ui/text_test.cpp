@@ -315,6 +315,7 @@ TEST_F(TextDrawingTest, ScriptsMakeTextsMeasureThemAndReachTheirGenerators) {
     text.text = "one\n<color=red>two</color>"
     width, height = text.preferredWidth, text.preferredHeight
     alignment = text.alignment
+    measured = text.cachedTextGeneratorForLayout.lineCount
     local settings = text:GetGenerationSettings(Engine.Vector2.New(300, 100))
     local generator = Engine.TextGenerator.New()
     generator:Populate(text.text, settings)
@@ -331,6 +332,7 @@ TEST_F(TextDrawingTest, ScriptsMakeTextsMeasureThemAndReachTheirGenerators) {
   EXPECT_GT(lua.DoString("return height").As<double>(), 2 * 24);
   EXPECT_EQ(lua.DoString("return alignment"), Value(int(TextAnchor::LowerRight)));
   EXPECT_EQ(lua.DoString("return lines"), Value(2));
+  EXPECT_EQ(lua.DoString("return measured"), Value(2));
   EXPECT_EQ(lua.DoString("return visible"), Value(6));
   EXPECT_EQ(lua.DoString("return second").As<double>(), 4);
   EXPECT_EQ(lua.DoString("return font ~= nil"), Value(true));
