@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tools/dev-server/dev_server.h"
+#include "tools/dev-server/web_socket_echo_options.h"
 
 int main(int argc, char** argv) {
   CLI::App app(
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
       "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Prints the address it "
-      "listens on.",
+      "listens on, and where its echoing WebSocket game servers do (over TLS with "
+      "--wss-certificate).",
       "dev-server");
   std::string cdn;
   int port = 0;
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
                  "stall-seconds, cut (bytes sent), change (offset of a byte to invert), times "
                  "(requests spoiled, -1 all); e.g. /a.txt=status=503,times=1");
+  devserver::WebSocketEchoOptions echoOptions;
+  echoOptions.AddTo(app);
   CLI11_PARSE(app, argc, argv);
 
   // Blocked here so that only the wait below takes them.
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
       server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
     }
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
+    const auto echoes = echoOptions.Start(std::cout);
     int signal = 0;
     sigwait(&signals, &signal);
     server.Stop();
