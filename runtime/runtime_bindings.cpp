@@ -13,6 +13,7 @@ namespace Framework {
 
 void DescribeDownloads(base::Registry& types);
 void DescribePatch(base::Registry& types);
+void DescribeNetStream(base::Registry& types);
 
 namespace {
 
@@ -37,6 +38,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeAssets);
   types.Include(DescribeDownloads);
   types.Include(DescribePatch);
+  types.Include(DescribeNetStream);
 }
 
 }  // namespace Framework

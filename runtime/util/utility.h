@@ -9,6 +9,7 @@
 
 #include "platform/base/data/bytes.h"
 #include "platform/base/data/date_time.h"
+#include "platform/base/tasks/task.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
 
@@ -63,6 +64,17 @@ class Utility {
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
                                           int length);
+
+  // Host and port of "host:port". The host keeps a scheme ("ws://10.0.0.5:8080" gives
+  // "ws://10.0.0.5" and 8080); without a port it is 443 for "https" anywhere or a "wss://" start,
+  // else 80. A port that is not a decimal 32-bit number throws.
+  static std::pair<std::string, int> ParseEndPoint(const std::string& endPoint);
+  // The address of a literal (IPv4, IPv6, bracketed IPv6) at once; of a name from the cache,
+  // refreshed behind the answer, or else from a lookup. Nothing when there is none.
+  static base::Task<std::optional<std::string>> ParseIPAddress(std::string ip);
+  // Looks the name up without its scheme, for at most 3 s, and answers from the cache, which the
+  // lookup fills under the text as it was asked for, even when it ends late.
+  static base::Task<std::optional<std::string>> ParseDNS(std::string domain);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {
