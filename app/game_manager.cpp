@@ -20,6 +20,7 @@
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
+#include "runtime/net/net_stream_client.h"
 #include "runtime/patch/patch_manager.h"
 
 namespace Game {
@@ -102,6 +103,7 @@ void GameManager::AddComponents() {
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
   AddComponent<HTTPRequestSender>();
+  AddComponent<NetStreamClient>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

@@ -34,20 +34,6 @@ base::Task<std::vector<std::string>> LookUpHost(std::string host, AddressFamily 
   co_return co_await base::RunOnPool([host, family] { return LookUpHostNow(host, family); });
 }
 
-std::optional<std::string> ParseIpLiteral(const std::string& text) {
-  in6_addr raw{};
-  char normal[INET6_ADDRSTRLEN] = {};
-  if (::inet_pton(AF_INET, text.c_str(), &raw) == 1) {
-    return ::inet_ntop(AF_INET, &raw, normal, sizeof normal) ? std::optional<std::string>(normal)
-                                                             : std::nullopt;
-  }
-  if (::inet_pton(AF_INET6, text.c_str(), &raw) == 1) {
-    return ::inet_ntop(AF_INET6, &raw, normal, sizeof normal) ? std::optional<std::string>(normal)
-                                                              : std::nullopt;
-  }
-  return std::nullopt;
-}
-
 std::string OwnHostName() {
   char name[256] = {};
   if (::gethostname(name, sizeof name - 1) != 0) return {};

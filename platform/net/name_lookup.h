@@ -20,9 +20,6 @@ base::Task<std::vector<std::string>> LookUpHost(std::string host,
 std::vector<std::string> LookUpHostNow(const std::string& host,
                                        AddressFamily family = AddressFamily::Any);
 
-// The address in its usual text form when the text is an IPv4 or IPv6 literal, without brackets.
-std::optional<std::string> ParseIpLiteral(const std::string& text);
-
 // This device's own host name.
 std::string OwnHostName();
 

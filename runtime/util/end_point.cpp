@@ -6,6 +6,7 @@
 #include "platform/base/tasks/delay.h"
 #include "platform/base/text/strings.h"
 #include "platform/net/name_lookup.h"
+#include "platform/net/tcp_stream.h"
 #include "runtime/util/utility.h"
 
 namespace Framework {
@@ -78,7 +79,7 @@ std::pair<std::string, int> Utility::ParseEndPoint(const std::string& endPoint) 
 }
 
 Task<std::optional<std::string>> Utility::ParseIPAddress(std::string ip) {
-  if (auto literal = net::ParseIpLiteral(Unbracketed(ip))) co_return literal;
+  if (auto literal = net::ParseIpLiteral(ip)) co_return literal;
   if (auto cached = base::Global<DnsCache>().Find(ip)) {
     ParseDNS(ip).LogFailure();
     co_return cached;

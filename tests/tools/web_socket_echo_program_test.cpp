@@ -49,15 +49,14 @@ TEST_F(WebSocketEchoProgramTest, ItEchoesOverWebSocketWithAndWithoutTls) {
   ChildProcess server(
       {DEV_SERVER_PROGRAM, "--wss-certificate", Path("cert.pem"), "--wss-key", Path("key.pem")},
       Path(""));
-  server.WaitForOutput("\n", 3);
+  server.WaitForOutput("\n", 4);
   const std::string output = server.Output();
   std::smatch plain, secure;
-  ASSERT_TRUE(std::regex_search(
-      output, plain, std::regex("game server \\(WebSocket\\) on (ws://127.0.0.1:\\d+)\n")))
+  ASSERT_TRUE(std::regex_search(output, plain,
+                                std::regex("game server listening on (ws://127.0.0.1:\\d+)\n")))
       << output;
-  ASSERT_TRUE(std::regex_search(
-      output, secure,
-      std::regex("game server \\(WebSocket over TLS\\) on (wss://127.0.0.1:\\d+)\n")))
+  ASSERT_TRUE(std::regex_search(output, secure,
+                                std::regex("game server listening on (wss://127.0.0.1:\\d+)\n")))
       << output;
   EXPECT_EQ(Echo(plain[1].str()), std::string("\0echo", 5));
   base::Settings<net::NetSettings>().caFile = Path("cert.pem");  // the one it made

@@ -5,22 +5,29 @@
 #include <iostream>
 
 #include "tools/dev-server/dev_server.h"
+#include "tools/dev-server/game_server.h"
 #include "tools/dev-server/web_socket_echo_options.h"
 
 int main(int argc, char** argv) {
   CLI::App app(
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
-      "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
+      "fills), POST /post/..., which records what it receives, and game servers that echo "
+      "every frame they receive over TCP, WebSocket and, with --wss-certificate, WebSocket over "
+      "TLS. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Prints the address it "
-      "listens on, and where its echoing WebSocket game servers do (over TLS with "
-      "--wss-certificate).",
+      "listens on and those of the game servers.",
       "dev-server");
   std::string cdn;
   int port = 0;
+  int gamePort = 0;
   std::vector<std::string> faults;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
+      ->capture_default_str();
+  app.add_option("--game-port", gamePort,
+                 "the port on 127.0.0.1 of the game server, which echoes every frame it receives "
+                 "over TCP; 0 picks a free one")
       ->capture_default_str();
   app.add_option("--fault", faults,
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
@@ -46,10 +53,13 @@ int main(int argc, char** argv) {
       }
       server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
     }
+    devserver::GameServer game;
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
+    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
     const auto echoes = echoOptions.Start(std::cout);
     int signal = 0;
     sigwait(&signals, &signal);
+    game.Stop();
     server.Stop();
   } catch (const std::exception& error) {
     std::cerr << "dev-server: " << error.what() << "\n";
