@@ -11,7 +11,7 @@ using devserver::WebSocketEcho;
 
 namespace {
 
-// What the transport told its client, from whichever thread it did.
+// What the transport told its client, and whether it did so on the main thread.
 class Heard : public INetStreamClientImplListener {
  public:
   void LogFormat(std::string_view pattern, base::Args args) override {
@@ -41,12 +41,13 @@ class Heard : public INetStreamClientImplListener {
   std::function<void()> afterSuccess;
   std::function<void(const std::string&)> takeOrThrow;
   std::vector<std::string> logs, errors, received;
-  int successes = 0;
+  int successes = 0, offMain = 0;
 
  private:
   template <class F>
   void Add(F change) {
     std::lock_guard lock(mutex);
+    if (!base::IsMainThread()) ++offMain;
     change();
   }
   std::mutex mutex;
@@ -101,6 +102,7 @@ TEST_F(WebSocketClientTest, TenThousandPayloadsArriveOnceAndInOrderOverWsAndWss)
     RunUntil([&] { return heard.Read([&] { return heard.received.size(); }) == kCount; });
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(heard.received[i], Payload(i)) << i;
     EXPECT_TRUE(heard.errors.empty());
+    EXPECT_EQ(heard.offMain, 0);
     client.SetListener(nullptr);
     client.Disconnect();
   }

@@ -53,10 +53,11 @@ class EchoConnection : public Connection,
     }
   }
 
+  // A connection still shaking hands closes as soon as it has.
   void CloseWith(websocket::close_reason reason) override {
-    if (!_accepted || _closing) return;
+    if (_closing) return;
     _closing = reason;
-    if (!_writing) Close();
+    if (_accepted && !_writing) Close();
   }
 
   void Abort() override {
@@ -71,6 +72,7 @@ class EchoConnection : public Connection,
     _socket.async_accept([self = this->shared_from_this()](const ErrorCode& error) {
       if (error) return;
       self->_accepted = true;
+      if (self->_closing) return self->Close();
       self->Read();
     });
   }
