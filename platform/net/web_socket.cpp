@@ -138,16 +138,16 @@ class WebSocket::Session : public std::enable_shared_from_this<Session> {
         _context(Global<IoThread>().GetContext()) {}
   virtual ~Session() = default;
 
+  // What the handle posts holds the session weakly: a session that nothing else holds has no
+  // socket to act on, and after a reset of the process nothing posted keeps one alive.
   void Open() {
     if (_started.exchange(true)) return;
-    asio::post(*_context, [self = shared_from_this()] { self->Start(); });
+    Post([](Session& self) { self.Start(); });
   }
   bool IsOpen() const { return _open; }
   void SendBinary(std::string bytes) {
     if (!_open) return;
-    asio::post(*_context, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
-      self->Queue(std::move(bytes));
-    });
+    Post([bytes = std::move(bytes)](Session& self) mutable { self.Queue(std::move(bytes)); });
   }
   void Close() {
     {
@@ -155,7 +155,7 @@ class WebSocket::Session : public std::enable_shared_from_this<Session> {
       _closed = true;
     }
     _open = false;
-    asio::post(*_context, [self = shared_from_this()] { self->Shut(); });
+    Post([](Session& self) { self.Shut(); });
   }
 
  protected:
@@ -163,6 +163,13 @@ class WebSocket::Session : public std::enable_shared_from_this<Session> {
   virtual void Start() = 0;
   virtual void Queue(std::string bytes) = 0;
   virtual void Shut() = 0;
+
+  template <class Action>
+  void Post(Action action) {
+    asio::post(*_context, [weak = weak_from_this(), action = std::move(action)]() mutable {
+      if (const auto self = weak.lock()) action(*self);
+    });
+  }
 
   template <class Handler, class... Args>
   void Notify(const Handler& handler, Args&&... args) {
