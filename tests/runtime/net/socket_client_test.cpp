@@ -104,12 +104,14 @@ TEST_F(SocketClientTest, NamesResolveAndEveryFailureBecomesAConnectError) {
   for (int i = 0; i < 30; ++i) Step();
   EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
 
+  RunUntil([&] { return server.Accepted() == 2; });  // the server may see it after the client
   server.CloseConnections();
   RunUntilStatus(NetStreamStatus::ConnectError);
   EXPECT_TRUE(Logged("Connect error: the server closed the connection"));
 
   Connect();
   RunUntilStatus(NetStreamStatus::Connected);
+  RunUntil([&] { return server.Accepted() == 3; });
   server.Inject("XM" + std::string(30, '\0'));  // no frame, and the rest can never be cut
   server.Inject(std::string(65536, 'z'));
   RunUntilStatus(NetStreamStatus::ConnectError);
