@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   // The first byte chooses the cipher and the slice sizes, the second scales them.
   const bool cipher = data[0] & 1;
-  const size_t slice = 1 + (size_t{data[0] >> 1} << (data[1] % 10));
+  const size_t slice = 1 + (static_cast<size_t>(data[0] >> 1) << (data[1] % 10));
   const std::string_view stream(reinterpret_cast<const char*>(data) + 2, size - 2);
 
   auto builder = std::make_shared<Framework::PacketBuilder>();
