@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstring>
-
 #include "platform/base/system/global.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/util/utility.h"
@@ -193,7 +191,7 @@ void NetStreamClient::DropConnection() {
   transport->SetListener(nullptr);
   transport->Disconnect();
   std::lock_guard lock(_receiveMutex);
-  _receiveLength = 0;
+  _reader.Clear();
 }
 
 bool NetStreamClient::IsCurrent(const INetStreamClientImpl* client) const {
@@ -221,21 +219,27 @@ void NetStreamClient::Notify(const INetStreamClientImpl* client, NetStreamStatus
 
 void NetStreamClient::OnConnectSuccess(INetStreamClientImpl& client) {
   std::shared_ptr<INetStreamClientImpl> transport;
-  base::CancelSource cancel;
-  auto queue = std::make_shared<SendQueue>();
   {
     std::lock_guard lock(_mutex);
     if (_transport.get() != &client) return;
     transport = _transport;
-    if (!_cancel) _cancel.emplace();
-    cancel = *_cancel;
-    _sendQueue = queue;
   }
-  Notify(&client, NetStreamStatus::Connected);
-  // The writer starts on the main thread after the scripts have heard of the connection.
-  Queue([this, transport, cancel, queue] {
+  // The new send queue is in place on the main thread just before the scripts hear of the
+  // connection: what they sent before then went to the old queue, whatever the transport's thread
+  // was doing, and what they send from the callback on goes out.
+  Queue([this, transport] {
+    base::CancelSource cancel;
+    auto queue = std::make_shared<SendQueue>();
+    {
+      std::lock_guard lock(_mutex);
+      if (_transport != transport) return;
+      if (!_cancel) _cancel.emplace();
+      cancel = *_cancel;
+      _sendQueue = queue;
+    }
     WriteLoop(base::Ref<NetStreamClient>(this), transport, cancel, queue, _builder).LogFailure();
   });
+  Notify(&client, NetStreamStatus::Connected);
 }
 
 void NetStreamClient::OnConnectError(INetStreamClientImpl& client, const std::string& reason) {
@@ -248,44 +252,10 @@ void NetStreamClient::OnReceive(INetStreamClientImpl& client, const char* buffer
                                 size_t bufferStartIndex, size_t bufferLength) {
   std::lock_guard lock(_receiveMutex);
   if (!IsCurrent(&client)) return;
-  // A slice that does not fit is taken as far as it does; cutting packets makes room for more.
-  for (size_t taken = 0; taken < bufferLength;) {
-    const size_t room = kReceiveCacheSize - _receiveLength;
-    if (room == 0) {
-      OnConnectError(client, "receive buffer full");
-      return;
-    }
-    const size_t count = std::min(room, bufferLength - taken);
-    std::memcpy(_receiveCache->data() + _receiveLength, buffer + bufferStartIndex + taken, count);
-    _receiveLength += count;
-    taken += count;
-    CutPackets(client);
-  }
-}
-
-void NetStreamClient::CutPackets(INetStreamClientImpl& client) {
-  char* cache = _receiveCache->data();
-  size_t position = 0;
-  // Whatever happens, the packets that were handed on leave the cache, so none goes twice.
-  const auto keepRest = [&] {
-    if (position == 0) return;
-    std::memmove(cache, cache + position, _receiveLength - position);
-    _receiveLength -= position;
-  };
-  try {
-    while (true) {
-      const size_t available = _receiveLength - position;
-      const int64_t length = _builder->TryParsePacketLength(cache, position, available);
-      if (length <= 0 || static_cast<uint64_t>(length) > available) break;
-      base::Bytes payload = _builder->Parse(cache, position, static_cast<size_t>(length));
-      position += static_cast<size_t>(length);
-      NotifyReceive(client, std::move(payload));
-    }
-  } catch (...) {
-    keepRest();
-    throw;
-  }
-  keepRest();
+  const bool taken =
+      _reader.Receive(buffer + bufferStartIndex, bufferLength,
+                      [&](base::Bytes payload) { NotifyReceive(client, std::move(payload)); });
+  if (!taken) OnConnectError(client, "receive buffer full");
 }
 
 void NetStreamClient::NotifyReceive(INetStreamClientImpl& client, base::Bytes payload) {

@@ -15,6 +15,7 @@
 #include "runtime/host/framework_component.h"
 #include "runtime/net/net_stream_interfaces.h"
 #include "runtime/net/packet_builder.h"
+#include "runtime/net/packet_reader.h"
 
 namespace Framework {
 
@@ -27,7 +28,6 @@ class NetStreamClient : public FrameworkComponent,
                         public INetStreamClient,
                         public INetStreamClientImplListener {
  public:
-  static constexpr size_t kReceiveCacheSize = 65536;
   static inline base::Ref<NetStreamClient> Instance;
 
   // (connection id, payload) and (connection id, status), on the main thread.
@@ -95,8 +95,6 @@ class NetStreamClient : public FrameworkComponent,
   // Queues the status for the scripts unless it is the one they have.
   void Notify(const INetStreamClientImpl* client, NetStreamStatus status);
   void NotifyReceive(INetStreamClientImpl& client, base::Bytes payload);
-  // Cuts every whole packet out of the cache, front to back, and keeps the rest.
-  void CutPackets(INetStreamClientImpl& client);
   void Queue(Action action);
   static base::Task<> WriteLoop(base::Ref<NetStreamClient> self,
                                 std::shared_ptr<INetStreamClientImpl> transport,
@@ -116,11 +114,9 @@ class NetStreamClient : public FrameworkComponent,
   std::shared_ptr<SendQueue> _sendQueue;
   std::vector<Action> _notifyQueue;
 
-  // The current transport's reader owns the cache; one reader at a time.
+  // The current transport's reader owns it; one reader at a time.
   std::mutex _receiveMutex;
-  std::unique_ptr<std::array<char, kReceiveCacheSize>> _receiveCache =
-      std::make_unique<std::array<char, kReceiveCacheSize>>();
-  size_t _receiveLength = 0;
+  PacketReader _reader{_builder};
   std::vector<Action> _running;  // main thread: the actions of this frame
 };
 

@@ -33,44 +33,40 @@ int64_t CheckedFrameLength(int32_t payloadLength) {
 
 }  // namespace
 
-bool PacketBuilder::usingCrypt() const { return Current().on; }
+bool PacketBuilder::usingCrypt() const { return _on; }
 
-void PacketBuilder::usingCrypt(bool value) {
+void PacketBuilder::usingCrypt(bool value) { _on = value; }
+
+std::optional<std::string> PacketBuilder::cryptoKey() const {
   std::lock_guard lock(_mutex);
-  _cipher.on = value;
+  return _key;
 }
-
-std::optional<std::string> PacketBuilder::cryptoKey() const { return Current().key; }
 
 void PacketBuilder::cryptoKey(std::optional<std::string> value) {
   std::lock_guard lock(_mutex);
-  _cipher.key = std::move(value);
+  _key = std::move(value);
+  ++_keyVersion;
 }
 
-PacketBuilder::Cipher PacketBuilder::Current() const {
-  std::lock_guard lock(_mutex);
-  return _cipher;
-}
-
-PacketTransform* PacketBuilder::TransformFor(std::unique_ptr<PacketTransform>& slot,
-                                             const std::optional<std::string>& key, bool encrypts) {
-  if (!key || key->empty()) return nullptr;
-  if (!slot || slot->KeyText() != *key) {
-    slot.reset();
-    slot = std::make_unique<PacketTransform>(*key, encrypts);
-  }
-  return slot.get();
+PacketTransform* PacketBuilder::TransformFor(Slot& slot, bool encrypts) {
+  const uint64_t version = _keyVersion;
+  if (slot.version == version) return slot.transform.get();
+  const std::optional<std::string> key = cryptoKey();
+  slot.transform.reset();
+  // A key that gives no cipher is tried, and its failure logged, again on every frame.
+  if (key && !key->empty()) slot.transform = std::make_unique<PacketTransform>(*key, encrypts);
+  slot.version = version;
+  return slot.transform.get();
 }
 
 base::Bytes PacketBuilder::Build(const char* buffer, size_t startIndex, size_t length) {
-  const Cipher cipher = Current();
   std::span<const char> payload(buffer + startIndex, length);
-  if (cipher.on) {
+  if (_on) {
     std::span<char> out(*_encryptBuffer);
+    PacketTransform* transform = TransformFor(_encryptor, true);
     const size_t size =
-        TransformFor(_encryptor, cipher.key, true)
-            ? _encryptor->Run(payload, out)
-            : AESPacketCrypto::Encrypt(payload, 0, payload.size(), out, 0, std::nullopt);
+        transform ? transform->Run(payload, out)
+                  : AESPacketCrypto::Encrypt(payload, 0, payload.size(), out, 0, std::nullopt);
     payload = out.first(size);
   }
   if (payload.size() > size_t{INT32_MAX} - PACK_HEAD_LENGTH) {
@@ -94,13 +90,12 @@ base::Bytes PacketBuilder::Parse(const char* buffer, size_t startIndex, size_t l
   if (static_cast<int64_t>(length) < frameLength) throw base::Error("incomplete packet");
   const std::span<const char> payload(start + PACK_HEAD_LENGTH, frameLength - PACK_HEAD_LENGTH);
 
-  const Cipher cipher = Current();
-  if (!cipher.on) return base::Bytes(payload.data(), payload.size());
+  if (!_on) return base::Bytes(payload.data(), payload.size());
   std::span<char> out(*_decryptBuffer);
+  PacketTransform* transform = TransformFor(_decryptor, false);
   const size_t size =
-      TransformFor(_decryptor, cipher.key, false)
-          ? _decryptor->Run(payload, out)
-          : AESPacketCrypto::Decrypt(payload, 0, payload.size(), out, 0, std::nullopt);
+      transform ? transform->Run(payload, out)
+                : AESPacketCrypto::Decrypt(payload, 0, payload.size(), out, 0, std::nullopt);
   return base::Bytes(out.data(), size);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -28,22 +30,24 @@ class PacketBuilder : public base::Object, public INetStreamPacketBuilder {
   int64_t TryParsePacketLength(const char* buffer, size_t startIndex, size_t length) override;
 
  private:
-  struct Cipher {
-    bool on = false;
-    std::optional<std::string> key;
+  // A direction's own transform for the key of one version; none for the default key, whose
+  // shared transform AESPacketCrypto keeps.
+  struct Slot {
+    std::unique_ptr<PacketTransform> transform;
+    uint64_t version = UINT64_MAX;
   };
-  Cipher Current() const;
-  // The builder's own transform for the key, remade when the key changes. An absent key is the
-  // default one, whose shared transform AESPacketCrypto keeps.
-  static PacketTransform* TransformFor(std::unique_ptr<PacketTransform>& slot,
-                                       const std::optional<std::string>& key, bool encrypts);
+  PacketTransform* TransformFor(Slot& slot, bool encrypts);
 
-  mutable std::mutex _mutex;  // the switch and key: scripts write them while frames go by
-  Cipher _cipher;
+  // Scripts switch and change the key while frames go by; a frame reads the switch and the key's
+  // version without the lock, and takes it only to see a new key.
+  std::atomic<bool> _on = false;
+  std::atomic<uint64_t> _keyVersion = 0;
+  mutable std::mutex _mutex;
+  std::optional<std::string> _key;
 
   // Build runs in the writer and Parse in the reader, each one at a time, so each direction has
   // its own buffer and transform.
-  std::unique_ptr<PacketTransform> _encryptor, _decryptor;
+  Slot _encryptor, _decryptor;
   std::unique_ptr<std::array<char, kBufferSize>> _encryptBuffer =
       std::make_unique<std::array<char, kBufferSize>>();
   std::unique_ptr<std::array<char, kBufferSize>> _decryptBuffer =

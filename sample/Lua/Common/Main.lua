@@ -1,6 +1,7 @@
 -- The sample's entry. The client runs this file, then calls Main; a restart runs both again on the
 -- same Lua state, after DestroyGame.
 local Content = require("Common.Content")
+local Echo = require("Common.Echo")
 local Update = require("Common.Update")
 
 local function Say(format, ...)
@@ -14,20 +15,23 @@ function Main()
       Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
   Say(Content.greeting)
 
-  Update.Run(function(outcome, detail)
-    if outcome == "restarting" then
-      Say("content %s is in place; restarting on it", detail)
-      Game.GameManager.Instance:RestartGame()
-      return
-    end
-    -- A game would go on here with the content it has, and try again at its next start; the
-    -- sample's tour ends.
-    if outcome == "current" then
-      Say("the content is the newest; the tour is over")
-    else
-      Say("no update this time: %s", detail)
-    end
-    Engine.Application.Quit(0)
+  Echo.Run(function(outcome, detail)
+    Say("game server: %s (%s)", outcome, detail)
+    Update.Run(function(outcome, detail)
+      if outcome == "restarting" then
+        Say("content %s is in place; restarting on it", detail)
+        Game.GameManager.Instance:RestartGame()
+        return
+      end
+      -- A game would go on here with the content it has, and try again at its next start; the
+      -- sample's tour ends.
+      if outcome == "current" then
+        Say("the content is the newest; the tour is over")
+      else
+        Say("no update this time: %s", detail)
+      end
+      Engine.Application.Quit(0)
+    end)
   end)
 end
 

@@ -104,12 +104,14 @@ TEST_F(SocketClientTest, NamesResolveAndEveryFailureBecomesAConnectError) {
   for (int i = 0; i < 30; ++i) Step();
   EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
 
+  RunUntil([&] { return server.Accepted() == 2; });  // the server may see it after the client
   server.CloseConnections();
   RunUntilStatus(NetStreamStatus::ConnectError);
   EXPECT_TRUE(Logged("Connect error: the server closed the connection"));
 
   Connect();
   RunUntilStatus(NetStreamStatus::Connected);
+  RunUntil([&] { return server.Accepted() == 3; });
   server.Inject("XM" + std::string(30, '\0'));  // no frame, and the rest can never be cut
   server.Inject(std::string(65536, 'z'));
   RunUntilStatus(NetStreamStatus::ConnectError);
@@ -135,10 +137,16 @@ TEST_F(SocketClientTest, MisuseRaisesToTheScriptOrIsDropped) {
   // Ids go on from the attempts that raised.
   EXPECT_EQ(Statuses(), "3:1 3:3 4:1 4:2");
 
+  // A payload that cannot be framed fails the write, which drops the connection.
+  lua.DoString("client.usingCrypt = true client.cryptoKey = 'twelve chars' client:Send('x')");
+  RunUntilStatus(NetStreamStatus::ConnectError);
+  EXPECT_TRUE(Logged("Write to socket error: a packet key has 16, 24 or 32 characters"));
+  EXPECT_EQ(Statuses(), "3:1 3:3 4:1 4:2 4:3");
+
   lua.DoString("client:Disconnect() client:Reconnect()");
   for (int i = 0; i < 3; ++i) Step();
   EXPECT_EQ(Client().status(), NetStreamStatus::Idle);
-  EXPECT_EQ(Statuses(), "3:1 3:3 4:1 4:2 0:0");
+  EXPECT_EQ(Statuses(), "3:1 3:3 4:1 4:2 4:3 0:0");
 }
 
 // Connect, send and disconnect in many orders, from inside the callbacks too: what a dropped
