@@ -239,6 +239,7 @@ class StreamSession : public WebSocket::Session {
   void Shut() override {
     if (_ended) return;
     _ended = true;
+    _open = false;  // a handshake that ended just before this had opened it again
     _resolver.cancel();
     if (_handshaken && _outgoing.empty()) {
       _socket.async_close(websocket::close_code::normal,
