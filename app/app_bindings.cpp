@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "game/game.h"
 #include "platform/base/types/registry.h"
+#include "services/device_services.h"
 
 namespace Game {
 
@@ -21,7 +22,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
-  types.Include(Game::DescribeGame);
+  types.Include(Framework::DescribeDeviceServices);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

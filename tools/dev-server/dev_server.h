@@ -7,6 +7,7 @@
 //   POST /_dev/fault             the form path=P&KEY=VALUE... orders a fault (keys as in Fault)
 //   POST /_dev/clear             clears every fault
 //   GET  /_dev/received          the recorded posts, as JSON; /_dev/received/N gives the Nth body
+//   PUT  /store/<bucket>/<key>   the object store (object_store.h); GET gives the object back
 #pragma once
 
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tools/dev-server/fault.h"
+#include "tools/dev-server/object_store.h"
 
 namespace httplib {
 class Server;
@@ -49,12 +51,15 @@ class DevServer {
   void ClearFaults();
 
   std::vector<Posted> Received() const;
+  ObjectStore& Store() { return _store; }
   // Requests for the path so far, spoiled or not.
   int Requests(const std::string& path) const;
 
  private:
   void Serve(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request, httplib::Response& response);
+  // A faulted PUT is answered with the fault and stores nothing.
+  void PutObject(const httplib::Request& request, httplib::Response& response);
   // Takes one use of the path's fault, if it has one.
   std::optional<Fault> TakeFault(const std::string& path);
   // Waits for the time or for Stop, whichever comes first. False when stopped.
@@ -72,6 +77,7 @@ class DevServer {
   std::map<std::string, Fault> _faults;
   std::map<std::string, int> _requests;
   std::vector<Posted> _received;
+  ObjectStore _store;
 };
 
 }  // namespace devserver

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
       "dev-server");
   std::string cdn;
   int port = 0;
-  std::vector<std::string> faults;
+  std::vector<std::string> faults, credentials;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
       ->capture_default_str();
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
                  "stall-seconds, cut (bytes sent), change (offset of a byte to invert), times "
                  "(requests spoiled, -1 all); e.g. /a.txt=status=503,times=1");
+  app.add_option("--store-credential", credentials,
+                 "KEYID:SECRET[:TOKEN], a key that may sign PUTs to /store/<bucket>/<key>");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked here so that only the wait below takes them.
@@ -41,6 +43,16 @@ int main(int argc, char** argv) {
         throw std::invalid_argument("--fault " + order + ": expected /PATH=KEY=VALUE,...");
       }
       server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
+    }
+    for (const std::string& credential : credentials) {
+      const size_t first = credential.find(':');
+      if (first == std::string::npos || first == 0) {
+        throw std::invalid_argument("--store-credential: expected KEYID:SECRET[:TOKEN]");
+      }
+      const size_t second = credential.find(':', first + 1);
+      server.Store().AddCredential(
+          credential.substr(0, first), credential.substr(first + 1, second - first - 1),
+          second == std::string::npos ? "" : credential.substr(second + 1));
     }
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
     int signal = 0;

@@ -1,0 +1,19 @@
+#include "game/game.h"
+#include "platform/base/types/registry.h"
+#include "services/device_services.h"
+
+namespace Game {
+void DescribeCosUploader(base::Registry& types);
+}
+
+namespace Framework {
+
+void DescribeNativeUtility(base::Registry& types);
+
+void DescribeDeviceServices(base::Registry& types) {
+  types.Include(Game::DescribeGame);
+  types.Include(DescribeNativeUtility);
+  types.Include(Game::DescribeCosUploader);
+}
+
+}  // namespace Framework
