@@ -21,6 +21,9 @@
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
+#include "services/aihelp_component.h"
+#include "services/bugly_component.h"
+#include "services/facebook_component.h"
 
 namespace Game {
 
@@ -101,7 +104,10 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  AddComponent<Game::FacebookComponent>();
+  AddComponent<Game::BuglyComponent>();
   AddComponent<HTTPRequestSender>();
+  AddComponent<Game::AIHelpComponent>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

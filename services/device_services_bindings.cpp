@@ -4,7 +4,9 @@
 
 namespace Game {
 void DescribeCosUploader(base::Registry& types);
-}
+void DescribeSocial(base::Registry& types);
+void DescribeSupport(base::Registry& types);
+}  // namespace Game
 
 namespace Framework {
 
@@ -14,6 +16,8 @@ void DescribeDeviceServices(base::Registry& types) {
   types.Include(Game::DescribeGame);
   types.Include(DescribeNativeUtility);
   types.Include(Game::DescribeCosUploader);
+  types.Include(Game::DescribeSocial);
+  types.Include(Game::DescribeSupport);
 }
 
 }  // namespace Framework

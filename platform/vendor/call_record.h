@@ -26,7 +26,8 @@ class CallRecord {
   std::vector<std::string> _calls;
 };
 
-// Runs the answer on a worker, never inside the call that asked for it.
+// Runs the answer on the stand-ins' own thread, in the order given, never inside the call that
+// asked for it.
 void Later(std::function<void()> answer);
 
 }  // namespace vendor
