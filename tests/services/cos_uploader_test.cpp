@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
@@ -87,10 +89,16 @@ TEST_F(CosUploaderTest, SignedUploadsAreStoredAndReportProgressOnTheMainThread) 
     return #progress > 0 and math.max(unpack(progress)) == 1
   )"),
             base::Value(true));
-  // No secret of the upload reaches the log.
+  // No secret of the upload reaches the log or the disk.
   for (const std::string& line : LogLines()) {
     EXPECT_THAT(line, testing::Not(testing::HasSubstr(kSecret)));
     EXPECT_THAT(line, testing::Not(testing::HasSubstr(kToken)));
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Path(""))) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = base::files::Read(entry.path().string());
+    EXPECT_EQ(bytes.find(kSecret), std::string::npos) << entry.path();
+    EXPECT_EQ(bytes.find(kToken), std::string::npos) << entry.path();
   }
 }
 

@@ -106,7 +106,7 @@ TEST_F(FacebookComponentTest, RequestsAndSharesCallBackWithTheirResults) {
 
 TEST_F(FacebookComponentTest, AnswersAfterTheComponentIsGoneAreDropped) {
   Run("social:Login({}, function() got.late = true end)");
-  engine::Destroy(base::Value(Game::FacebookComponent::Instance));
+  engine::DestroyNow(base::Value(Game::FacebookComponent::Instance));
   // The stand-in answers in order, so once a later answer is in, the login's has come too.
   std::atomic<bool> later = false;
   Social().ShareLink("", [&](vendor::ShareResult, std::string) { later = true; });

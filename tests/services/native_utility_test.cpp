@@ -5,6 +5,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/device/handheld.h"
 #include "platform/script/state.h"
 #include "services/device_services.h"
 #include "tests/support/process_test.h"
@@ -55,7 +56,9 @@ TEST_F(NativeUtilityTest, RequestsReachTheDeviceAndAmplitudesAreCutTo32Bits) {
     N.Vibrate({0, 100, 50, 200}, {255, 2147483648, 4294967297}, -1, 3)
     N.Vibrate(nil, {}, 0, 0)
     N.TerminateApp()
+    Framework.Utility.Vibrate()
   )");
+  EXPECT_EQ(engine::Handheld::Vibrations(), 1);
   const auto& device = android::DesktopDevice::Instance();
   EXPECT_THAT(device.Requests(),
               testing::ElementsAre("openAppSettings", "toStore", "terminateApp"));
