@@ -7,6 +7,7 @@
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
+#include "services/main_thread_callback.h"
 #include "services/object_storage_settings.h"
 
 namespace Game {
@@ -17,19 +18,11 @@ using Framework::LuaFunctionHelper, Framework::ThreadLoom;
 // The script's functions travel with the upload's threads, but are only called and released on
 // the main thread.
 struct Callbacks {
-  base::Function onProgress, onComplete;
+  Framework::MainThreadCallback onProgress, onComplete;
 };
-using SharedCallbacks = std::shared_ptr<const Callbacks>;
 
-SharedCallbacks Share(const base::Function& onProgress, const base::Function& onComplete) {
-  return SharedCallbacks(new Callbacks{onProgress, onComplete}, [](const Callbacks* callbacks) {
-    base::PostToMain([callbacks] { delete callbacks; });
-  });
-}
-
-void Complete(const SharedCallbacks& callbacks, bool succeeded) {
-  ThreadLoom::QueueOnMainThread(
-      [callbacks, succeeded] { LuaFunctionHelper::Call(callbacks->onComplete, succeeded); });
+void Complete(const Callbacks& callbacks, bool succeeded) {
+  ThreadLoom::QueueOnMainThread([callbacks, succeeded] { callbacks.onComplete.Call(succeeded); });
 }
 
 }  // namespace
@@ -70,13 +63,13 @@ void CosUploader::Start(net::PutObjectRequest request, const base::Function& onP
     return;
   }
   const net::ObjectStorageClient client(*_config, *_credentialProvider);
-  const SharedCallbacks callbacks = Share(onProgress, onComplete);
+  const Callbacks callbacks{Framework::MainThreadCallback(onProgress),
+                            Framework::MainThreadCallback(onComplete)};
   if (onProgress) {
     request.onProgress = [callbacks](uint64_t completed, uint64_t total) {
       const double progress =
           total == 0 ? 1.0 : static_cast<double>(completed) / static_cast<double>(total);
-      ThreadLoom::QueueOnMainThread(
-          [callbacks, progress] { LuaFunctionHelper::Call(callbacks->onProgress, progress); });
+      ThreadLoom::QueueOnMainThread([callbacks, progress] { callbacks.onProgress.Call(progress); });
     };
   }
   client.PutObjectAsync(

@@ -26,6 +26,14 @@ class MainThreadCallback {
   }
 
  private:
+  // At once on the main thread, else through its queue. A job that a closed queue drops takes
+  // the function with it, on whichever thread that happens, as at the end of the process.
+  static void Release(const base::Function* held) {
+    if (base::IsMainThread()) return delete held;
+    base::PostToMain(
+        [owner = std::shared_ptr<const base::Function>(held)]() mutable { owner.reset(); });
+  }
+
   std::shared_ptr<const base::Function> _function;
 };
 
