@@ -1,9 +1,6 @@
 #include "services/cos_uploader.h"
 
-#include <atomic>
-
 #include "platform/base/system/settings.h"
-#include "platform/base/tasks/threads.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
