@@ -1,9 +1,10 @@
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
-#include "game/game.h"
+#include "corvane/core/corvane_core.h"
 #include "platform/base/types/registry.h"
 #include "services/device_services.h"
+#include "services/services.h"
 
 namespace Game {
 
@@ -23,6 +24,8 @@ namespace app {
 
 void DescribeApp(base::Registry& types) {
   types.Include(Framework::DescribeDeviceServices);
+  types.Include(Game::DescribeServices);
+  types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

@@ -1,9 +1,11 @@
 #include "app/game_manager.h"
 
 #include "app/boot_settings.h"
+#include "corvane/core/context/cor_vane_context.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
+#include "game/utility.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
@@ -21,9 +23,16 @@
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
+#include "services/ad_mob_component.h"
+#include "services/adjust_component.h"
 #include "services/aihelp_component.h"
 #include "services/bugly_component.h"
+#include "services/daza_component.h"
 #include "services/facebook_component.h"
+#include "services/firebase_component.h"
+#include "services/local_notification_component.h"
+#include "services/max_component.h"
+#include "services/mist_play_component.h"
 
 namespace Game {
 
@@ -33,6 +42,8 @@ void GameManager::OnWake() {
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();
+  // The SDK exists before any service; its plugins join it here as they are built.
+  QuenMoor::CorVane::Core::CorVaneContext::Instance();
 }
 
 void GameManager::OnStart() { StartRoutine(StartUp()); }
@@ -94,6 +105,7 @@ Routine GameManager::Boot() {
   }
   co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
+  QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();
 }
 
 void GameManager::AddComponents() {
@@ -104,9 +116,19 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  AddComponent<Game::FirebaseComponent>();
   AddComponent<Game::FacebookComponent>();
+  if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();
+  if (Game::Utility::IsAmazon()) {
+    AddComponent<Game::AdMobComponent>();
+  } else if (!Game::Utility::IsHuaWei()) {
+    AddComponent<Game::MAXComponent>();
+  }
   AddComponent<Game::BuglyComponent>();
+  AddComponent<Game::AdjustComponent>();
+  AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
+  AddComponent<LocalNotificationComponent>();
   AddComponent<Game::AIHelpComponent>();
 }
 

@@ -1,6 +1,6 @@
-// What a desktop stand-in of an outside service keeps of the calls made to it, for a person or a
-// test to read, and its way of answering later, on another thread, as the real services do.
-// Safe on any thread.
+// What a desktop stand-in of an outside service was asked to do, one line per call, for a person
+// trying a flow or a test to read, and its way of answering later, on another thread, as the real
+// services do. Lines never hold a secret or a token. Any thread.
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 //   POST /_dev/fault             the form path=P&KEY=VALUE... orders a fault (keys as in Fault)
 //   POST /_dev/clear             clears every fault
 //   GET  /_dev/received          the recorded posts, as JSON; /_dev/received/N gives the Nth body
+//   POST /logsrv/api/...         the log server (log_server.h)
 //   PUT  /store/<bucket>/<key>   the object store (object_store.h); GET gives the object back
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "tools/dev-server/fault.h"
+#include "tools/dev-server/log_server.h"
 #include "tools/dev-server/object_store.h"
 
 namespace httplib {
@@ -50,12 +52,17 @@ class DevServer {
   void SetFault(const std::string& path, const Fault& fault);
   void ClearFaults();
 
+  // The log server's state: what it answers and what it was sent.
+  LogServer& LogSrv() { return _logServer; }
+
   std::vector<Posted> Received() const;
   ObjectStore& Store() { return _store; }
   // Requests for the path so far, spoiled or not.
   int Requests(const std::string& path) const;
 
  private:
+  friend class LogServer;
+
   void Serve(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request, httplib::Response& response);
   // A faulted PUT is answered with the fault and stores nothing.
@@ -68,6 +75,7 @@ class DevServer {
               httplib::Response& response);
 
   std::string _folder, _address;
+  LogServer _logServer;
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;
 
