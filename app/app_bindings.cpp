@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
-#include "game/game.h"
 #include "platform/base/types/registry.h"
+#include "services/services.h"
 
 namespace Game {
 
@@ -21,7 +21,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
-  types.Include(Game::DescribeGame);
+  types.Include(Game::DescribeServices);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);
