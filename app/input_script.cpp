@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/service_events.h"
 #include "platform/base/system/files.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/device/application.h"
@@ -65,6 +66,12 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     if (event.action != "down" && event.action != "up") {
       throw base::Error("a key goes down or up, not \"" + event.action + "\"");
     }
+  } else if (name == "service") {
+    expect(1, 4);
+    event.kind = Kind::Service;
+    event.action = words[2];
+    event.arguments.assign(words.begin() + 3, words.end());
+    ServiceEvents::Check(event.action, event.arguments);
   } else {
     throw base::Error("unknown event \"" + name + "\"");
   }
@@ -115,6 +122,9 @@ void InputScript::ApplyDue(double seconds) {
         break;
       case Kind::Quit:
         Application::Quit(event.code);
+        break;
+      case Kind::Service:
+        ServiceEvents::Raise(event.action, event.arguments);
         break;
       case Kind::Pointer:
         // Only the activity events listen to the pointer so far.

@@ -2,10 +2,30 @@
 -- same Lua state, after DestroyGame.
 local Content = require("Common.Content")
 local Echo = require("Common.Echo")
+local Services = require("Common.Services")
 local Update = require("Common.Update")
 
 local function Say(format, ...)
   print(string.format("[Sample] " .. format, ...))
+end
+
+-- Looks for newer content, and restarts on it or ends the tour.
+local function RunUpdate()
+  Update.Run(function(outcome, detail)
+    if outcome == "restarting" then
+      Say("content %s is in place; restarting on it", detail)
+      Game.GameManager.Instance:RestartGame()
+      return
+    end
+    -- A game would go on here with the content it has, and try again at its next start; the
+    -- sample's tour ends.
+    if outcome == "current" then
+      Say("the content is the newest; the tour is over")
+    else
+      Say("no update this time: %s", detail)
+    end
+    Engine.Application.Quit(0)
+  end)
 end
 
 function Main()
@@ -14,23 +34,10 @@ function Main()
   Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
       Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
   Say(Content.greeting)
-
-  Echo.Run(function(outcome, detail)
-    Say("game server: %s (%s)", outcome, detail)
-    Update.Run(function(outcome, detail)
-      if outcome == "restarting" then
-        Say("content %s is in place; restarting on it", detail)
-        Game.GameManager.Instance:RestartGame()
-        return
-      end
-      -- A game would go on here with the content it has, and try again at its next start; the
-      -- sample's tour ends.
-      if outcome == "current" then
-        Say("the content is the newest; the tour is over")
-      else
-        Say("no update this time: %s", detail)
-      end
-      Engine.Application.Quit(0)
+  Services.Show(function()
+    Echo.Run(function(outcome, detail)
+      Say("game server: %s (%s)", outcome, detail)
+      RunUpdate()
     end)
   end)
 end
