@@ -5,8 +5,10 @@
 
 #include "app/service_events.h"
 #include "platform/base/system/files.h"
+#include "platform/base/text/strings.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/input/keyboard.h"
 #include "services/mist_play_component.h"
 
 namespace app {
@@ -133,6 +135,11 @@ void InputScript::ApplyDue(double seconds) {
         }
         break;
       case Kind::Key:
+        if (event.action == "down") {
+          engine::Keyboard::Press(base::ToLower(event.key));
+        } else {
+          engine::Keyboard::Release(base::ToLower(event.key));
+        }
         break;
     }
   }

@@ -34,8 +34,8 @@ class InputScript {
   static InputScript Read(const std::string& path);
 
   // Applies the events that are due at `seconds`, in order: lifecycle events through
-  // engine::Application. A pointer press reaches the activity events; other pointer and key
-  // events are ignored until drawing is built.
+  // engine::Application, keys through engine::Keyboard. A pointer press reaches the activity
+  // events; other pointer events are ignored until the pointer reaches the interface.
   void ApplyDue(double seconds);
   bool IsFinished() const { return _next == _events.size(); }
 
