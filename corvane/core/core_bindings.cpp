@@ -1,7 +1,9 @@
 #include "corvane/core/async/async_utils.h"
 #include "corvane/core/config/cor_vane_core_config.h"
+#include "corvane/core/context/context_bindings.h"
 #include "corvane/core/corvane_core.h"
 #include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
+#include "corvane/core/plugin/plugin_bindings.h"
 #include "platform/android/android_settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
@@ -23,6 +25,8 @@ void DescribeCorVaneCore(base::Registry& types) {
         "QuenMoor.CorVane.Core.CorVaneLifecycleObserver");
     core.Class<AsyncUtils::AsyncUtilsUpdateProxy, engine::Behaviour>(
         "QuenMoor.CorVane.Core.AsyncUtils.AsyncUtilsUpdateProxy");
+    DescribePlugins(core);
+    DescribeContext(core);
   });
 }
 

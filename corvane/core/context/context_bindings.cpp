@@ -1,0 +1,29 @@
+#include "corvane/core/context/context_bindings.h"
+#include "corvane/core/config/cor_vane_core_config.h"
+#include "corvane/core/context/cor_vane_context.h"
+#include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
+#include "platform/base/types/registry.h"
+
+namespace QuenMoor::CorVane::Core {
+
+void DescribeContext(base::Registry& types) {
+  types.Class<CorVaneContext>("QuenMoor.CorVane.Core.CorVaneContext")
+      .StaticProperty("Instance", [] { return CorVaneContext::Instance(); })
+      .Method("AddPlugin", [](CorVaneContext& context,
+                              const base::Class* type) { return context.AddPlugin(type); })
+      .Method("GetPlugin", [](const CorVaneContext& context,
+                              const base::Class* type) { return context.GetPlugin(type); })
+      .Static("RunOnMainThreadLimited",
+              [](base::Function action) {
+                CorVaneContext::RunOnMainThreadLimited([action] { action.Call({}); });
+              })
+      .Method("StartUp", &CorVaneContext::StartUp)
+      .Method("OnGamePlayerLogin", &CorVaneContext::OnGamePlayerLogin)
+      .Method("OnGamePlayerLogout", &CorVaneContext::OnGamePlayerLogout)
+      .Method("OnUpdate", &CorVaneContext::OnUpdate)
+      .Property("config", &CorVaneContext::config)
+      .Property("pluginMgr", &CorVaneContext::pluginMgr)
+      .Property("lifecycleObserver", &CorVaneContext::lifecycleObserver);
+}
+
+}  // namespace QuenMoor::CorVane::Core
