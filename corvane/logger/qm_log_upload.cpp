@@ -136,7 +136,14 @@ base::Task<bool> QMLogManager::UploadSingleLogFileAsync(Text uid, std::string fi
       const bool answered =
           response.outcome == net::HttpOutcome::Answered &&
           ((response.status >= 200 && response.status < 300) || response.status == 304);
-      if (!answered || response.body.empty()) return;
+      if (!answered || response.body.empty()) {
+        s_logger()->Debug([&] {
+          return "upload failed: " + (response.outcome == net::HttpOutcome::Answered
+                                          ? response.statusLine
+                                          : response.error);
+        });
+        return;
+      }
       const auto parsed = Proto::Parse<Proto::LogSrvClientLogReportRsp>(response.body);
       s_logger()->Debug([&] { return "upload response: " + Proto::ToJson(parsed); });
       // Any code but 0 fails, "already reported" among them.

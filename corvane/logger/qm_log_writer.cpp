@@ -78,13 +78,14 @@ base::Task<> QMLogManager::WriteFiles(base::CancelToken token) {
     const std::string path = base::paths::Join(folder, name);
     writingFileName.Store(name);
     s_logger()->Event("Start writing to " + path);
+    // Made first, so that a flush asked for while the file opens is not lost.
+    flushToFileTrigger.Store(QMSignal::Make());
     {
       std::lock_guard lock(_fileLock);
       if (_destroyed) co_return;
       _file.Open(path);
       _fileHour = hour;
     }
-    flushToFileTrigger.Store(QMSignal::Make());
     bool moveMark = false;
 
     for (;;) {

@@ -2,6 +2,8 @@
 // time, and the unscrambled content of a log file.
 #pragma once
 
+#include <iostream>
+
 #include "corvane/core/async/async_utils.h"
 #include "corvane/logger/corvane_logger.h"
 #include "corvane/logger/qm_log_manager.h"
@@ -29,6 +31,7 @@ class LogTest : public ProcessTest {
     base::Settings<QMLoggerSettings>().scrambleKey = kKey;
     Core::AsyncUtils::Install();
     QMLoggerConfig::Initialize();
+    Core::QMLogger::SetLevel(Core::QMLogLevel::DEBUG);
   }
 
   void TearDown() override {
@@ -39,6 +42,16 @@ class LogTest : public ProcessTest {
   void Step() override {
     clock->Advance(1.0 / 60);
     engine::RunFrame(1.0 / 60);
+  }
+
+  // Shows the log when the condition never holds.
+  void RunUntil(const std::function<bool()>& condition) {
+    try {
+      ProcessTest::RunUntil(condition);
+    } catch (...) {
+      for (const auto& line : LogLines()) std::cerr << line << "\n";
+      throw;
+    }
   }
 
   std::string Logs(std::string_view below = "") const {
