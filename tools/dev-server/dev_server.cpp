@@ -60,6 +60,7 @@ DevServer::DevServer(std::string cdnFolder)
     }
     response.set_content(received[index].body, received[index].contentType);
   });
+  _logServer.Mount(*_server, *this);
   _server->Post(R"(/post(/.*)?)",
                 [this](const Request& request, Response& response) { Record(request, response); });
   _server->Get(R"(/.*)",

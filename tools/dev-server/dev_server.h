@@ -7,6 +7,7 @@
 //   POST /_dev/fault             the form path=P&KEY=VALUE... orders a fault (keys as in Fault)
 //   POST /_dev/clear             clears every fault
 //   GET  /_dev/received          the recorded posts, as JSON; /_dev/received/N gives the Nth body
+//   POST /logsrv/api/...         the log server (log_server.h)
 #pragma once
 
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tools/dev-server/fault.h"
+#include "tools/dev-server/log_server.h"
 
 namespace httplib {
 class Server;
@@ -48,11 +50,16 @@ class DevServer {
   void SetFault(const std::string& path, const Fault& fault);
   void ClearFaults();
 
+  // The log server's state: what it answers and what it was sent.
+  LogServer& LogSrv() { return _logServer; }
+
   std::vector<Posted> Received() const;
   // Requests for the path so far, spoiled or not.
   int Requests(const std::string& path) const;
 
  private:
+  friend class LogServer;
+
   void Serve(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request, httplib::Response& response);
   // Takes one use of the path's fault, if it has one.
@@ -63,6 +70,7 @@ class DevServer {
               httplib::Response& response);
 
   std::string _folder, _address;
+  LogServer _logServer;
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;
 

@@ -11,12 +11,14 @@ int main(int argc, char** argv) {
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
       "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
-      "by posting to /_dev/clear; GET /_dev/received lists the posts. Prints the address it "
+      "by posting to /_dev/clear; GET /_dev/received lists the posts. Below /logsrv/api it is "
+      "the log server (verify_device, login, pull, client_log_report). Prints the address it "
       "listens on.",
       "dev-server");
   std::string cdn;
   int port = 0;
   std::vector<std::string> faults;
+  std::string appId, appSecret;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
       ->capture_default_str();
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
                  "stall-seconds, cut (bytes sent), change (offset of a byte to invert), times "
                  "(requests spoiled, -1 all); e.g. /a.txt=status=503,times=1");
+  app.add_option("--app-id", appId,
+                 "the application id that the log server accepts; any when "
+                 "neither it nor the secret is given");
+  app.add_option("--app-secret", appSecret, "the application secret that the log server accepts");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked here so that only the wait below takes them.
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
 
   try {
     devserver::DevServer server(cdn);
+    server.LogSrv().SetApplication(appId, appSecret);
     for (const std::string& order : faults) {
       const size_t equals = order.find('=');
       if (order.empty() || order[0] != '/' || equals == std::string::npos) {

@@ -2,11 +2,16 @@
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
+#include "corvane/core/session/cor_vane_session_mgr.h"
 #include "platform/base/types/registry.h"
 
 namespace QuenMoor::CorVane::Core {
 
 void DescribeContext(base::Registry& types) {
+  types.Class<CorVaneSessionMgr>("QuenMoor.CorVane.Core.CorVaneSessionMgr")
+      .Property("accessToken",
+                [](const CorVaneSessionMgr& session) { return session.accessToken().value_or(""); })
+      .Property("isLoggedIn", &CorVaneSessionMgr::isLoggedIn);
   types.Class<CorVaneContext>("QuenMoor.CorVane.Core.CorVaneContext")
       .StaticProperty("Instance", [] { return CorVaneContext::Instance(); })
       .Method("AddPlugin", [](CorVaneContext& context,
@@ -22,6 +27,7 @@ void DescribeContext(base::Registry& types) {
       .Method("OnGamePlayerLogout", &CorVaneContext::OnGamePlayerLogout)
       .Method("OnUpdate", &CorVaneContext::OnUpdate)
       .Property("config", &CorVaneContext::config)
+      .Property("sessionMgr", &CorVaneContext::sessionMgr)
       .Property("pluginMgr", &CorVaneContext::pluginMgr)
       .Property("lifecycleObserver", &CorVaneContext::lifecycleObserver);
 }

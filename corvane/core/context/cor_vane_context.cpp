@@ -4,6 +4,7 @@
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
 #include "corvane/core/log/qm_logger.h"
+#include "corvane/core/session/cor_vane_session_mgr.h"
 #include "platform/base/system/global.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/scene/scene_object.h"
@@ -75,6 +76,7 @@ void CorVaneContext::Connect() {
   observer.OnApplicationQuitEvent.Add(handler(&CorVaneContext::OnApplicationQuit));
   {
     std::lock_guard lock(_membersLock);
+    _sessionMgr = CorVaneSessionMgr::Create(self);
     _pluginMgr = std::make_shared<CorVanePluginMgr>(self);
   }
   Enqueue(handler(&CorVaneContext::OnSetUp));
@@ -134,6 +136,9 @@ void CorVaneContext::OnStart() {
 void CorVaneContext::StartUp() {
   Logger()->Event("StartUp");
   if (const auto plugins = pluginMgr()) plugins->StartUpPlugins();
+  if (const auto session = sessionMgr()) {
+    TaskExtensions::CaptureErrors(session->StartWorker(_mainCancellation.Token()));
+  }
 }
 
 void CorVaneContext::OnGamePlayerLogin(const std::string& uid,
