@@ -152,7 +152,7 @@ void QMLogManager::Destroy() {
     int64_t time = 0;
     std::string text;
     int size = 0;
-    while (logReceiver->DequeueLogEntry(time, text, size)) _file.Write(text, _buffer, *_key);
+    while (logReceiver->DequeueLogEntry(time, text, size)) WriteLogMessage(text);
     _file.Flush();
   } catch (const std::exception& error) {
     s_logger()->Warn("The last log lines were not all written", error);

@@ -116,6 +116,8 @@ class QMLogManager : public std::enable_shared_from_this<QMLogManager> {
   bool MoveLogFile(const std::string& file, const std::string& folder, const char* message);
   // Under the file lock: every queued entry into the open file. False when no file is open.
   bool WriteQueuedEntries(bool& outOfHour);
+  // Under the file lock: one entry, scrambled through the writer's buffer.
+  void WriteLogMessage(const std::string& text);
   void CloseWritingFile();
 
   // The uploader.

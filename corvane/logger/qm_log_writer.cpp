@@ -162,11 +162,13 @@ bool QMLogManager::WriteQueuedEntries(bool& outOfHour) {
   int size = 0;
   while (logReceiver->DequeueLogEntry(time, text, size)) {
     if (!IsLogInHourTime(time, _fileHour)) outOfHour = true;
-    _file.Write(text, _buffer, *_key);
+    WriteLogMessage(text);
   }
   _file.Flush();
   return true;
 }
+
+void QMLogManager::WriteLogMessage(const std::string& text) { _file.Write(text, _buffer, *_key); }
 
 void QMLogManager::CloseWritingFile() {
   bool outOfHour = false;

@@ -23,19 +23,18 @@ MultipartForm::MultipartForm()
     : _boundary("CorVaneFormBoundary" + base::EncodeHex(base::SecureRandomBytes(16))) {}
 
 void MultipartForm::AddText(std::string_view name, std::string_view text) {
-  AddPart("form-data; name=" + Quoted(name), "text/plain; charset=utf-8", text);
+  AddPart(Quoted(name), "text/plain; charset=utf-8", text);
 }
 
 void MultipartForm::AddFile(std::string_view name, std::string_view fileName,
                             std::string_view bytes) {
-  AddPart("form-data; name=" + Quoted(name) + "; filename=" + Quoted(fileName), {}, bytes);
+  AddPart(Quoted(name) + "; filename=" + Quoted(fileName), {}, bytes);
 }
 
-void MultipartForm::AddPart(std::string_view disposition, std::string_view type,
-                            std::string_view bytes) {
+void MultipartForm::AddPart(std::string_view name, std::string_view type, std::string_view bytes) {
   _parts += "--" + _boundary + "\r\n";
-  _parts += "Content-Disposition: ";
-  _parts += disposition;
+  _parts += "Content-Disposition: form-data; name=";
+  _parts += name;
   _parts += "\r\n";
   if (!type.empty()) {
     _parts += "Content-Type: ";

@@ -31,7 +31,8 @@ class MultipartForm {
   base::Bytes Body() const;
 
  private:
-  void AddPart(std::string_view disposition, std::string_view type, std::string_view bytes);
+  // `name` is quoted already, and followed by the file name for a file.
+  void AddPart(std::string_view name, std::string_view type, std::string_view bytes);
 
   std::string _boundary;
   std::string _parts;
