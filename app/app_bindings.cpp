@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
+#include "corvane/core/corvane_core.h"
 #include "game/game.h"
 #include "platform/base/types/registry.h"
 
@@ -22,6 +23,7 @@ namespace app {
 
 void DescribeApp(base::Registry& types) {
   types.Include(Game::DescribeGame);
+  types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

@@ -8,6 +8,7 @@
 #include "app/client_options.h"
 #include "app/game_manager.h"
 #include "app/input_script.h"
+#include "corvane/core/async/async_utils.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/log.h"
 #include "platform/base/system/settings.h"
@@ -72,6 +73,8 @@ class FrameLoop {
 
   int Run() {
     Application::SetExit([this](int code) { _exitCode = code; });
+    // The SDK's main-thread dispatch comes before any other SDK code.
+    Application::BeforeFirstScene(&QuenMoor::CorVane::Core::AsyncUtils::Install);
     Application::OpeningScene();
     engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
     Log::Info("client: running the package in " + _options.package);

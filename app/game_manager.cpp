@@ -1,6 +1,7 @@
 #include "app/game_manager.h"
 
 #include "app/boot_settings.h"
+#include "corvane/core/context/cor_vane_context.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
@@ -30,6 +31,8 @@ void GameManager::OnWake() {
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();
+  // The SDK exists before any service; its plugins join it here as they are built.
+  QuenMoor::CorVane::Core::CorVaneContext::Instance();
 }
 
 void GameManager::OnStart() { StartRoutine(StartUp()); }
@@ -91,6 +94,7 @@ Routine GameManager::Boot() {
   }
   co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
+  QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();
 }
 
 void GameManager::AddComponents() {

@@ -1,5 +1,6 @@
 #include "runtime/runtime.h"
 
+#include "kq/ulib/ulib_library.h"
 #include "platform/base/types/registry.h"
 #include "runtime/assets/assets_bindings.h"
 #include "runtime/host/android_back_dispatcher.h"
@@ -31,6 +32,7 @@ void DescribeHost(base::Registry& types) {
 void DescribeRuntime(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(kq::DescribeKq);
+  types.Include(kq::ulib::DescribeUlib);
   types.Include(DescribeHost);
   types.Include(DescribeUtil);
   types.Include(DescribeLua);

@@ -10,11 +10,13 @@ namespace engine {
 
 void DescribeScene(Registry& types);
 void DescribeAssets(Registry& types);
+void DescribeAudio(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
   DescribeScene(types);
   DescribeAssets(types);
+  DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);

@@ -1,6 +1,9 @@
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
+#include "corvane/core/config/cor_vane_core_config.h"
+#include "corvane/core/context/cor_vane_context.h"
+#include "corvane/core/session/cor_vane_session_mgr.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
 #include "game/performance_tester.h"
@@ -176,6 +179,31 @@ TEST_F(BootTest, AnEmptyAddressSkipsThePreRequest) {
   RunUntil([&] { return boot->IsRunning(); });
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("PreRequest"))));
+}
+
+// The boot makes the SDK's context when it wakes and starts it after the scripts, so the session
+// logs in to the log server on its own.
+TEST_F(BootTest, TheSdkStartsAfterTheScriptsAndLogsIn) {
+  devserver::DevServer server("");
+  const std::string root = server.Start();
+  server.LogSrv().SetApplication("dice", "boot-secret");
+  auto& sdk = base::Settings<QuenMoor::CorVane::Core::CorVaneSettings>();
+  sdk.logServer = root;
+  sdk.appId = "dice";
+  sdk.appSecret = "boot-secret";
+  const auto boot = Boot();
+  const auto context = QuenMoor::CorVane::Core::CorVaneContext::Existing();
+  ASSERT_NE(context, nullptr);
+  RunUntil([&] { return boot->IsRunning(); });
+  RunUntil([&] { return context->sessionMgr()->isLoggedIn(); });
+  ASSERT_EQ(server.LogSrv().Logins().size(), 1u);
+  EXPECT_EQ(server.LogSrv().Logins()[0].deviceid(), server.LogSrv().Devices()[0]);
+  engine::Application::SetExit([](int) {});
+  engine::Application::Quit(0);
+  Step();
+  EXPECT_EQ(QuenMoor::CorVane::Core::CorVaneContext::Existing(), nullptr);
+  base::ResetProcess();
+  server.Stop();
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ class Peer {
     bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return bytes;
   }
+  // TCP: whether the other side closes the connection within the time.
+  bool SeesEnd(int ms = 5000) const {
+    char byte;
+    return Ready(Data(), ms) && ::recv(Data(), &byte, 1, 0) == 0;
+  }
   void CloseConnection() {
     ::close(_connection);
     _connection = -1;
@@ -265,7 +270,8 @@ TEST_F(SocketTest, DisconnectIsQuietDropsDataAndAbandonsALookup) {
   EXPECT_EQ(peer.Read(), "");  // the peer sees the end of the stream
   socket->Send(Bytes("into the void"));
 
-  // The lookup of a name goes on after Disconnect, but its answer is dropped.
+  // The lookup of a name goes on after Disconnect, but its answer is dropped. A resolver may answer
+  // before the Disconnect comes; then the connection it led to is closed by it.
   Peer other(SOCK_STREAM);
   socket->Connect("localhost:" + std::to_string(other.port));
   socket->Disconnect();
@@ -275,7 +281,7 @@ TEST_F(SocketTest, DisconnectIsQuietDropsDataAndAbandonsALookup) {
     Tick();
   }
   EXPECT_TRUE(heard.empty());
-  EXPECT_FALSE(other.Accept(0));
+  if (other.Accept(0)) EXPECT_TRUE(other.SeesEnd());
 
   // A reset of the timers ends a connection quietly rather than leaving it unpolled.
   Connected(other, socket);

@@ -38,6 +38,9 @@ std::shared_ptr<CorVaneContext> CorVaneContext::Instance() {
   InstanceSlot& slot = Slot();
   std::lock_guard lock(slot.lock);
   if (slot.s_instance) return slot.s_instance;
+  // Its queue is what pool threads reach the main thread through; a host that has not installed
+  // it before the first scene gets it here.
+  AsyncUtils::Install();
   const auto holder = engine::SceneObject::Create("CorVaneContextHolder");
   holder->KeepAcrossScenes();
   // The observer wakes inside this call.

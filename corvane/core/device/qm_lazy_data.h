@@ -22,7 +22,7 @@ class QMLazyData {
   template <class T>
   void AddLazy(const std::string& key, std::function<T()> factory) {
     std::lock_guard lock(_lock);
-    if (!FactoryCache.contains(key)) {
+    if (!DataCache.contains(key) && !FactoryCache.contains(key)) {
       FactoryCache[key] =
           std::make_shared<Entry>([factory = std::move(factory)] { return std::any(factory()); });
     }
@@ -36,9 +36,25 @@ class QMLazyData {
 
   template <class T>
   T Get(const std::string& key, T defaultValue = T()) {
-    const std::shared_ptr<Entry> entry = Find(key);
-    if (!entry) return defaultValue;
-    return std::any_cast<T>(entry->Value());
+    std::shared_ptr<Entry> entry;
+    {
+      std::lock_guard lock(_lock);
+      if (const auto made = DataCache.find(key); made != DataCache.end()) {
+        return std::any_cast<T>(made->second);
+      }
+      const auto found = FactoryCache.find(key);
+      if (found == FactoryCache.end()) return defaultValue;
+      entry = found->second;
+    }
+    // Outside the lock, so that the maker may read other keys; readers meanwhile wait here.
+    std::any value = entry->Value();
+    std::lock_guard lock(_lock);
+    if (const auto found = FactoryCache.find(key);
+        found != FactoryCache.end() && found->second == entry) {
+      FactoryCache.erase(found);
+      DataCache.emplace(key, value);
+    }
+    return std::any_cast<T>(value);
   }
 
   // The value made, or made now by `factory` and kept.
@@ -62,14 +78,9 @@ class QMLazyData {
     std::any _value;
   };
 
-  std::shared_ptr<Entry> Find(const std::string& key) {
-    std::lock_guard lock(_lock);
-    const auto found = FactoryCache.find(key);
-    return found == FactoryCache.end() ? nullptr : found->second;
-  }
-
-  std::mutex _lock;  // over the map only, never while a maker runs
-  // A key's entry holds its maker until the first read, then its value.
+  std::mutex _lock;  // over the maps only, never while a maker runs
+  // A key is in one of them: registered and not yet made, or made.
+  std::map<std::string, std::any> DataCache;
   std::map<std::string, std::shared_ptr<Entry>> FactoryCache;
 };
 

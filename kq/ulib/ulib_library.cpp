@@ -1,0 +1,27 @@
+#include "kq/ulib/ulib_library.h"
+
+#include "kq/kq_library.h"
+#include "kq/ulib/audio/maudio.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/engine.h"
+
+namespace kq::ulib {
+
+void DescribeAudio(base::Registry& types);
+
+const Library& UlibLibrary() {
+  static const Library& library = *[] {
+    auto* ulib = new Library("kq.ulib");
+    DescribeAudioModule(*ulib);
+    return ulib;
+  }();
+  return library;
+}
+
+void DescribeUlib(base::Registry& types) {
+  types.Include(engine::DescribeEngine);
+  types.Include(DescribeKq);
+  DescribeAudio(types);
+}
+
+}  // namespace kq::ulib
