@@ -2,6 +2,7 @@
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
+#include "corvane/logger/corvane_logger.h"
 #include "game/game.h"
 #include "platform/base/types/registry.h"
 
@@ -24,6 +25,7 @@ namespace app {
 void DescribeApp(base::Registry& types) {
   types.Include(Game::DescribeGame);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
+  types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);
