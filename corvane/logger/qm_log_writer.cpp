@@ -76,10 +76,10 @@ base::Task<> QMLogManager::WriteFiles(base::CancelToken token) {
     const std::string folder =
         owner ? GetOrCreateDirectory(base::paths::Join(logDir, *owner)) : logDir;
     const std::string path = base::paths::Join(folder, name);
-    writingFileName.Store(name);
-    s_logger()->Event("Start writing to " + path);
     // Made first, so that a flush asked for while the file opens is not lost.
     flushToFileTrigger.Store(QMSignal::Make());
+    writingFileName.Store(name);
+    s_logger()->Event("Start writing to " + path);
     {
       std::lock_guard lock(_fileLock);
       if (_destroyed) co_return;

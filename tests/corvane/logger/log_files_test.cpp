@@ -104,7 +104,7 @@ TEST_F(LogFilesTest, AnEntryOfTheNextHourStillGoesInAndClosesTheFileAndTheNumber
   Preferences::SetInt(QMLogManager::PERSIST_KEY_LOG_TIME_SPAN_INDEX, 3);
   manager = QMLogManager::Create();
   manager->StartWorker();
-  RunUntil([&] { return manager->writingFileName.Load() == "2027011508_04.q7"; });
+  EXPECT_EQ(OpenFile(), Logs("2027011508_04.q7"));
   clock->SetUtc(base::DateTime::FromFields({2027, 1, 15, 8, 59, 59, 950}));
   base::Log::Info("last of hour eight");
   clock->SetUtc(base::DateTime::FromFields({2027, 1, 15, 9, 0, 0, 100}));
