@@ -27,6 +27,20 @@ class LogTest : public ProcessTest {
 
   LogTest() {
     clock->SetUtc(base::DateTime::FromFields({2027, 1, 15, 8, 30}));
+    Prepare();
+  }
+
+  // A new run of the program on the same data folder, at the same moment.
+  void Restart() {
+    if (manager) manager->Destroy();
+    manager = nullptr;
+    base::ResetProcess();
+    CaptureLog();
+    base::Clock::Replace(clock);
+    Prepare();
+  }
+
+  void Prepare() {
     base::Settings<engine::DeviceSettings>().persistentDataPath = Path("data");
     base::Settings<QMLoggerSettings>().scrambleKey = kKey;
     Core::AsyncUtils::Install();

@@ -116,9 +116,10 @@ class LogUploadTest : public LogTest {
     base::Settings<Core::CorVaneSettings>().logServer = server.Root();
   }
   void StartWith(std::optional<std::string> token) {
+    const int before = Count("player not login");
     manager = QMLogManager::Create(nullptr, nullptr, [token] { return token; });
     // The first pass comes at once and finds nobody logged in.
-    RunUntil([&] { return Logged("player not login"); });
+    RunUntil([&] { return Count("player not login") > before; });
   }
   int Failures(const std::string& name) {
     return Preferences::GetInt(QMLogManager::PERSIST_KEY_LOG_UPLOAD_FAILED_COUNT_ + name)
@@ -126,6 +127,11 @@ class LogUploadTest : public LogTest {
   }
   int64_t At(int hour, int minute) {
     return base::DateTime::FromFields({2027, 1, 15, hour, minute}).UnixMilliseconds();
+  }
+  int Count(std::string_view text) {
+    int count = 0;
+    for (const auto& line : LogLines()) count += line.find(text) != std::string::npos;
+    return count;
   }
   bool Logged(std::string_view text) {
     for (const auto& line : LogLines()) {
@@ -215,6 +221,22 @@ TEST_F(LogUploadTest, FailuresAreCountedPerFileAcrossPassesAndAlreadyReportedIsO
   EXPECT_EQ(server.Posts().size(), 6u);
   EXPECT_TRUE(Logged("session retried 1, waitting 3s"));
   EXPECT_TRUE(Logged("session retried 2, waitting 4s"));
+}
+
+TEST_F(LogUploadTest, FailureCountsOutliveARestart) {
+  LogServer server{std::string(kAlreadyReported)};
+  WriteFile("data/Logs/5/2027011507_01.q7", "a");
+  for (int run = 1; run <= 2; ++run) {
+    if (run == 2) Restart();
+    UseServer(server);
+    StartWith("t");
+    manager->OnGamePlayerLogin("5", "p", "e");
+    manager->SetUploadWindow(At(7, 0), At(7, 30));
+    manager->uploadFilesTrigger.Load()->Raise();
+    // Three tries a pass: the second run goes on from the first one's count.
+    RunUntil([&] { return Failures("2027011507_01.q7") == 3 * run; });
+  }
+  EXPECT_EQ(server.Posts().size(), 6u);
 }
 
 TEST_F(LogUploadTest, AForcedUploadTakesTheLastTwoHoursOfEveryPlayerWithoutALogin) {
