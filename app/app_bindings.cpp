@@ -3,8 +3,8 @@
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
 #include "corvane/logger/corvane_logger.h"
-#include "game/game.h"
 #include "platform/base/types/registry.h"
+#include "services/services.h"
 
 namespace Game {
 
@@ -23,7 +23,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
-  types.Include(Game::DescribeGame);
+  types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
   types.Include([](base::Registry& types) {

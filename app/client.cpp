@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "corvane/core/async/async_utils.h"
 #include "platform/base/system/files.h"
+#include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/assets/bundle_cache.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/render/render_system.h"
+#include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 
@@ -66,6 +69,25 @@ void Prepare(const ClientOptions& options) {
   }
 }
 
+// The screen of the device settings; without a display the same frames are drawn offscreen.
+void OpenWindow(const ClientOptions& options) {
+  auto& window = Global<engine::Window>();
+  engine::WindowOptions wanted = engine::WindowOptions::ForDevice(options.headless);
+  const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!wanted.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    Log::Info("client: there is no display; drawing offscreen");
+    wanted.headless = true;
+  }
+  try {
+    window.Open(wanted);
+  } catch (const std::exception& error) {
+    if (options.headless) throw;
+    Log::Warning(std::string(error.what()) + "; drawing offscreen instead");
+    wanted.headless = true;
+    window.Open(wanted);
+  }
+}
+
 class FrameLoop {
  public:
   FrameLoop(const ClientOptions& options, InputScript input)
@@ -78,6 +100,14 @@ class FrameLoop {
     Application::OpeningScene();
     engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
     Log::Info("client: running the package in " + _options.package);
+    // The screenshot shows the last frame: the one drawn once the program is quitting.
+    if (_options.screenshot) {
+      Global<engine::RenderSystem>().onDrawn.Add(
+          [path = *_options.screenshot, taken = std::make_shared<bool>(false)] {
+            if (!Application::QuitCode() || std::exchange(*taken, true)) return;
+            engine::Screen::Capture(path);
+          });
+    }
     while (!_exitCode) {
       BeforeFrame();
       const double seconds = FrameSeconds();
@@ -139,6 +169,7 @@ int RunClient(int argc, char** argv) {
   try {
     Prepare(options);
     InputScript input = options.input ? InputScript::Read(*options.input) : InputScript();
+    OpenWindow(options);
     CatchSignals();
     code = FrameLoop(options, std::move(input)).Run();
   } catch (const std::exception& error) {

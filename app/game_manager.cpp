@@ -6,6 +6,7 @@
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
+#include "game/utility.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
@@ -23,6 +24,13 @@
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
 #include "runtime/patch/patch_manager.h"
+#include "services/ad_mob_component.h"
+#include "services/adjust_component.h"
+#include "services/daza_component.h"
+#include "services/firebase_component.h"
+#include "services/local_notification_component.h"
+#include "services/max_component.h"
+#include "services/mist_play_component.h"
 
 namespace Game {
 
@@ -107,7 +115,17 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  AddComponent<Game::FirebaseComponent>();
+  if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();
+  if (Game::Utility::IsAmazon()) {
+    AddComponent<Game::AdMobComponent>();
+  } else if (!Game::Utility::IsHuaWei()) {
+    AddComponent<Game::MAXComponent>();
+  }
+  AddComponent<Game::AdjustComponent>();
+  AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
+  AddComponent<LocalNotificationComponent>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

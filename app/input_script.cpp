@@ -6,6 +6,7 @@
 #include "platform/base/system/files.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/device/application.h"
+#include "services/mist_play_component.h"
 
 namespace app {
 namespace {
@@ -116,6 +117,11 @@ void InputScript::ApplyDue(double seconds) {
         Application::Quit(event.code);
         break;
       case Kind::Pointer:
+        // Only the activity events listen to the pointer so far.
+        if (event.action == "down" && Game::MistPlayComponent::Instance) {
+          Game::MistPlayComponent::Instance->OnPointerPressed();
+        }
+        break;
       case Kind::Key:
         break;
     }

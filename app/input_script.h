@@ -31,7 +31,8 @@ class InputScript {
   static InputScript Read(const std::string& path);
 
   // Applies the events that are due at `seconds`, in order: lifecycle events through
-  // engine::Application. Pointer and key events are ignored until drawing is built.
+  // engine::Application. A pointer press reaches the activity events; other pointer and key
+  // events are ignored until drawing is built.
   void ApplyDue(double seconds);
   bool IsFinished() const { return _next == _events.size(); }
 

@@ -10,12 +10,16 @@ namespace engine {
 
 void DescribeScene(Registry& types);
 void DescribeAssets(Registry& types);
+void DescribeRender(Registry& types);
+void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
   DescribeScene(types);
   DescribeAssets(types);
+  DescribeRender(types);
+  DescribeUI(types);
   DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "platform/base/system/files.h"
+#include "platform/engine/render/texture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_test.h"
 #include "tests/support/program_run.h"
@@ -80,6 +81,35 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   const ProgramRun quit = Client({"--package", Path("package"), "--data", Path("data"), "--fast",
                                   "--headless", "--input", Path("quit.txt")});
   EXPECT_EQ(quit.status, 4) << quit.err;
+}
+
+TEST_F(ClientTest, ItDrawsAtTheAskedSizeAndKeepsTheLastFrameAsAPicture) {
+  PackMain(R"(
+function Main()
+  local canvas = Engine.SceneObject.New("Canvas"):AddComponent(Engine.Canvas)
+  local image = Engine.SceneObject.New("Bar", canvas.transform):AddComponent(Engine.Image)
+  image.color = Engine.Color.New(1, 0, 0, 1)
+  local rect = image.rectTransform
+  rect.anchorMin = Engine.Vector2.New(0, 0)
+  rect.anchorMax = Engine.Vector2.New(1, 0)
+  rect.pivot = Engine.Vector2.New(0.5, 0)
+  rect.sizeDelta = Engine.Vector2.New(0, 10)
+  rect.anchoredPosition = Engine.Vector2.New(0, 0)
+  Engine.Application.Quit(0)  -- the frame in which it quits is still drawn
+end
+)");
+  auto arguments = Usual();
+  for (const char* more : {"--fast", "--headless", "--size", "64x48"}) {
+    arguments.push_back(more);
+  }
+  arguments.insert(arguments.end(), {"--screenshot", Path("last.png")});
+  const ProgramRun run = Client(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto shot = engine::Texture2D::Decode(files::Read(Path("last.png")), "last");
+  EXPECT_EQ(shot->Width(), 64);
+  EXPECT_EQ(shot->Height(), 48);
+  EXPECT_EQ(shot->GetPixel32(30, 5), (Color32{255, 0, 0, 255}));  // the bar along the bottom
+  EXPECT_EQ(shot->GetPixel32(30, 20), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(ClientTest, TheScriptsEndTheRunAndAFailingMainIsReportedOnOneLine) {

@@ -198,20 +198,20 @@ TEST_F(PluginTest, AsyncHooksRunOneAfterAnotherAndAFailureDoesNotStopTheWalk) {
 // plugin until it has ended.
 TEST_F(PluginTest, HooksOnThePoolKeepTheirPluginWhileTheListChanges) {
   plugins.AddPlugin<PluginA>();
-  std::atomic<int> seen = 0;
+  std::atomic<int> passes = 0;
   std::atomic<bool> stop = false;
   std::vector<std::thread> readers;
   for (int i = 0; i < 3; ++i) {
     readers.emplace_back([&] {
       while (!stop) {
-        plugins.ForEachPluginDo([&](QMPlugin& plugin) {
-          if (!plugin.IsDestroyed()) ++seen;
-        });
-        if (plugins.GetPlugin<PluginB>()) ++seen;
+        plugins.ForEachPluginDo([](QMPlugin& plugin) { EXPECT_FALSE(plugin.IsDestroyed()); });
+        if (const auto b = plugins.GetPlugin<PluginB>()) EXPECT_EQ(b->ctx(), nullptr);
+        ++passes;
       }
     });
   }
-  for (int round = 0; round < 200; ++round) {
+  // The sanitizers judge this; it goes on until the readers have overlapped it for a while.
+  for (int round = 0; round < 200 || passes < 300; ++round) {
     plugins.AddPlugin<PluginB>();
     plugins.AddPlugin<PluginC>();
     plugins.Destroy();
@@ -219,13 +219,13 @@ TEST_F(PluginTest, HooksOnThePoolKeepTheirPluginWhileTheListChanges) {
   }
   stop = true;
   for (auto& reader : readers) reader.join();
-  EXPECT_GT(seen, 0);
 }
 
 class ContextTest : public PluginTest {};
 
 TEST_F(ContextTest, TheFirstFrameInitialisesThePluginsThenLoadsTheConfiguration) {
   QMLogger::SetLevel(QMLogLevel::DEBUG);
+  std::thread([] { EXPECT_ERROR(CorVaneContext::Instance(), "made on the main thread"); }).join();
   const auto context = CorVaneContext::Instance();
   EXPECT_EQ(CorVaneContext::Instance(), context);
   EXPECT_EQ(CountLines("singleton instance created"), 1);

@@ -168,8 +168,8 @@ TEST_F(BundleTest, UnloadingDestroysOrKeepsObjectsAndTheSweepFreesTheUnheld) {
   Ref<SceneObject> template_ =
       common->LoadAsset("Panel", ClassOf<SceneObject>()).As<Ref<SceneObject>>();
   common->Unload(false);
-  EXPECT_EQ(kept->Text(), "icon pixels");
-  EXPECT_EQ(UnloadUnusedAssets(), 0);  // this test holds both
+  EXPECT_EQ(kept->Text().substr(1, 3), "PNG");  // the file as it stands
+  EXPECT_EQ(UnloadUnusedAssets(), 0);           // this test holds both
   const Ref<TextAsset> watched = kept.get();
   kept = nullptr;
   template_ = nullptr;

@@ -38,6 +38,8 @@ std::shared_ptr<CorVaneContext> CorVaneContext::Instance() {
   InstanceSlot& slot = Slot();
   std::lock_guard lock(slot.lock);
   if (slot.s_instance) return slot.s_instance;
+  // It makes scene objects, which only the main thread may.
+  if (!AsyncUtils::IsInMainThread()) throw base::Error("CorVaneContext is made on the main thread");
   // Its queue is what pool threads reach the main thread through; a host that has not installed
   // it before the first scene gets it here.
   AsyncUtils::Install();

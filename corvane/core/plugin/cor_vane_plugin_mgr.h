@@ -56,6 +56,8 @@ class CorVanePluginMgr : public base::Object {
   void ForEachPluginDo(const std::function<void(QMPlugin&)>& action) const;
   // Each plugin's task in turn, the next one started once the previous one has ended, including
   // plugins added meanwhile. Failures are logged; the task itself never fails because of them.
+  // The walk reads the list as it goes, so its caller keeps the manager until the task has ended
+  // (the context's users hold it by shared ownership).
   base::Task<> ForEachPluginDoAsync(std::function<base::Task<>(Plugin)> function) const;
 
   void InitializePlugins();

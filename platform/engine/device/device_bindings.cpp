@@ -58,8 +58,6 @@ void Application::Describe(Registry& types) {
       .StaticProperty("isFocused", &A::IsFocused)
       .Static("Quit", &A::Quit, {0});
   types.Statics("Engine.Screen")
-      .StaticProperty("width", [] { return Facts().screenWidth; })
-      .StaticProperty("height", [] { return Facts().screenHeight; })
       .StaticProperty("dpi", [] { return Facts().screenDpi; })
       .StaticProperty("safeArea", &A::SafeArea);
   types.Statics("Engine.Device")

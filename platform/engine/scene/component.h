@@ -20,6 +20,10 @@ class Component : public Object {
   // It, or its object, has been handed to Destroy and goes at the end of the frame.
   bool IsDoomed() const;
 
+  // A class derived from Transform that the object must have for this component to work; adding
+  // the component puts one in place of a plain transform first.
+  virtual const Class* NeededTransform() const { return nullptr; }
+
   static void Describe(Registry& types);
 
  private:

@@ -54,6 +54,12 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
   if (_dying) throw NullError("the object '" + _name + "' has been destroyed");
   component->_owner = this;
   if (dynamic_cast<Transform*>(component.get())) return ReplaceTransform(std::move(component));
+  if (const Class* needed = component->NeededTransform();
+      needed && _transform && !needed->IsInstance(*_transform)) {
+    auto upgrade = std::unique_ptr<Component>(static_cast<Component*>(needed->construct()));
+    upgrade->_owner = this;
+    ReplaceTransform(std::move(upgrade));
+  }
   Component& added = *_components.emplace_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) behaviour->Reconcile();
   return added;

@@ -6,6 +6,15 @@
 #include "platform/engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+// Main thread only, as the scene is.
+uint64_t changes = 0, hierarchyChanges = 0, worldVersions = 0;
+
+}  // namespace
+
+uint64_t Transform::ChangeCount() { return changes; }
+uint64_t Transform::HierarchyCount() { return hierarchyChanges; }
 
 void Transform::SetLocalPosition(Vector3 position) {
   _position = position;
@@ -49,6 +58,7 @@ const Matrix4& Transform::LocalToWorld() const {
     const Matrix4 local = Matrix4::Compose(_position, _rotation, _scale);
     const SceneObject* parent = Owner()._parent;
     _localToWorld = parent ? parent->GetTransform().LocalToWorld() * local : local;
+    _worldVersion = ++worldVersions;
   }
   return *_localToWorld;
 }
@@ -65,6 +75,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
   const Vector3 position = Position(), scale = WorldScale();
   const Quaternion rotation = Rotation();
   if (!Owner().Attach(parent ? &parent->Owner() : nullptr)) return;
+  ++hierarchyChanges;
   Invalidate();
   if (keepWorldPose) {
     SetPosition(position);
@@ -95,6 +106,7 @@ int Transform::SiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   auto& siblings = Owner().Siblings();
   if (std::erase(siblings, &Owner()) == 0) return;
+  ++hierarchyChanges;
   siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), &Owner());
 }
 
@@ -110,6 +122,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 }
 
 void Transform::Invalidate() {
+  ++changes;
   if (!_localToWorld) return;
   _localToWorld.reset();
   for (const SceneObject* child : Owner()._children) child->GetTransform().Invalidate();

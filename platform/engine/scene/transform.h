@@ -43,18 +43,30 @@ class Transform : public Component {
   // A descendant by its path of names, such as "Panel/Title"; inactive ones too.
   Ref<Transform> Find(std::string_view path) const;
 
+  // Grows with every change of any pose or parent, so that a frame can tell that nothing moved.
+  static uint64_t ChangeCount();
+  // Grows with every change of a parent or of an order of siblings.
+  static uint64_t HierarchyCount();
+  // Changes whenever LocalToWorld does.
+  uint64_t WorldVersion() const {
+    LocalToWorld();
+    return _worldVersion;
+  }
+
   static void Describe(Registry& types);
+
+ protected:
+  void Invalidate();
 
  private:
   friend class SceneObject;
-
-  void Invalidate();
 
   Vector3 _position;
   Quaternion _rotation;
   Vector3 _scale{1, 1, 1};
   // While it is stale, so are those of all descendants.
   mutable std::optional<Matrix4> _localToWorld;
+  mutable uint64_t _worldVersion = 0;
 };
 
 }  // namespace engine

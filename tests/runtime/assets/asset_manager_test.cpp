@@ -295,8 +295,8 @@ TEST_F(AssetTest, TheSweepRunsAtMostOncePerInterval) {
   auto heard = std::make_shared<Heard>();
   Load("UI/Common/Icon.png", heard);
   RunUntil([&] { return heard->calls > 0; });
-  const std::weak_ptr<engine::TextAsset> icon =
-      heard->assets.at(0).As<std::shared_ptr<engine::TextAsset>>();
+  const std::weak_ptr<engine::Asset> icon =
+      heard->assets.at(0).As<std::shared_ptr<engine::Asset>>();
   heard->assets.clear();
   // A restart lets go of the bundles but not of what was loaded from them, until the sweep.
   manager->RestartAllComponents();

@@ -1,0 +1,223 @@
+#include "platform/base/data/json.h"
+#include "platform/base/system/global.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/asset_types.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/render_system.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/window.h"
+
+namespace engine {
+
+void Texture2D::Describe(Registry& types) {
+  using T = Texture2D;
+  types.Record<Color32>("Engine.Color32")
+      .Constructor()
+      .Field("r", &Color32::r)
+      .Field("g", &Color32::g)
+      .Field("b", &Color32::b)
+      .Field("a", &Color32::a);
+  types.Enum<WrapMode>("Engine.WrapMode",
+                       {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}});
+  types.Class<T, Asset>("Engine.Texture2D");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
+      .Property("width", &T::Width)
+      .Property("height", &T::Height)
+      .Field("wrapMode", &T::wrapMode)
+      .Field("bilinear", &T::bilinear)
+      .Method("Resize", &T::Resize)
+      .Method("GetPixel", &T::GetPixel)
+      .Method("GetPixelBilinear", &T::GetPixelBilinear)
+      .Method("SetPixel", &T::SetPixel)
+      .Method("GetPixels32", &T::GetPixels32)
+      .Method("SetPixels32", &T::SetPixels32)
+      .Method("Apply", &T::Apply)
+      .Method("LoadImage", [](T& self, const Bytes& bytes) { return self.LoadImage(bytes); })
+      .Method("EncodeToPNG", &T::EncodeToPNG)
+      .Method("EncodeToJPG", &T::EncodeToJPG, {75});
+  AddAssetType(ClassOf<T>(), {".png", ".jpg", ".jpeg"},
+               [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
+}
+
+void RenderTexture::Describe(Registry& types) {
+  using T = RenderTexture;
+  types.Class<T, Texture2D>("Engine.RenderTexture");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
+      .Method("ReadPixels", &T::ReadPixels);
+}
+
+void Shader::Describe(Registry& types) {
+  types.Class<Shader, Asset>("Engine.Shader");
+  ClassOf<Shader>().construct = nullptr;
+  types.Extend<Shader>().Static("Find", &Shader::Find).Method("HasProperty", &Shader::HasProperty);
+  AddAssetType(ClassOf<Shader>(), {".shader"}, [](const AssetFile& file) -> Value {
+    return std::make_shared<Shader>(std::string(StemOf(file.name)), file.bytes);
+  });
+}
+
+void Material::Describe(Registry& types) {
+  using T = Material;
+  types.Class<T, Asset>("Engine.Material");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Static("New",
+              [](const Value& from) -> std::shared_ptr<T> {
+                if (auto* material = from.ObjectIf<T>()) return T::CopyOf(*material);
+                return std::make_shared<T>(from.As<std::shared_ptr<Shader>>());
+              },
+              {nullptr})
+      .Property("shader", &T::GetShader, &T::SetShader)
+      .Property("color", &T::GetMainColor, &T::SetMainColor)
+      .Property("mainTexture", &T::MainTexture, &T::SetMainTexture)
+      .Property(
+          "mainTextureScale", [](const T& self) { return self.GetTextureScale("_MainTex"); },
+          [](T& self, Vector2 scale) { self.SetTextureScale("_MainTex", scale); })
+      .Property(
+          "mainTextureOffset", [](const T& self) { return self.GetTextureOffset("_MainTex"); },
+          [](T& self, Vector2 offset) { self.SetTextureOffset("_MainTex", offset); })
+      .Field("renderQueue", &T::renderQueue)
+      .Method("HasProperty", &T::HasProperty)
+      .Method("GetFloat", &T::GetFloat)
+      .Method("SetFloat", &T::SetFloat)
+      .Method("GetVector", &T::GetVector)
+      .Method("SetVector", &T::SetVector)
+      .Method("GetColor", &T::GetColor)
+      .Method("SetColor", &T::SetColor)
+      .Method("GetTexture", &T::GetTexture)
+      .Method("SetTexture", &T::SetTexture)
+      .Method("GetTextureScale", &T::GetTextureScale)
+      .Method("SetTextureScale", &T::SetTextureScale)
+      .Method("GetTextureOffset", &T::GetTextureOffset)
+      .Method("SetTextureOffset", &T::SetTextureOffset);
+  AddAssetType(ClassOf<T>(), {".material"}, [](const AssetFile& file) -> Value {
+    return T::Read(ParseJson(file.bytes), std::string(StemOf(file.name)));
+  });
+}
+
+void Mesh::Describe(Registry& types) {
+  types.Class<Mesh, Asset>("Engine.Mesh")
+      .Static("New", [] { return std::make_shared<Mesh>(); })
+      .Field("vertices", &Mesh::vertices)
+      .Field("colors", &Mesh::colors)
+      .Field("uv", &Mesh::uv)
+      .Field("uv2", &Mesh::uv2)
+      .Field("normals", &Mesh::normals)
+      .Field("tangents", &Mesh::tangents)
+      .Field("triangles", &Mesh::triangles)
+      .Method("Clear", &Mesh::Clear)
+      .Method("MarkChanged", &Mesh::MarkChanged);
+}
+
+void Sprite::Describe(Registry& types) {
+  types.Class<Sprite, Asset>("Engine.Sprite");
+  ClassOf<Sprite>().construct = nullptr;
+  types.Extend<Sprite>()
+      .Static("Create", &Sprite::Create, {Vector2{0.5f, 0.5f}, 100.f, Vector4{}})
+      .Property("texture", &Sprite::GetTexture)
+      .Property("rect", &Sprite::GetRect)
+      .Property("pivot", &Sprite::Pivot)
+      .Property("border", &Sprite::Border)
+      .Property("pixelsPerUnit", &Sprite::PixelsPerUnit)
+      .Property("outerUV", &Sprite::OuterUV)
+      .Property("innerUV", &Sprite::InnerUV);
+  // A picture asked for as a sprite is one sprite of the whole picture.
+  AddAssetType(ClassOf<Sprite>(), {".png", ".jpg", ".jpeg"}, [](const AssetFile& file) -> Value {
+    auto texture = Texture2D::Decode(file.bytes, file.name);
+    const Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
+    return Sprite::Create(std::move(texture), whole);
+  });
+}
+
+void SpriteAtlas::Describe(Registry& types) {
+  using T = SpriteAtlas;
+  types.Class<T, Asset>("Engine.SpriteAtlas");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Static("New",
+              [](std::shared_ptr<Texture2D> texture) {
+                auto atlas = std::make_shared<T>();
+                atlas->SetTexture(std::move(texture));
+                return atlas;
+              })
+      .Property("texture", &T::GetTexture)
+      .Property("spriteCount", &T::SpriteCount)
+      .Method("Add", &T::Add, {Vector4{}, Vector2{0.5f, 0.5f}})
+      .Method("GetSprite", &T::GetSprite)
+      .Method("GetSprites", &T::GetSprites);
+  AddAssetType(ClassOf<T>(), {".atlas"}, [](const AssetFile& file) -> Value {
+    return T::Read(ParseJson(file.bytes), std::string(StemOf(file.name)));
+  });
+}
+
+void Camera::Describe(Registry& types) {
+  using T = Camera;
+  types.Enum<CameraClearFlags>("Engine.CameraClearFlags",
+                               {{"Skybox", CameraClearFlags::Skybox},
+                                {"SolidColor", CameraClearFlags::SolidColor},
+                                {"Depth", CameraClearFlags::Depth},
+                                {"Nothing", CameraClearFlags::Nothing}});
+  types.Record<Ray>("Engine.Ray")
+      .Field("origin", &Ray::origin)
+      .Field("direction", &Ray::direction)
+      .Method("GetPoint", &Ray::GetPoint);
+  types.Class<T, Behaviour>("Engine.Camera")
+      .StaticProperty("main", &T::Main)
+      .StaticProperty("allCameras", &T::AllCameras)
+      .Field("orthographic", &T::orthographic)
+      .Field("orthographicSize", &T::orthographicSize)
+      .Field("fieldOfView", &T::fieldOfView)
+      .Field("nearClipPlane", &T::nearClipPlane)
+      .Field("farClipPlane", &T::farClipPlane)
+      .Field("depth", &T::depth)
+      .Field("clearFlags", &T::clearFlags)
+      .Field("backgroundColor", &T::backgroundColor)
+      .Field("cullingMask", &T::cullingMask)
+      .Field("rect", &T::rect)
+      .Field("targetTexture", &T::targetTexture)
+      .Property("pixelRect", &T::PixelRect)
+      .Property("aspect", &T::Aspect)
+      .Method("WorldToScreenPoint", &T::WorldToScreenPoint)
+      .Method("ScreenToWorldPoint", &T::ScreenToWorldPoint)
+      .Method("ScreenPointToRay", &T::ScreenPointToRay);
+}
+
+void Renderer::Describe(Registry& types) {
+  using T = Renderer;
+  types.Class<T, Behaviour>("Engine.Renderer");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Field("sharedMaterials", &T::sharedMaterials)
+      .Field("sortingOrder", &T::sortingOrder)
+      .Property("sharedMaterial", &T::SharedMaterial, &T::SetSharedMaterial)
+      .Property("materials", &T::Materials, &T::SetMaterials)
+      .Property("material", &T::OwnMaterial, [](T& self, std::shared_ptr<Material> material) {
+        self.SetMaterials({std::move(material)});
+      });
+  types.Class<MeshRenderer, T>("Engine.MeshRenderer").Field("mesh", &MeshRenderer::mesh);
+}
+
+void DescribeRender(Registry& types) {
+  Texture2D::Describe(types);
+  RenderTexture::Describe(types);
+  Shader::Describe(types);
+  Material::Describe(types);
+  Mesh::Describe(types);
+  Sprite::Describe(types);
+  SpriteAtlas::Describe(types);
+  Camera::Describe(types);
+  Renderer::Describe(types);
+  types.Statics("Engine.Screen")
+      .StaticProperty("width", &Screen::Width)
+      .StaticProperty("height", &Screen::Height)
+      .StaticProperty("drawCalls", [] { return Global<RenderSystem>().DrawCalls(); })
+      .Static("ReadPixels", &Screen::ReadPixels)
+      .Static("Capture", &Screen::Capture)
+      .Static("CaptureAfterDrawing", &Screen::CaptureAfterDrawing);
+}
+
+}  // namespace engine

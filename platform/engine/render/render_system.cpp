@@ -1,0 +1,123 @@
+#include "platform/engine/render/render_system.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "platform/base/system/global.h"
+#include "platform/base/system/log.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sorting.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem() {
+  OnPhase(Phase::Draw).Add([] { Global<RenderSystem>().DrawFrame(); });
+}
+
+void RenderSystem::DrawFrame() {
+  Window& window = Global<Window>();
+  if (!window.IsOpen()) return;
+  _drawCalls = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, window.Width(), window.Height());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Camera::CollectCameras(_cameras);
+  for (const Ref<Camera>& camera : _cameras) {
+    if (!camera) continue;
+    Log::Guard([&] {
+      if (camera->targetTexture) camera->targetTexture->BindTarget();
+      DrawCamera(*camera);
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, window.Width(), window.Height());
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  onOverlay.Invoke();
+  _lastDrawCalls = _drawCalls;
+  Log::Guard([this] { onDrawn.Invoke(); });
+  if (!beforePresent.empty()) {
+    _presenting.swap(beforePresent);
+    for (const auto& job : _presenting) Log::Guard(job);
+    _presenting.clear();
+  }
+  window.Present();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+  const Rect pixels = camera.PixelRect();
+  const int x = int(pixels.x), y = int(pixels.y), width = int(pixels.width),
+            height = int(pixels.height);
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  if (camera.clearFlags == CameraClearFlags::Skybox ||
+      camera.clearFlags == CameraClearFlags::SolidColor) {
+    const Color c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  if (camera.clearFlags != CameraClearFlags::Nothing) glClear(clear);
+
+  const Matrix4 viewProjection = camera.ViewProjection();
+  Renderer::CollectEnabled(_renderers);
+  // By the render queue of the first material (lower first), then by sorting order.
+  StableSortBy(_renderers, [](const Ref<Renderer>& r) {
+    const auto material = r->SharedMaterial();
+    return std::pair{material ? material->renderQueue : 3000, r->sortingOrder};
+  });
+  for (const Ref<Renderer>& renderer : _renderers) {
+    auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());
+    if (!meshRenderer || !meshRenderer->mesh || !camera.Sees(meshRenderer->Owner().layer)) continue;
+    Log::Guard([&] {
+      GpuMesh& mesh = meshRenderer->mesh->Upload();
+      const Matrix4 mvp = viewProjection * meshRenderer->GetTransform().LocalToWorld();
+      for (const auto& material : meshRenderer->sharedMaterials) {
+        if (material) Draw(mesh, 0, mesh.IndexCount(), *material, nullptr, mvp, true);
+      }
+    });
+  }
+  onCamera.Invoke(&camera, viewProjection);
+}
+
+void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& material,
+                        Texture2D* mainTexture, const Matrix4& modelViewProjection, bool depthTest,
+                        StencilUse stencil) {
+  if (!material.Bind(mainTexture)) return;
+  const int location = material.GetShader()->Location("_MatrixMVP");
+  if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, modelViewProjection.m);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (depthTest) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDisable(GL_CULL_FACE);
+  if (stencil.op == StencilUse::Op::None) {
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    const int below = stencil.op == StencilUse::Op::Raise ? stencil.depth - 1 : stencil.depth;
+    glStencilFunc(GL_EQUAL, below, 0xff);
+    const GLenum pass = stencil.op == StencilUse::Op::Raise   ? GL_INCR
+                        : stencil.op == StencilUse::Op::Lower ? GL_DECR
+                                                              : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+  }
+  const bool colour = stencil.writeColour;
+  glColorMask(colour, colour, colour, colour);
+  mesh.Draw(first, count);
+  glColorMask(true, true, true, true);
+  ++_drawCalls;
+}
+
+}  // namespace engine

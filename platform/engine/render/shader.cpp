@@ -1,0 +1,160 @@
+#include "platform/engine/render/shader.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/system/global.h"
+#include "platform/base/system/log.h"
+#include "platform/base/text/strings.h"
+#include "platform/engine/render/gpu.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultUI = R"(
+uniform mat4 _MatrixMVP;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 colour;
+layout(location = 2) in vec2 uv0;
+out vec4 vColour;
+out vec2 vUv;
+void main() {
+  gl_Position = _MatrixMVP * vec4(position, 1.0);
+  vColour = colour * _Color;
+  vUv = uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+#endif
+#ifdef FRAGMENT
+in vec4 vColour;
+in vec2 vUv;
+out vec4 fragment;
+void main() { fragment = texture(_MainTex, vUv) * vColour; }
+#endif
+)";
+
+struct BuiltInShaders {
+  std::map<std::string, std::shared_ptr<Shader>> byName;
+};
+
+Shader::PropertyKind KindOf(std::string_view type, std::string_view name) {
+  if (type == "sampler2D") return Shader::PropertyKind::Texture;
+  if (type == "mat4") return Shader::PropertyKind::Matrix;
+  if (type == "vec4") {
+    return name.ends_with("Color") ? Shader::PropertyKind::Color : Shader::PropertyKind::Vector;
+  }
+  return Shader::PropertyKind::Float;
+}
+
+// "uniform [precision] type name;" lines; enough for the files we write, and it needs no context.
+std::map<std::string, Shader::PropertyKind> ReadUniforms(const std::string& source) {
+  std::map<std::string, Shader::PropertyKind> found;
+  for (const std::string& line : Split(source, '\n')) {
+    std::vector<std::string> words;
+    for (const std::string& word : Split(Trim(line), ' ')) {
+      if (!word.empty()) words.push_back(word);
+    }
+    if (words.size() < 3 || words[0] != "uniform") continue;
+    if (words[1] == "lowp" || words[1] == "mediump" || words[1] == "highp")
+      words.erase(words.begin() + 1);
+    if (words.size() < 3) continue;
+    std::string name = words[2].substr(0, words[2].find_first_of(";["));
+    found.emplace(name, KindOf(words[1], name));
+  }
+  return found;
+}
+
+unsigned Compile(GLenum stage, const std::string& source, std::string& error) {
+  const std::string text = std::string("#version 300 es\nprecision highp float;\n#define ") +
+                           (stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT") + "\n" + source;
+  const char* pointer = text.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &pointer, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = Trim(log);
+  }
+  return shader;
+}
+
+}  // namespace
+
+Shader::Shader(std::string name, std::string source)
+    : _source(std::move(source)), _properties(ReadUniforms(_source)) {
+  this->name = std::move(name);
+}
+
+Shader::~Shader() { OnUnload(); }
+
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+  auto& shaders = Global<BuiltInShaders>().byName;
+  if (shaders.empty()) shaders["UI/Default"] = std::make_shared<Shader>("UI/Default", kDefaultUI);
+  const auto found = shaders.find(name);
+  return found == shaders.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Shader> Shader::DefaultUI() { return Find("UI/Default"); }
+
+unsigned Shader::Use() {
+  if (_program && _generation != gpu::Generation()) _program = 0, _failed = false;
+  if (!_program && !_failed) {
+    std::string error;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, _source, error);
+    const GLuint fragment = error.empty() ? Compile(GL_FRAGMENT_SHADER, _source, error) : 0;
+    GLuint program = 0;
+    if (error.empty()) {
+      program = glCreateProgram();
+      glAttachShader(program, vertex);
+      glAttachShader(program, fragment);
+      glLinkProgram(program);
+      GLint ok = 0;
+      glGetProgramiv(program, GL_LINK_STATUS, &ok);
+      if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = Trim(log);
+        glDeleteProgram(program);
+        program = 0;
+      }
+    }
+    glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    _failed = !program;
+    if (_failed) Log::Error("the shader '" + name + "' does not build: " + error);
+    _program = program;
+    _generation = gpu::Generation();
+    _locations.clear();
+    if (program) {
+      glUseProgram(program);
+      int unit = 0;
+      for (const auto& [property, kind] : _properties) {
+        const int location = glGetUniformLocation(program, property.c_str());
+        _locations[property] = location;
+        // Every texture takes a unit, used or not, as Material::Bind counts them.
+        if (kind != PropertyKind::Texture) continue;
+        if (location >= 0) glUniform1i(location, unit);
+        ++unit;
+      }
+    }
+  }
+  if (_program) glUseProgram(_program);
+  return _program;
+}
+
+int Shader::Location(const std::string& uniform) const {
+  const auto found = _locations.find(uniform);
+  return found == _locations.end() ? -1 : found->second;
+}
+
+void Shader::OnUnload() {
+  if (_program && _generation == gpu::Generation()) glDeleteProgram(_program);
+  _program = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "platform/engine/ui/graphic.h"
+
+#include "platform/base/system/global.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/canvas.h"
+
+namespace engine {
+
+std::shared_ptr<Material> Graphic::DefaultMaterial() {
+  struct Default {
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+  };
+  return Global<Default>().material;
+}
+
+void Graphic::SetColor(Color color) {
+  if (color == _color) return;
+  _color = color;
+  SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+  _material = std::move(material);
+  SetMaterialDirty();
+}
+
+std::shared_ptr<Material> Graphic::MaterialForRendering() const {
+  auto material = _material ? _material : DefaultMaterial();
+  for (const auto& component : Owner().GetComponents(ClassOf<Behaviour>())) {
+    auto* modifier = dynamic_cast<MaterialModifier*>(component.Get());
+    if (modifier && static_cast<Behaviour*>(component.Get())->IsEnabled()) {
+      material = modifier->ModifyMaterial(std::move(material));
+      if (!material) material = DefaultMaterial();
+    }
+  }
+  return material;
+}
+
+std::shared_ptr<Texture2D> Graphic::MainTexture() const { return nullptr; }
+
+RectTransform& Graphic::GetRectTransform() const {
+  return static_cast<RectTransform&>(GetTransform());
+}
+
+Ref<Canvas> Graphic::GetCanvas() const {
+  return Owner().GetComponent<Canvas>(SceneObject::Search::Parents);
+}
+
+void Graphic::SetVerticesDirty() {
+  _dirty = true;
+  Global<CanvasSystem>().MarkMeshes();
+}
+
+// Batches are cut by material and texture, so a new one means gathering again.
+void Graphic::SetMaterialDirty() {
+  Global<CanvasSystem>().MarkStructure();
+  SetVerticesDirty();
+}
+
+void Graphic::SetAllDirty() { SetMaterialDirty(); }
+
+void Graphic::Rebuild() {
+  if (!_dirty) return;
+  _dirty = false;
+  _mesh.Clear();
+  OnPopulateMesh(_mesh);
+  for (const auto& component : Owner().GetComponents(ClassOf<Behaviour>())) {
+    auto* modifier = dynamic_cast<MeshModifier*>(component.Get());
+    if (modifier && static_cast<Behaviour*>(component.Get())->IsEnabled()) {
+      modifier->ModifyMesh(_mesh);
+    }
+  }
+}
+
+const Class* Graphic::NeededTransform() const { return &ClassOf<RectTransform>(); }
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+  const Rect r = DrawingRect();
+  const Color32 color = VertexColor();
+  mesh.AddVert({r.x, r.y, 0}, color, {0, 0});
+  mesh.AddVert({r.x, r.y + r.height, 0}, color, {0, 1});
+  mesh.AddVert({r.x + r.width, r.y + r.height, 0}, color, {1, 1});
+  mesh.AddVert({r.x + r.width, r.y, 0}, color, {1, 0});
+  mesh.AddTriangle(0, 1, 2);
+  mesh.AddTriangle(2, 3, 0);
+}
+
+void Graphic::OnEnable() {
+  Global<CanvasSystem>().MarkStructure();
+  SetVerticesDirty();
+}
+
+void Graphic::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "platform/base/system/global.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+
+namespace engine {
+
+void RectTransform::Describe(Registry& types) {
+  using T = RectTransform;
+  types.Enum<Axis>("Engine.RectAxis",
+                   {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+  types.Enum<Edge>(
+      "Engine.RectEdge",
+      {{"Left", Edge::Left}, {"Right", Edge::Right}, {"Top", Edge::Top}, {"Bottom", Edge::Bottom}});
+  // The anchored position comes last, so that a copy stands where its source stands.
+  types.Class<T, Transform>("Engine.RectTransform")
+      .Stored("anchorMin", &T::AnchorMin, &T::SetAnchorMin)
+      .Stored("anchorMax", &T::AnchorMax, &T::SetAnchorMax)
+      .Stored("pivot", &T::Pivot, &T::SetPivot)
+      .Stored("sizeDelta", &T::SizeDelta, &T::SetSizeDelta)
+      .Stored("anchoredPosition", &T::AnchoredPosition, &T::SetAnchoredPosition)
+      .Property("anchoredPosition3D", &T::AnchoredPosition3D, &T::SetAnchoredPosition3D)
+      .Property("offsetMin", &T::OffsetMin, &T::SetOffsetMin)
+      .Property("offsetMax", &T::OffsetMax, &T::SetOffsetMax)
+      .Property("rect", &T::GetRect)
+      .Property("onResized", [](T& self) { return static_cast<ListenerList*>(&self.onResized); })
+      .Method("SetSizeWithCurrentAnchors", &T::SetSizeWithCurrentAnchors)
+      .Method("SetInsetAndSizeFromParentEdge", &T::SetInsetAndSizeFromParentEdge)
+      .Method("GetLocalCorners", &T::GetLocalCorners)
+      .Method("GetWorldCorners", &T::GetWorldCorners)
+      .Method("ScreenPointToLocal", &T::ScreenPointToLocal, {nullptr});
+}
+
+void Canvas::Describe(Registry& types) {
+  using T = Canvas;
+  types.Enum<RenderMode>("Engine.RenderMode",
+                         {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                          {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                          {"WorldSpace", RenderMode::WorldSpace}});
+  types.Class<T, Behaviour>("Engine.Canvas")
+      .Field("renderMode", &T::renderMode)
+      .Field("worldCamera", &T::worldCamera)
+      .Field("planeDistance", &T::planeDistance)
+      .Stored("overrideSorting", &T::OverrideSorting, &T::SetOverrideSorting)
+      .Stored("sortingOrder", &T::SortingOrder, &T::SetSortingOrder)
+      .Stored("scaleFactor", &T::ScaleFactor, &T::SetScaleFactor)
+      .Property("isRootCanvas", &T::IsRootCanvas)
+      .Property("rootCanvas", &T::RootCanvas)
+      .Property("batchCount", &T::BatchCount);
+}
+
+void Mask::Describe(Registry& types) {
+  types.Class<Mask, Behaviour>("Engine.Mask")
+      .Stored("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic);
+}
+
+void CanvasGroup::Describe(Registry& types) {
+  using T = CanvasGroup;
+  types.Class<T, Behaviour>("Engine.CanvasGroup")
+      .Stored("alpha", &T::Alpha, &T::SetAlpha)
+      .Stored("ignoreParentGroups", &T::IgnoreParentGroups, &T::SetIgnoreParentGroups)
+      .Field("interactable", &T::interactable)
+      .Field("blocksRaycasts", &T::blocksRaycasts);
+}
+
+void Graphic::Describe(Registry& types) {
+  using T = Graphic;
+  types.Class<T, Behaviour>("Engine.Graphic");
+  ClassOf<T>().construct = nullptr;
+  types.Extend<T>()
+      .Stored("color", &T::GetColor, &T::SetColor)
+      .Stored("material", &T::GetMaterial, &T::SetMaterial)
+      .Field("raycastTarget", &T::raycastTarget)
+      .Property("mainTexture", &T::MainTexture)
+      .Property("canvas", &T::GetCanvas)
+      .Property("rectTransform", &T::GetRectTransform)
+      .Method("SetVerticesDirty", &T::SetVerticesDirty)
+      .Method("SetMaterialDirty", &T::SetMaterialDirty)
+      .Method("SetAllDirty", &T::SetAllDirty)
+      .Method("SetNativeSize", &T::SetNativeSize);
+}
+
+void Image::Describe(Registry& types) {
+  using T = Image;
+  types.Enum<ImageType>("Engine.ImageType", {{"Simple", ImageType::Simple},
+                                             {"Sliced", ImageType::Sliced},
+                                             {"Tiled", ImageType::Tiled},
+                                             {"Filled", ImageType::Filled}});
+  types.Enum<FillMethod>("Engine.FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                               {"Vertical", FillMethod::Vertical},
+                                               {"Radial90", FillMethod::Radial90},
+                                               {"Radial180", FillMethod::Radial180},
+                                               {"Radial360", FillMethod::Radial360}});
+  types.Class<T, Graphic>("Engine.Image")
+      .Stored("sprite", &T::GetSprite, &T::SetSprite)
+      .Stored("type", &T::GetImageType, &T::SetImageType)
+      .Stored("preserveAspect", &T::GetPreserveAspect, &T::SetPreserveAspect)
+      .Stored("fillCenter", &T::GetFillCenter, &T::SetFillCenter)
+      .Stored("fillMethod", &T::GetFillMethod, &T::SetFillMethod)
+      .Stored("fillOrigin", &T::GetFillOrigin, &T::SetFillOrigin)
+      .Stored("fillAmount", &T::GetFillAmount, &T::SetFillAmount)
+      .Stored("fillClockwise", &T::GetFillClockwise, &T::SetFillClockwise)
+      .Stored("pixelsPerUnitMultiplier", &T::GetPixelsPerUnitMultiplier,
+              &T::SetPixelsPerUnitMultiplier)
+      .Property("overrideSprite", &T::GetOverrideSprite, &T::SetOverrideSprite)
+      .Property("hasBorder", &T::HasBorder);
+}
+
+void RawImage::Describe(Registry& types) {
+  using T = RawImage;
+  types.Class<T, Graphic>("Engine.RawImage")
+      .Stored("texture", &T::GetTexture, &T::SetTexture)
+      .Stored("uvRect", &T::GetUVRect, &T::SetUVRect);
+}
+
+void CanvasScaler::Describe(Registry& types) {
+  using T = CanvasScaler;
+  types.Enum<ScaleMode>("Engine.ScaleMode",
+                        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                         {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                         {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}});
+  types.Enum<ScreenMatchMode>("Engine.ScreenMatchMode",
+                              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                               {"Expand", ScreenMatchMode::Expand},
+                               {"Shrink", ScreenMatchMode::Shrink}});
+  types.Enum<Unit>("Engine.PhysicalUnit", {{"Centimeters", Unit::Centimeters},
+                                           {"Millimeters", Unit::Millimeters},
+                                           {"Inches", Unit::Inches},
+                                           {"Points", Unit::Points},
+                                           {"Picas", Unit::Picas}});
+  types.Class<T, Behaviour>("Engine.CanvasScaler")
+      .Field("uiScaleMode", &T::uiScaleMode)
+      .Field("scaleFactor", &T::scaleFactor)
+      .Field("referenceResolution", &T::referenceResolution)
+      .Field("screenMatchMode", &T::screenMatchMode)
+      .Field("matchWidthOrHeight", &T::matchWidthOrHeight)
+      .Field("physicalUnit", &T::physicalUnit)
+      .Field("fallbackScreenDPI", &T::fallbackScreenDPI)
+      .Field("referencePixelsPerUnit", &T::referencePixelsPerUnit)
+      .Method("Apply", &T::Apply);
+}
+
+void DescribeUI(Registry& types) {
+  CanvasScaler::Describe(types);
+  RectTransform::Describe(types);
+  Canvas::Describe(types);
+  CanvasGroup::Describe(types);
+  Mask::Describe(types);
+  Graphic::Describe(types);
+  Image::Describe(types);
+  RawImage::Describe(types);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "platform/base/types/registry.h"
+#include "services/adjust_component.h"
+#include "services/attribution_settings.h"
+#include "services/mist_play_component.h"
+
+namespace Game {
+
+void DescribeAttribution(base::Registry& types) {
+  types.Settings<AttributionSettings>("attribution")
+      .Field("activityEventToken", &AttributionSettings::activityEventToken);
+  using O = vendor::AttributionObject;
+  types.Class<O, engine::Behaviour>("Game.AttributionObject")
+      .Field("startManually", &O::startManually)
+      .Field("sendInBackground", &O::sendInBackground)
+      .Field("eventBuffering", &O::eventBuffering)
+      .Field("launchDeferredDeeplink", &O::launchDeferredDeeplink);
+  using E = vendor::AttributionEvent;
+  types.Class<E>("Game.AttributionEvent")
+      .Constructor<std::string>()
+      .Property("eventToken", &E::EventToken)
+      .Method("AddCallbackParameter", &E::AddCallbackParameter)
+      .Method("AddPartnerParameter", &E::AddPartnerParameter)
+      .Method("SetRevenue", &E::SetRevenue);
+  using R = vendor::AttributionRecord;
+  types.Record<R>("Game.AttributionRecord")
+      .Field("trackerToken", &R::trackerToken)
+      .Field("trackerName", &R::trackerName)
+      .Field("network", &R::network)
+      .Field("campaign", &R::campaign)
+      .Field("adgroup", &R::adgroup)
+      .Field("creative", &R::creative)
+      .Field("clickLabel", &R::clickLabel)
+      .Field("adid", &R::adid)
+      .Field("costType", &R::costType)
+      .Field("costAmount", &R::costAmount)
+      .Field("costCurrency", &R::costCurrency);
+  using V = vendor::AttributionEventResult;
+  types.Record<V>("Game.AttributionEventResult")
+      .Field("message", &V::message)
+      .Field("timestamp", &V::timestamp)
+      .Field("adid", &V::adid)
+      .Field("eventToken", &V::eventToken)
+      .Field("callbackId", &V::callbackId)
+      .Field("jsonResponse", &V::jsonResponse)
+      .Field("willRetry", &V::willRetry);
+  using S = vendor::AttributionSessionResult;
+  types.Record<S>("Game.AttributionSessionResult")
+      .Field("message", &S::message)
+      .Field("timestamp", &S::timestamp)
+      .Field("adid", &S::adid)
+      .Field("jsonResponse", &S::jsonResponse)
+      .Field("willRetry", &S::willRetry);
+  using A = AdjustComponent;
+  types.Class<A, Framework::FrameworkComponent>("Game.AdjustComponent")
+      .Instance()
+      .Method("Initialize", &A::Initialize)
+      .Method("TrackEvent", &A::TrackEvent)
+      .Method("TrackRevenue", &A::TrackRevenue)
+      .Method("SetUID", &A::SetUID)
+      .Method("SetEnabled", &A::SetEnabled)
+      .Method("IsEnabled", &A::IsEnabled)
+      .Method("SetOfflineMode", &A::SetOfflineMode)
+      .Method("GetAdid", &A::GetAdid)
+      .Method("GetIdfa", &A::GetIdfa)
+      .Method("GetGoogleID", &A::GetGoogleID)
+      .Method("GetAppTrackingAuthorizationStatus", &A::GetAppTrackingAuthorizationStatus)
+      .Method("RequestTrackingAuthorization", &A::RequestTrackingAuthorization)
+      .Method("GetAttribution", &A::GetAttribution)
+      .Method("DeferredDeeplinkCallback", &A::DeferredDeeplinkCallback)
+      .Method("AttributionChangedCallback", &A::AttributionChangedCallback)
+      .Method("EventSuccessCallback", &A::EventSuccessCallback)
+      .Method("EventFailureCallback", &A::EventFailureCallback)
+      .Method("SessionSuccessCallback", &A::SessionSuccessCallback)
+      .Method("SessionFailureCallback", &A::SessionFailureCallback);
+  types.Class<MistPlayComponent, Framework::FrameworkComponent>("Game.MistPlayComponent")
+      .Instance();
+}
+
+}  // namespace Game

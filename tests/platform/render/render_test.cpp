@@ -1,0 +1,270 @@
+#include "platform/base/system/files.h"
+#include "platform/base/system/global.h"
+#include "platform/base/types/registry.h"
+#include "platform/engine/assets/asset_types.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/scene_object.h"
+#include "tests/support/process_test.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public ProcessTest {
+ protected:
+  static void SetUpTestSuite() { Types().Include(DescribeEngine); }
+  RenderTest() { Global<Window>().Open({.width = 64, .height = 48, .headless = true}); }
+
+  static std::shared_ptr<Mesh> Quad(float size) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-size, -size, 0}, {-size, size, 0}, {size, size, 0}, {size, -size, 0}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    return mesh;
+  }
+  static Ref<Camera> OrthographicCamera(Color background) {
+    auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    camera->GetTransform().SetPosition({0, 0, -5});
+    return camera;
+  }
+  static Color32 At(int x, int y) { return Screen::ReadPixels()->GetPixel32(x, y); }
+};
+
+TEST_F(RenderTest, AMeshDrawsWithItsMaterialAndAnOwnCopyLeavesTheSharedOneAlone) {
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  auto shared = std::make_shared<Material>();
+  shared->SetMainColor({1, 0, 0, 1});
+  renderer->SetSharedMaterial(shared);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));  // the quad covers the middle half
+  EXPECT_EQ(At(2, 2), (Color32{0, 0, 255, 255}));    // the camera's clear
+
+  renderer->OwnMaterial()->SetMainColor({0, 1, 0, 1});
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(shared->GetMainColor(), (Color{1, 0, 0, 1}));
+  EXPECT_NE(renderer->SharedMaterial(), shared);
+}
+
+TEST_F(RenderTest, AShaderFromContentDrawsWithTheTexturesAndValuesOfItsMaterial) {
+  // `_Aux` is declared but unused, so the compiler drops it; `_MainTex` must still be found.
+  const Value shader = MakeAsset({"FX/Lit.shader", R"(
+uniform mat4 _MatrixMVP;
+uniform sampler2D _Aux;
+uniform sampler2D _MainTex;
+uniform float _Strength;
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv0;
+out vec2 vUv;
+void main() { gl_Position = _MatrixMVP * vec4(position, 1.0); vUv = uv0; }
+#endif
+#ifdef FRAGMENT
+in vec2 vUv;
+out vec4 fragment;
+void main() { fragment = vec4(texture(_MainTex, vUv).rgb * _Strength, 1.0); }
+#endif
+)"},
+                                 ClassOf<Shader>());
+  auto material = std::make_shared<Material>(shader.As<std::shared_ptr<Shader>>());
+  EXPECT_TRUE(material->HasProperty("_Aux"));
+  EXPECT_TRUE(material->HasProperty("_Strength"));
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->SetPixel(0, 0, {1, 0.5f, 0, 1});
+  material->SetMainTexture(texture);
+  material->SetFloat("_Strength", 0.5f);
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  renderer->mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  renderer->SetSharedMaterial(material);
+  RunFrame(1 / 60.0);
+  const Color32 drawn = At(32, 24);
+  EXPECT_NEAR(drawn.r, 128, 1);
+  EXPECT_NEAR(drawn.g, 64, 1);
+  EXPECT_EQ(drawn.b, 0);
+}
+
+TEST_F(RenderTest, MaterialsKnowTheirShadersPropertiesAndKeepTilingAndOffset) {
+  Material material;
+  EXPECT_TRUE(material.HasProperty("_MainTex"));
+  EXPECT_TRUE(material.HasProperty("_Color"));
+  EXPECT_FALSE(material.HasProperty("_Glow"));
+  material.SetFloat("_Glow", 2);  // kept, though the shader has no use for it
+  EXPECT_EQ(material.GetFloat("_Glow"), 2);
+  EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{1, 1}));
+  material.SetTextureScale("_MainTex", {2, 3});
+  material.SetTextureOffset("_MainTex", {0.5f, 0});
+  EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{2, 3}));
+  EXPECT_EQ(material.GetVector("_MainTex_ST"), (Vector4{2, 3, 0.5f, 0}));
+}
+
+TEST_F(RenderTest, MaterialsAndSpritesComeFromFiles) {
+  Texture2D picture(3, 2);
+  const Value sprite = MakeAsset({"UI/Icon.png", picture.EncodeToPNG()}, ClassOf<Sprite>());
+  EXPECT_EQ(sprite.As<std::shared_ptr<Sprite>>()->GetRect(), (Rect{0, 0, 3, 2}));
+  EXPECT_TRUE(
+      MakeAsset({"UI/Icon.png", picture.EncodeToPNG()}, ClassOf<Object>()).ObjectIf<Texture2D>());
+
+  const Value material = MakeAsset({"FX/Tint.material",
+                                    R"({"shader": "UI/Default", "renderQueue": 2000,
+           "properties": {"_Color": "#ff000080", "_Glow": 2, "_MainTex_ST": [2, 2, 0, 0]}})"},
+                                   ClassOf<Material>());
+  const auto& tint = *material.As<std::shared_ptr<Material>>();
+  EXPECT_EQ(tint.renderQueue, 2000);
+  EXPECT_NEAR(tint.GetMainColor().a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(tint.GetFloat("_Glow"), 2);
+  EXPECT_EQ(tint.GetTextureScale("_MainTex"), (Vector2{2, 2}));
+  EXPECT_ERROR(MakeAsset({"FX/Bad.material", R"({"shader": "Nowhere"})"}, ClassOf<Material>()),
+               "Bad");
+  EXPECT_ERROR(
+      MakeAsset({"FX/Odd.material", R"({"properties": {"_Color": true}})"}, ClassOf<Material>()),
+      "'_Color'");
+}
+
+TEST_F(RenderTest, TexturesKeepRowZeroAtTheBottomThroughPngAndJpeg) {
+  Texture2D texture(4, 2);
+  texture.SetPixel(0, 0, {1, 0, 0, 1});  // bottom-left
+  texture.SetPixel(3, 1, {0, 0, 1, 1});  // top-right
+  const auto png = Texture2D::Decode(texture.EncodeToPNG(), "copy");
+  EXPECT_EQ(png->Width(), 4);
+  EXPECT_EQ(png->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(png->GetPixel32(3, 1), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(png->GetPixel32(1, 0), (Color32{0, 0, 0, 0}));
+
+  Texture2D big(16, 16);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) big.SetPixel(x, y, kWhite);
+  const auto jpeg = Texture2D::Decode(big.EncodeToJPG(95), "photo");
+  EXPECT_GT(jpeg->GetPixel32(8, 2).r, 240);  // the white half stays below
+  EXPECT_LT(jpeg->GetPixel32(8, 13).r, 15);
+  EXPECT_EQ(jpeg->GetPixelBilinear(0.5f, 0.25f).a, 1);
+}
+
+TEST_F(RenderTest, ABrokenImageNamesItselfAndABrokenShaderIsLoggedWhileTheFrameGoesOn) {
+  EXPECT_ERROR(MakeAsset({"UI/Broken.png", "not a picture"}, ClassOf<Texture2D>()), "Broken");
+  OrthographicCamera({0, 0, 1, 1});
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(1);
+  const Value shader =
+      MakeAsset({"FX/Wobble.shader", "void main() { nonsense }"}, ClassOf<Shader>());
+  renderer->SetSharedMaterial(std::make_shared<Material>(shader.As<std::shared_ptr<Shader>>()));
+  RunFrame(1 / 60.0);
+  RunFrame(1 / 60.0);
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+  EXPECT_THAT(errors[0], testing::HasSubstr("Wobble"));
+  EXPECT_EQ(At(32, 24), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderAndSkipLayersOutsideTheirMask) {
+  auto back = OrthographicCamera({1, 0, 0, 1});
+  auto front = OrthographicCamera({0, 0, 0, 0});
+  front->clearFlags = CameraClearFlags::Depth;
+  front->depth = 1;
+  front->cullingMask = 1 << 3;
+  back->depth = 0;
+  back->cullingMask = 1 << 0;
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  renderer->Owner().layer = 3;
+  auto material = std::make_shared<Material>();
+  material->SetMainColor({0, 1, 0, 1});
+  renderer->SetSharedMaterial(material);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));  // the front camera sees layer 3
+  EXPECT_EQ(At(1, 1), (Color32{255, 0, 0, 255}));    // the back one cleared, the front did not
+  front->cullingMask = 1 << 0;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Camera::Main(), back);
+
+  // Within a camera, the render queue and then the sorting order decide which draws last.
+  front->cullingMask = 1 << 3;
+  auto over = SceneObject::Create("Over")->AddComponent<MeshRenderer>();
+  over->Owner().layer = 3;
+  over->mesh = Quad(0.5f);
+  over->SetSharedMaterial(std::make_shared<Material>());  // white
+  over->sortingOrder = -1;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+  over->sortingOrder = 1;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 255, 255, 255}));
+  material->renderQueue = 4000;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, ScreenPointsAndRaysMatchTheProjection) {
+  auto ortho = OrthographicCamera(kBlack);
+  EXPECT_NEAR(ortho->WorldToScreenPoint({0, 0, 0}).x, 32, 1e-3);
+  const Vector3 corner = ortho->ScreenToWorldPoint({64, 48, 5});
+  EXPECT_NEAR(corner.x, 64.f / 48, 1e-4);
+  EXPECT_NEAR(corner.y, 1, 1e-4);
+  EXPECT_NEAR(corner.z, 0, 1e-4);
+
+  auto perspective = SceneObject::Create("Eye")->AddComponent<Camera>();
+  perspective->fieldOfView = 90;
+  const Vector3 top = perspective->ScreenToWorldPoint({32, 48, 10});
+  EXPECT_NEAR(top.y, 10, 1e-3);  // tan 45 = 1
+  const Vector3 back = perspective->WorldToScreenPoint({3, 4, 10});
+  const Vector3 again = perspective->ScreenToWorldPoint(back);
+  EXPECT_NEAR(again.x, 3, 1e-3);
+  EXPECT_NEAR(again.y, 4, 1e-3);
+  const Ray ray = perspective->ScreenPointToRay({32, 24, 0});
+  EXPECT_NEAR(ray.direction.z, 1, 1e-5);
+  EXPECT_NEAR(ray.GetPoint(2).z, perspective->nearClipPlane + 2, 1e-4);
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatMaterialsThenShow) {
+  auto eye = OrthographicCamera({0, 0, 0, 0});
+  eye->targetTexture = std::make_shared<RenderTexture>(32, 16);
+  eye->cullingMask = 1 << 4;
+  auto quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  quad->Owner().layer = 4;
+  quad->mesh = Quad(0.5f);
+  auto red = std::make_shared<Material>();
+  red->SetMainColor({1, 0, 0, 1});
+  quad->SetSharedMaterial(red);
+
+  // The screen shows the texture on a mesh that fills the view of a second camera.
+  auto screen = OrthographicCamera({0, 0, 1, 1});
+  screen->cullingMask = 1 << 0;
+  screen->depth = 1;
+  auto shown = SceneObject::Create("Shown")->AddComponent<MeshRenderer>();
+  shown->mesh = Quad(1);
+  shown->mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  auto picture = std::make_shared<Material>();
+  picture->SetMainTexture(eye->targetTexture);
+  shown->SetSharedMaterial(picture);
+  RunFrame(1 / 60.0);
+
+  const auto drawn = eye->targetTexture->ReadPixels();
+  EXPECT_EQ(drawn->GetPixel32(16, 8), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(drawn->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(32, 2), (Color32{0, 0, 255, 255}));  // transparent in the texture
+}
+
+TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {
+  OrthographicCamera({0, 1, 0, 1});
+  RunFrame(1 / 60.0);
+  const std::string path = Path("shot.png");
+  Screen::Capture(path);
+  const auto shot = Texture2D::Decode(files::Read(path), "shot");
+  EXPECT_EQ(shot->Width(), 64);
+  EXPECT_EQ(shot->Height(), 48);
+  EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
