@@ -55,22 +55,24 @@ void QMLoggerPlugin::Destroy() {
   if (logManager) logManager->Destroy();
 }
 
+// Coroutines, so that a failure ends the hook's task rather than reaching the caller.
 base::Task<> QMLoggerPlugin::OnCorVanePullParam(PullReq req) {
   QMLogManager& manager = Manager();
+  if (!req) throw base::NullError("The pull request is missing");
   req->set_uid(Quenmoor::Corvane::Proto::ValidText(manager.gamePlayerUID.Load().value_or("")));
   req->set_platform(Quenmoor::Corvane::Proto::ValidText(manager.gamePlatform.Load().value_or("")));
-  return {};
+  co_return;
 }
 
 base::Task<> QMLoggerPlugin::OnCorVanePullRsp(PullRsp rsp) {
   QMLogManager& manager = Manager();
+  if (!rsp) throw base::NullError("The pull response is missing");
   if (!rsp->has_clientlogcfg() || !rsp->clientlogcfg().enabled()) {
     manager.SetUploadWindow(0, 0);
-    return {};
+    co_return;
   }
   manager.SetUploadWindow(rsp->clientlogcfg().logtimestart(), rsp->clientlogcfg().logtimeend());
   manager.uploadFilesTrigger.Load()->Raise();
-  return {};
 }
 
 void QMLoggerPlugin::OnGamePlayerLogin(const std::string& uid, const ExtraParams& extraParams) {

@@ -136,6 +136,9 @@ TEST_F(LogPluginTest, PullHooksCarryThePlayerAndSetOrClearTheWindow) {
     EXPECT_FALSE(manager.uploadFilesTrigger.Load()->IsRaised());
   }
 
+  // A hook that cannot read its message fails its task.
+  EXPECT_EQ(plugin->OnCorVanePullRsp(nullptr).Status(), base::TaskStatus::Failed);
+
   // A forced upload sets the last two hours even without a window from the server.
   plugin->ForceUploadAllLogs();
   const int64_t now = Core::QMTimeUtils::CurrentUnixMs();
