@@ -4,6 +4,7 @@
 #include "corvane/core/corvane_core.h"
 #include "corvane/logger/corvane_logger.h"
 #include "platform/base/types/registry.h"
+#include "services/device_services.h"
 #include "services/services.h"
 
 namespace Game {
@@ -23,6 +24,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
+  types.Include(Framework::DescribeDeviceServices);
   types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
