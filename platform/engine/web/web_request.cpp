@@ -129,9 +129,10 @@ Task<> WebRequest::Run(std::shared_ptr<WebRequest> self) {
     std::string_view file = self->url;
     file = file.substr(0, std::min(file.find('?'), file.find('#')));
     const std::string name = paths::Stem(file);
+    // On this thread, like every other picture: the decoder keeps its error text in storage of
+    // the calling thread that a pool thread would never give back.
     try {
-      self->_texture =
-          co_await RunOnPool([data = outcome.data, name] { return Texture2D::Decode(data, name); });
+      self->_texture = Texture2D::Decode(outcome.data, name);
     } catch (const std::exception& error) {
       outcome.error = error.what();
     }

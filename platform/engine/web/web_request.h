@@ -28,7 +28,7 @@ class WebRequest : public Object, public Awaitable {
   static std::shared_ptr<WebRequest> Head(const std::string& url);
   static std::shared_ptr<WebRequest> Post(const std::string& url, const Bytes& body);
   static std::shared_ptr<WebRequest> Put(const std::string& url, const Bytes& body);
-  // A GET of a PNG or JPEG picture, decoded into Texture() off the main thread once it has come.
+  // A GET of a PNG or JPEG picture, decoded into Texture() once it has come.
   // A body that is no such picture fails the request with the decoder's text (and neither flag).
   static std::shared_ptr<WebRequest> GetTexture(const std::string& url);
 
