@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
 #include "platform/base/types/registry.h"
+#include "services/device_services.h"
 #include "services/services.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
+  types.Include(Framework::DescribeDeviceServices);
   types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include([](base::Registry& types) {

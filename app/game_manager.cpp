@@ -25,7 +25,10 @@
 #include "runtime/patch/patch_manager.h"
 #include "services/ad_mob_component.h"
 #include "services/adjust_component.h"
+#include "services/aihelp_component.h"
+#include "services/bugly_component.h"
 #include "services/daza_component.h"
+#include "services/facebook_component.h"
 #include "services/firebase_component.h"
 #include "services/local_notification_component.h"
 #include "services/max_component.h"
@@ -114,16 +117,19 @@ void GameManager::AddComponents() {
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::FirebaseComponent>();
+  AddComponent<Game::FacebookComponent>();
   if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();
   if (Game::Utility::IsAmazon()) {
     AddComponent<Game::AdMobComponent>();
   } else if (!Game::Utility::IsHuaWei()) {
     AddComponent<Game::MAXComponent>();
   }
+  AddComponent<Game::BuglyComponent>();
   AddComponent<Game::AdjustComponent>();
   AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
   AddComponent<LocalNotificationComponent>();
+  AddComponent<Game::AIHelpComponent>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

@@ -10,6 +10,7 @@
 #include "platform/base/text/encodings.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/handheld.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/debug.h"
@@ -174,5 +175,7 @@ std::string Utility::ByteArrayToHexString(const std::optional<Bytes>& bytes, int
   }
   return text + "]";
 }
+
+void Utility::Vibrate() { engine::Handheld::Vibrate(); }
 
 }  // namespace Framework

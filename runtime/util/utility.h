@@ -60,6 +60,9 @@ class Utility {
   static std::string MD5File(const std::string& file, bool shorten);
   static std::string GetGUID();
 
+  // The platform's default short vibration.
+  static void Vibrate();
+
   // "[0x5,0xab]"; "[]" for no bytes at all.
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
