@@ -11,6 +11,7 @@
 #include "platform/base/data/date_time.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/texture.h"
 
 namespace Framework {
 
@@ -66,6 +67,12 @@ class Utility {
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
                                           int length);
+
+  // Exactly ".jpg" writes a JPEG, anything else a PNG; an empty extension is the path's own. The
+  // file is written whole or not at all, and failures, the encoding's among them, are logged.
+  static void SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {
