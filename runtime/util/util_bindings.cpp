@@ -66,7 +66,8 @@ void DescribeUtility(base::Registry& types) {
       .Static("Vibrate", &Utility::Vibrate)
       .Static("ParseEndPoint", &Utility::ParseEndPoint)
       .Static("ByteArrayToHexString", static_cast<Hex>(&Utility::ByteArrayToHexString))
-      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString));
+      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString))
+      .Static("SaveTexture2D", &Utility::SaveTexture2D, {""});
   types.Statics("Framework.StringExtensions")
       .Static("ToLowerENUS", &StringExtensions::ToLowerENUS)
       .Static("ToUpperENUS", &StringExtensions::ToUpperENUS);

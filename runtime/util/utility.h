@@ -12,6 +12,7 @@
 #include "platform/base/tasks/task.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/texture.h"
 
 namespace Framework {
 
@@ -78,6 +79,11 @@ class Utility {
   // Looks the name up without its scheme, for at most 3 s, and answers from the cache, which the
   // lookup fills under the text as it was asked for, even when it ends late.
   static base::Task<std::optional<std::string>> ParseDNS(std::string domain);
+  // Exactly ".jpg" writes a JPEG, anything else a PNG; an empty extension is the path's own. The
+  // file is written whole or not at all, and failures, the encoding's among them, are logged.
+  static void SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {
