@@ -6,6 +6,7 @@
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/templates.h"
+#include "platform/engine/ui/image.h"
 #include "platform/script/state.h"
 #include "tests/support/process_test.h"
 
@@ -234,6 +235,33 @@ TEST_F(LayoutTest, ALayoutRebuildsInTheFrameAfterAChangeOrAtOnceWhenForced) {
   EXPECT_EQ(Placed(RectOf(b)).x, 300 - 60);
   Frame();
   EXPECT_EQ(Rebuilt(), 0);
+}
+
+TEST_F(LayoutTest, AnImageAsksForItsSpritesSizeUnlessAnElementSaysOtherwise) {
+  auto parent = Rect("Parent", nullptr, {300, 100});
+  auto row = parent->Owner().AddComponent<HorizontalLayoutGroup>();
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  auto image = SceneObject::Create("Image", parent)->AddComponent<Image>();
+  auto after = Element(parent, {0, 0}, {10, 10});
+  auto texture = std::make_shared<Texture2D>(64, 32);
+  image->SetSprite(Sprite::Create(texture, {0, 0, 64, 32}, {0.5f, 0.5f}, 200));
+  Frame();
+  EXPECT_EQ(image->GetRectTransform().GetRect().Size(), (Vector2{32, 16}));
+  EXPECT_EQ(Placed(RectOf(after)).x, 32);
+
+  image->SetSprite(Sprite::Create(texture, {0, 0, 40, 20}, {0.5f, 0.5f}, 100));
+  Frame();
+  EXPECT_EQ(Placed(RectOf(after)).x, 40);
+  // An element outranks the image; where it says nothing, the image still counts.
+  auto element = image->Owner().AddComponent<LayoutElement>();
+  element->SetPreferredWidth(12);
+  Frame();
+  EXPECT_EQ(image->GetRectTransform().GetRect().Size(), (Vector2{12, 20}));
+  image->SetEnabled(false);
+  element->SetPreferredWidth(-1);
+  Frame();
+  EXPECT_EQ(image->GetRectTransform().GetRect().Size(), (Vector2{0, 0}));
 }
 
 TEST_F(LayoutTest, ScriptsAndTemplatesBuildLayouts) {
