@@ -65,46 +65,24 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildrenByPaddingSpacingAlignmentAndFlags) {
     TextAnchor alignment;
     ::Rect a, b, c;  // from the parent's lower-left corner
   } cases[] = {
+      // clang-format off
       // Room to spare, shared out evenly above the preferred widths; the height fills the row.
-      {"row, expanding",
-       false,
-       true,
-       true,
-       true,
-       TextAnchor::UpperLeft,
-       {10, 15, 93.333f, 80},
-       {113.333f, 15, 73.333f, 80},
-       {196.667f, 15, 83.333f, 80}},
-      // Preferred sizes, the whole row centred and each child centred in it.
-      {"row, centred",
-       false,
-       true,
-       false,
-       false,
-       TextAnchor::MiddleCenter,
-       {75, 45, 50, 20},
-       {135, 35, 30, 40},
-       {175, 50, 40, 10}},
-      // Their own sizes, against the lower right padding.
-      {"row, own sizes",
-       false,
-       false,
-       false,
-       false,
-       TextAnchor::LowerRight,
-       {140, 15, 60, 30},
-       {210, 15, 20, 50},
-       {240, 15, 40, 10}},
+      {"row, expanding", false, true, true, true, TextAnchor::UpperLeft,
+       {10, 15, 93.333f, 80}, {113.333f, 15, 73.333f, 80}, {196.667f, 15, 83.333f, 80}},
+      // Preferred sizes, the whole row centred and each child on the lower padding.
+      {"row, centred", false, true, false, false, TextAnchor::LowerCenter,
+       {75, 15, 50, 20}, {135, 15, 30, 40}, {175, 15, 40, 10}},
+      // Their own sizes, in the middle of the right padding.
+      {"row, own sizes", false, false, false, false, TextAnchor::MiddleRight,
+       {140, 40, 60, 30}, {210, 30, 20, 50}, {240, 50, 40, 10}},
       // Too little height for the preferred sizes: three quarters of the way up from the minimums.
-      {"column, squeezed",
-       true,
-       true,
-       true,
-       false,
-       TextAnchor::UpperCenter,
-       {10, 77.5f, 270, 17.5f},
-       {10, 35, 270, 32.5f},
-       {10, 15, 270, 10}},
+      {"column, squeezed", true, true, true, false, TextAnchor::UpperCenter,
+       {10, 77.5f, 270, 17.5f}, {10, 35, 270, 32.5f}, {10, 15, 270, 10}},
+      // Too tall: the column runs down from the upper padding whatever the alignment says; across,
+      // each child stands at the right.
+      {"column, own sizes", true, false, false, false, TextAnchor::LowerRight,
+       {220, 65, 60, 30}, {260, 5, 20, 50}, {240, -15, 40, 10}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     auto parent = Rect("Parent", nullptr, {300, 100});
