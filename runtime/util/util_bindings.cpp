@@ -63,8 +63,10 @@ void DescribeUtility(base::Registry& types) {
       .Static("AesDecrypt", &Utility::AesDecrypt)
       .Static("MD5File", &Utility::MD5File, {false})
       .Static("GetGUID", &Utility::GetGUID)
+      .Static("Vibrate", &Utility::Vibrate)
       .Static("ByteArrayToHexString", static_cast<Hex>(&Utility::ByteArrayToHexString))
-      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString));
+      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString))
+      .Static("SaveTexture2D", &Utility::SaveTexture2D, {""});
   types.Statics("Framework.StringExtensions")
       .Static("ToLowerENUS", &StringExtensions::ToLowerENUS)
       .Static("ToUpperENUS", &StringExtensions::ToUpperENUS);

@@ -11,6 +11,7 @@
 #include "platform/base/data/date_time.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/texture.h"
 
 namespace Framework {
 
@@ -59,10 +60,19 @@ class Utility {
   static std::string MD5File(const std::string& file, bool shorten);
   static std::string GetGUID();
 
+  // The platform's default short vibration.
+  static void Vibrate();
+
   // "[0x5,0xab]"; "[]" for no bytes at all.
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
                                           int length);
+
+  // Exactly ".jpg" writes a JPEG, anything else a PNG; an empty extension is the path's own. The
+  // file is written whole or not at all, and failures, the encoding's among them, are logged.
+  static void SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {

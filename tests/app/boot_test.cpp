@@ -63,9 +63,10 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
               testing::ElementsAre(
                   "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
                   "Framework.AssetManager", "Framework.AndroidBackDispatcher",
-                  "Framework.DownloaderManager", "Game.FirebaseComponent", "Game.DAZAComponent",
-                  "Game.MAXComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
-                  "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent"));
+                  "Framework.DownloaderManager", "Game.FirebaseComponent", "Game.FacebookComponent",
+                  "Game.DAZAComponent", "Game.MAXComponent", "Game.BuglyComponent",
+                  "Game.AdjustComponent", "Game.MistPlayComponent", "Framework.HTTPRequestSender",
+                  "Framework.LocalNotificationComponent", "Game.AIHelpComponent"));
   EXPECT_TRUE(NativeReceiver::Instance);
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
       "dev-server");
   std::string cdn;
   int port = 0;
-  std::vector<std::string> faults;
+  std::vector<std::string> faults, credentials;
   std::string appId, appSecret;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
                  "the application id that the log server accepts; any when "
                  "neither it nor the secret is given");
   app.add_option("--app-secret", appSecret, "the application secret that the log server accepts");
+  app.add_option("--store-credential", credentials,
+                 "KEYID:SECRET[:TOKEN], a key that may sign PUTs to /store/<bucket>/<key>");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked here so that only the wait below takes them.
@@ -48,6 +50,16 @@ int main(int argc, char** argv) {
         throw std::invalid_argument("--fault " + order + ": expected /PATH=KEY=VALUE,...");
       }
       server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
+    }
+    for (const std::string& credential : credentials) {
+      const size_t first = credential.find(':');
+      if (first == std::string::npos || first == 0) {
+        throw std::invalid_argument("--store-credential: expected KEYID:SECRET[:TOKEN]");
+      }
+      const size_t second = credential.find(':', first + 1);
+      server.Store().AddCredential(
+          credential.substr(0, first), credential.substr(first + 1, second - first - 1),
+          second == std::string::npos ? "" : credential.substr(second + 1));
     }
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
     int signal = 0;
