@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int kBatch = 50;  // what the writer waits for before it writes
-const base::LogEntry kLine{base::LogLevel::Info,
-                           "08:30:00.016+00[Info][CorVane][QMLogManager] a typical line of the game"};
+const base::LogEntry kLine{
+    base::LogLevel::Info,
+    "08:30:00.016+00[Info][CorVane][QMLogManager] a typical line of the game"};
 
 void Capture(benchmark::State& state) {
   QuenMoor::CorVane::Logger::QMLogReceiver receiver;
