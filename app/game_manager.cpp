@@ -2,6 +2,7 @@
 
 #include "app/boot_settings.h"
 #include "corvane/core/context/cor_vane_context.h"
+#include "corvane/logger/qm_logger_plugin.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
@@ -44,7 +45,8 @@ void GameManager::OnWake() {
   Instance = this;
   Owner().KeepAcrossScenes();
   // The SDK exists before any service; its plugins join it here as they are built.
-  QuenMoor::CorVane::Core::CorVaneContext::Instance();
+  const auto sdk = QuenMoor::CorVane::Core::CorVaneContext::Instance();
+  sdk->AddPlugin<QuenMoor::CorVane::Logger::QMLoggerPlugin>();
 }
 
 void GameManager::OnStart() { StartRoutine(StartUp()); }

@@ -4,18 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-// The thread sanitizer brings its own operators, so under it nothing is counted.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define BENCH_NO_COUNTER
-#endif
-#endif
-
 namespace {
 std::atomic<long> count = 0;
 }
-
-#ifndef BENCH_NO_COUNTER
 
 void* operator new(size_t size) {
   ++count;
@@ -27,7 +18,6 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-#endif
 
 namespace bench {
 

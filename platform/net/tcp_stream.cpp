@@ -12,7 +12,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/base/system/global.h"
 
@@ -23,7 +25,8 @@ using asio::ip::tcp;
 namespace {
 
 // The one thread that runs every stream's work. Streams keep the context alive, so one that
-// outlives a process reset is destroyed safely; its handlers simply never run.
+// outlives a process reset is destroyed safely. Stopping closes every stream and lets the thread
+// run out of work: no handler is left holding a stream.
 class NetworkThread {
  public:
   NetworkThread()
@@ -34,16 +37,30 @@ class NetworkThread {
 
   void StopThreads() {
     if (!_thread.joinable()) return;
+    std::vector<std::weak_ptr<TcpStream>> streams;
+    {
+      std::lock_guard lock(_mutex);
+      streams.swap(_streams);
+    }
+    for (const auto& weak : streams) {
+      if (auto stream = weak.lock()) stream->Close();
+    }
     _guard.reset();
-    _context->stop();
     _thread.join();
   }
   const std::shared_ptr<asio::io_context>& Context() const { return _context; }
+  void Add(const std::shared_ptr<TcpStream>& stream) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_streams, [](const auto& weak) { return weak.expired(); });
+    _streams.push_back(stream);
+  }
 
  private:
   std::shared_ptr<asio::io_context> _context;
   asio::executor_work_guard<asio::io_context::executor_type> _guard;
   std::thread _thread;
+  std::mutex _mutex;
+  std::vector<std::weak_ptr<TcpStream>> _streams;
 };
 
 void SetTimeout(tcp::socket& socket, int option, int milliseconds) {
@@ -215,8 +232,11 @@ class AsioTcpStream final : public TcpStream, public std::enable_shared_from_thi
 std::shared_ptr<TcpStream> TcpStream::Create(const std::string& address, uint16_t port) {
   const auto literal = ParseIpLiteral(address);
   if (!literal) throw SocketError("not a numeric address: " + address);
-  return std::make_shared<AsioTcpStream>(base::Global<NetworkThread>().Context(),
-                                         tcp::endpoint(asio::ip::make_address(*literal), port));
+  auto& network = base::Global<NetworkThread>();
+  auto stream = std::make_shared<AsioTcpStream>(
+      network.Context(), tcp::endpoint(asio::ip::make_address(*literal), port));
+  network.Add(stream);
+  return stream;
 }
 
 std::optional<std::string> ParseIpLiteral(const std::string& text) {

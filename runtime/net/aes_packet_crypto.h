@@ -46,8 +46,9 @@ class AESPacketCrypto : public base::Object {
 
   static const std::string& DefaultCryptoKey();
 
-  // Through the slices' bounds; the cipher text (for Encrypt) or the input (for Decrypt) must fit
-  // between outStartIndex and the end of outBuffer. Absent or empty keys are the default key.
+  // The bytes written from outStartIndex. Encrypt takes plain text of at most the room behind
+  // outStartIndex less 17 bytes, so that its cipher text leaves a block free; Decrypt takes cipher
+  // text that fits the room. Absent or empty keys are the default key.
   static size_t Encrypt(std::span<const char> inBuffer, size_t inStartIndex, size_t inCount,
                         std::span<char> outBuffer, size_t outStartIndex,
                         const std::optional<std::string>& cryptoKey);

@@ -67,6 +67,7 @@ void DescribeUtility(base::Registry& types) {
       .Static("Vibrate", &Utility::Vibrate)
       .Static("ByteArrayToHexString", static_cast<Hex>(&Utility::ByteArrayToHexString))
       .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString))
+      .Static("SaveTexture2D", &Utility::SaveTexture2D, {""})
       .Static("ParseEndPoint", &Utility::ParseEndPoint)
       // Scripts wait for the lookup with Engine.WaitFor and then read its address.
       .Static(

@@ -13,6 +13,8 @@
 #include "platform/engine/device/handheld.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/host/coroutine_proxy.h"
+#include "runtime/host/debug.h"
+#include "runtime/util/file_ex.h"
 
 namespace Framework {
 namespace {
@@ -106,6 +108,21 @@ void Utility::DelayCall(const Function& action, float delay) {
   } else if (action) {
     action.Call({});
   }
+}
+
+void Utility::SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension) {
+  const engine::Texture2D& texture = Require(texture2D);
+  Bytes bytes;
+  try {
+    const bool jpeg = (extension.empty() ? paths::Extension(path) : extension) == ".jpg";
+    bytes = jpeg ? texture.EncodeToJPG() : texture.EncodeToPNG();
+  } catch (const std::exception& error) {
+    Debug::LogException(error);
+    return;
+  }
+  FileEx::WriteAllBytes(path, bytes, true);
 }
 
 Bytes Utility::ReadFileLuaByte(const std::string& filePath) { return files::Read(filePath); }

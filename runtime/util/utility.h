@@ -13,6 +13,7 @@
 #include "platform/base/tasks/task.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/texture.h"
 
 namespace Framework {
 
@@ -81,6 +82,11 @@ class Utility {
   // Looks the host up, without any scheme prefix, and caches its first address under the text as
   // it was asked for. Gives the cache's entry after the lookup or 3 s, whichever comes first.
   static base::Task<std::optional<std::string>> ParseDNS(std::string domain);
+  // Exactly ".jpg" writes a JPEG, anything else a PNG; an empty extension is the path's own. The
+  // file is written whole or not at all, and failures, the encoding's among them, are logged.
+  static void SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {

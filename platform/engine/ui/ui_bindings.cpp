@@ -140,6 +140,8 @@ void CanvasScaler::Describe(Registry& types) {
       .Method("Apply", &T::Apply);
 }
 
+void DescribeLayout(Registry& types);
+
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
   RectTransform::Describe(types);
@@ -149,6 +151,7 @@ void DescribeUI(Registry& types) {
   Graphic::Describe(types);
   Image::Describe(types);
   RawImage::Describe(types);
+  DescribeLayout(types);
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class HandTransport : public INetStreamClientImpl {
   void Disconnect() override { disconnected = true; }
   void OnUpdateTick() override {}
   base::Task<> Send(base::Bytes buffer, size_t offset, size_t count) override {
-    sent.push_back(buffer.substr(offset, count));
+    std::lock_guard lock(_mutex);
+    _sent.push_back(buffer.substr(offset, count));
     return base::Task<>();
   }
 
@@ -41,12 +42,19 @@ class HandTransport : public INetStreamClientImpl {
     listener.With([&](auto& client) { client.OnConnectSuccess(*this); });
   }
 
+  // The writer sends from the pool.
+  std::vector<std::string> Sent() {
+    std::lock_guard lock(_mutex);
+    return _sent;
+  }
+
   ListenerSlot listener;
-  std::vector<std::string> sent;
   bool disconnected = false;
 
  private:
-  int _id = 0;
+  std::atomic<int> _id = 0;
+  std::mutex _mutex;
+  std::vector<std::string> _sent;
 };
 
 class ReceiveTest : public NetStreamFixture {
@@ -140,6 +148,38 @@ TEST_F(ReceiveTest, APacketThatFailsToDecryptLeavesTheOnesBeforeItDeliveredOnce)
   EXPECT_EQ(Received(), std::vector<std::string>{"good"});
   EXPECT_THAT(LogLines(),
               testing::Contains(testing::HasSubstr("Connect error: the padding is invalid")));
+}
+
+TEST_F(ReceiveTest, AFailingCallbackIsLoggedAndTheNextStillRunsInTheSameFrame) {
+  lua.DoString(R"(
+    client.onReceivePacketBytesDelegate = function(id, bytes)
+      received[#received + 1] = {id = id, bytes = bytes}
+      if bytes == 'first' then error('the script failed') end
+    end
+  )");
+  Hand().Receive(Frame("first") + Frame("second"));
+  Step();
+  EXPECT_EQ(Received(), (std::vector<std::string>{"first", "second"}));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the script failed")));
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("call to lua action error: ")));
+}
+
+TEST_F(ReceiveTest, RawPayloadsGoAsTheyStandAndOthersFramed) {
+  lua.DoString(R"(
+    local builder = Framework.PacketBuilder.New()
+    client:Send(builder:Build('xabcx', 1, 3), true)
+    client:Send('def')
+    client:Send('')
+  )");
+  RunUntil([&] { return Hand().Sent().size() == 3; });
+  EXPECT_EQ(Hand().Sent(), (std::vector<std::string>{Frame("abc"), Frame("def"), Frame("")}));
+  EXPECT_ERROR(lua.DoString("Framework.PacketBuilder.New():Build('abc', 2, 5)"),
+               "outside the buffer");
+  EXPECT_EQ(lua.DoString(R"(
+    local crypto, key = Framework.AESPacketCrypto, '0123456789abcdef'
+    return crypto.Decrypt(crypto.Encrypt('secret', key), key) .. #crypto.Md5Encode16('abc')
+  )"),
+            base::Value("secret16"));
 }
 
 TEST_F(ReceiveTest, ADroppedTransportReachesNobody) {

@@ -1,4 +1,9 @@
 // The long connection over real TCP to the development server's game server.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/base/system/settings.h"
 #include "tests/runtime/net/net_stream_fixture.h"
 #include "tools/dev-server/game_server.h"
@@ -116,6 +121,29 @@ TEST_F(SocketClientTest, NamesResolveAndEveryFailureBecomesAConnectError) {
   server.Inject(std::string(65536, 'z'));
   RunUntilStatus(NetStreamStatus::ConnectError);
   EXPECT_TRUE(Logged("Connect error: receive buffer full"));
+}
+
+// A listener whose queue of connections is full lets new ones hang: only the time-out ends them.
+TEST_F(SocketClientTest, AConnectThatHangsEndsInATimeout) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  std::vector<int> fillers;
+  for (int i = 0; i < 3; ++i) {
+    fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), size);
+  }
+  const std::string endPoint = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  Connect(endPoint);
+  RunUntilStatus(NetStreamStatus::ConnectError);
+  EXPECT_TRUE(Logged("Connect error: connect " + endPoint + " timeout"));
+  for (int filler : fillers) ::close(filler);
+  ::close(listener);
 }
 
 TEST_F(SocketClientTest, MisuseRaisesToTheScriptOrIsDropped) {
