@@ -2,7 +2,9 @@
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
+#include "corvane/logger/corvane_logger.h"
 #include "platform/base/types/registry.h"
+#include "services/device_services.h"
 #include "services/services.h"
 
 namespace Game {
@@ -22,8 +24,10 @@ void GameManager::Describe(base::Registry& types) {
 namespace app {
 
 void DescribeApp(base::Registry& types) {
+  types.Include(Framework::DescribeDeviceServices);
   types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
+  types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

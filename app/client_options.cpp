@@ -25,19 +25,17 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--size", size, "the screen's size in pixels, WxH, such as 1080x1920");
   cli.add_flag("--headless", options.headless,
-               "run without a window; until drawing is built every run is headless");
+               "draw offscreen, without a window (also when there is no display)");
   cli.add_flag("--fast", options.fast, "frames of 1/60 s one after the other, without sleeping");
   cli.add_option("--frames", options.frames, "quit with code 0 after this many frames")
       ->check(CLI::PositiveNumber);
   cli.add_option("--input", options.input,
                  "a file of timed events, one a line: SECONDS EVENT..., where EVENT is pause, "
                  "resume, focus, blur, quit [CODE], pointer down|move|up X Y or key down|up NAME; "
-                 "lifecycle events take effect, pointer and key events are checked and ignored "
-                 "until drawing is built")
+                 "lifecycle and key events take effect; pointer events are checked, and only a "
+                 "press is heard so far")
       ->check(CLI::ExistingFile);
-  cli.add_option("--screenshot", options.screenshot,
-                 "write the last frame to this PNG file; accepted, but nothing is written until "
-                 "drawing is built");
+  cli.add_option("--screenshot", options.screenshot, "write the last frame drawn to this PNG file");
   cli.add_flag("--strict", options.strict, "exit 1 if an error was logged");
   try {
     cli.parse(argc, argv);

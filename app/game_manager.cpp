@@ -2,6 +2,7 @@
 
 #include "app/boot_settings.h"
 #include "corvane/core/context/cor_vane_context.h"
+#include "corvane/logger/qm_logger_plugin.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
@@ -22,10 +23,14 @@
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
+#include "runtime/net/net_stream_client.h"
 #include "runtime/patch/patch_manager.h"
 #include "services/ad_mob_component.h"
 #include "services/adjust_component.h"
+#include "services/aihelp_component.h"
+#include "services/bugly_component.h"
 #include "services/daza_component.h"
+#include "services/facebook_component.h"
 #include "services/firebase_component.h"
 #include "services/local_notification_component.h"
 #include "services/max_component.h"
@@ -40,7 +45,8 @@ void GameManager::OnWake() {
   Instance = this;
   Owner().KeepAcrossScenes();
   // The SDK exists before any service; its plugins join it here as they are built.
-  QuenMoor::CorVane::Core::CorVaneContext::Instance();
+  const auto sdk = QuenMoor::CorVane::Core::CorVaneContext::Instance();
+  sdk->AddPlugin<QuenMoor::CorVane::Logger::QMLoggerPlugin>();
 }
 
 void GameManager::OnStart() { StartRoutine(StartUp()); }
@@ -114,16 +120,20 @@ void GameManager::AddComponents() {
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::FirebaseComponent>();
+  AddComponent<Game::FacebookComponent>();
   if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();
   if (Game::Utility::IsAmazon()) {
     AddComponent<Game::AdMobComponent>();
   } else if (!Game::Utility::IsHuaWei()) {
     AddComponent<Game::MAXComponent>();
   }
+  AddComponent<Game::BuglyComponent>();
   AddComponent<Game::AdjustComponent>();
   AddComponent<Game::MistPlayComponent>();
   AddComponent<HTTPRequestSender>();
   AddComponent<LocalNotificationComponent>();
+  AddComponent<Game::AIHelpComponent>();
+  AddComponent<NetStreamClient>();
 }
 
 // The content in use: where each bundle lies, the bundle manifest, the scripts, and the variants

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/service_events.h"
 #include "platform/base/system/files.h"
+#include "platform/base/text/strings.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/input/keyboard.h"
 #include "services/mist_play_component.h"
 
 namespace app {
@@ -65,6 +68,12 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     if (event.action != "down" && event.action != "up") {
       throw base::Error("a key goes down or up, not \"" + event.action + "\"");
     }
+  } else if (name == "service") {
+    expect(1, 4);
+    event.kind = Kind::Service;
+    event.action = words[2];
+    event.arguments.assign(words.begin() + 3, words.end());
+    ServiceEvents::Check(event.action, event.arguments);
   } else {
     throw base::Error("unknown event \"" + name + "\"");
   }
@@ -116,6 +125,9 @@ void InputScript::ApplyDue(double seconds) {
       case Kind::Quit:
         Application::Quit(event.code);
         break;
+      case Kind::Service:
+        ServiceEvents::Raise(event.action, event.arguments);
+        break;
       case Kind::Pointer:
         // Only the activity events listen to the pointer so far.
         if (event.action == "down" && Game::MistPlayComponent::Instance) {
@@ -123,6 +135,11 @@ void InputScript::ApplyDue(double seconds) {
         }
         break;
       case Kind::Key:
+        if (event.action == "down") {
+          engine::Keyboard::Press(base::ToLower(event.key));
+        } else {
+          engine::Keyboard::Release(base::ToLower(event.key));
+        }
         break;
     }
   }

@@ -1,10 +1,12 @@
 // The events of a `--input` file, each at its time on the game clock, that stand in for what a
-// person and the device would do: pause and resume, focus and blur, quit, pointer and key events.
+// person and the device would do: pause and resume, focus and blur, quit, pointer and key events,
+// and the outside services' events (service_events.h).
 //
 //   # seconds  event
 //   0.5  pause
 //   1.0  resume
 //   2    pointer down 540 960
+//   2.5  service support.unread 3
 //   3    quit 4
 #pragma once
 
@@ -14,11 +16,12 @@
 namespace app {
 
 struct InputEvent {
-  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Key };
+  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Key, Service };
 
   double seconds = 0;
   Kind kind = Kind::Pause;
-  std::string action;  // down, move or up
+  std::string action;                  // down, move or up; a service event's name
+  std::vector<std::string> arguments;  // of a service event
   float x = 0, y = 0;
   std::string key;
   int code = 0;  // of a quit
@@ -31,8 +34,8 @@ class InputScript {
   static InputScript Read(const std::string& path);
 
   // Applies the events that are due at `seconds`, in order: lifecycle events through
-  // engine::Application. A pointer press reaches the activity events; other pointer and key
-  // events are ignored until drawing is built.
+  // engine::Application, keys through engine::Keyboard. A pointer press reaches the activity
+  // events; other pointer events are ignored until the pointer reaches the interface.
   void ApplyDue(double seconds);
   bool IsFinished() const { return _next == _events.size(); }
 

@@ -11,3 +11,6 @@ find_program(PROTOC protoc REQUIRED)
 # Named directly: the pkg-config files of these modules ask for a second Lua.
 add_library(lua_modules INTERFACE)
 target_link_libraries(lua_modules INTERFACE lua5.1-lpeg lua5.1-cjson lua5.1-socket PkgConfig::luajit)
+
+# Asio and Beast are headers only.
+find_package(Boost 1.81 REQUIRED CONFIG)

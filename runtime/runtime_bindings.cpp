@@ -14,6 +14,7 @@ namespace Framework {
 
 void DescribeDownloads(base::Registry& types);
 void DescribePatch(base::Registry& types);
+void DescribeNetStream(base::Registry& types);
 
 namespace {
 
@@ -39,6 +40,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeAssets);
   types.Include(DescribeDownloads);
   types.Include(DescribePatch);
+  types.Include(DescribeNetStream);
 }
 
 }  // namespace Framework

@@ -11,7 +11,11 @@ void DescribeAndroid(base::Registry& types) {
       .Field("hasNavigationBar", &S::hasNavigationBar)
       .Field("adjustId", &S::adjustId)
       .Field("advertisingId", &S::advertisingId)
-      .Field("hardware", &S::hardware);
+      .Field("hardware", &S::hardware)
+      .Field("installedApps", &S::installedApps)
+      .Field("notificationsEnabled", &S::notificationsEnabled)
+      .Field("systemVersion", &S::systemVersion)
+      .Field("launchData", &S::launchData);
 }
 
 }  // namespace android

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
 class Registry;
@@ -22,6 +24,14 @@ struct AndroidSettings {
   // The Android id and the build properties, by their platform names ("androidId", "SERIAL",
   // "BOARD", "BRAND", "DEVICE", "DISPLAY", "HARDWARE", "MANUFACTURER", "MODEL", "PRODUCT").
   std::map<std::string, std::string> hardware;
+
+  // What the device utility class answers: the packages installed beside the game, whether the
+  // person lets it notify, the system's version text (absent reads as null) and the data of the
+  // intent that launched the game (absent when it came without).
+  std::vector<std::string> installedApps;
+  bool notificationsEnabled = true;
+  std::optional<std::string> systemVersion = "13";
+  std::optional<std::string> launchData;
 };
 
 // The settings section, and the platform's own stand-in classes.

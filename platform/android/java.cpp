@@ -36,9 +36,13 @@ Signature Parse(const std::string& signature) {
       case 'D':
       case 'V':
         return letter;
-      case '[':
-        type();
+      case '[': {
+        // Integer arrays are values of their own ('i', 'j'); any other array is an object.
+        const char element = type();
+        if (element == 'I') return 'i';
+        if (element == 'J') return 'j';
         return 'L';
+      }
       case 'L': {
         const size_t end = signature.find(';', at);
         if (end == std::string::npos) fail();
@@ -85,6 +89,12 @@ bool Fits(char type, const JavaValue& value) {
     case 'T':
       return std::holds_alternative<std::monostate>(value) ||
              std::holds_alternative<std::string>(value);
+    case 'i':
+      return std::holds_alternative<std::monostate>(value) ||
+             std::holds_alternative<std::vector<int32_t>>(value);
+    case 'j':
+      return std::holds_alternative<std::monostate>(value) ||
+             std::holds_alternative<std::vector<int64_t>>(value);
     default:
       return std::holds_alternative<std::monostate>(value) ||
              std::holds_alternative<std::shared_ptr<JavaObject>>(value);
@@ -149,6 +159,16 @@ template <>
 std::shared_ptr<JavaObject> JavaAs<std::shared_ptr<JavaObject>>(const JavaValue& value) {
   if (std::holds_alternative<std::monostate>(value)) return nullptr;
   return std::get<std::shared_ptr<JavaObject>>(value);
+}
+template <>
+std::vector<int32_t> JavaAs<std::vector<int32_t>>(const JavaValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) return {};
+  return std::get<std::vector<int32_t>>(value);
+}
+template <>
+std::vector<int64_t> JavaAs<std::vector<int64_t>>(const JavaValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) return {};
+  return std::get<std::vector<int64_t>>(value);
 }
 template <>
 void JavaAs<void>(const JavaValue&) {}

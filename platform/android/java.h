@@ -24,9 +24,10 @@ namespace android {
 class JavaObject;
 class StandInClass;
 
-// Null, a primitive, a text or an object.
-using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
-                               std::shared_ptr<JavaObject>>;
+// Null, a primitive, a text, an object, or an array of 32- or 64-bit integers ("[I", "[J").
+using JavaValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string,
+                 std::shared_ptr<JavaObject>, std::vector<int32_t>, std::vector<int64_t>>;
 
 // What the Java side threw, or a class or member that it does not have.
 class JavaError : public base::Error {
@@ -35,7 +36,7 @@ class JavaError : public base::Error {
 };
 
 // A result read as T: bool, int32_t, int64_t, float, double, std::optional<std::string> (null is
-// nullopt) or std::shared_ptr<JavaObject>.
+// nullopt), std::shared_ptr<JavaObject> or an integer array (null is empty).
 template <class T>
 T JavaAs(const JavaValue& value);
 template <>
@@ -52,6 +53,10 @@ template <>
 std::optional<std::string> JavaAs<std::optional<std::string>>(const JavaValue& value);
 template <>
 std::shared_ptr<JavaObject> JavaAs<std::shared_ptr<JavaObject>>(const JavaValue& value);
+template <>
+std::vector<int32_t> JavaAs<std::vector<int32_t>>(const JavaValue& value);
+template <>
+std::vector<int64_t> JavaAs<std::vector<int64_t>>(const JavaValue& value);
 template <>
 void JavaAs<void>(const JavaValue& value);
 

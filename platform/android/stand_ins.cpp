@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/android/android_settings.h"
+#include "platform/android/desktop_device.h"
 #include "platform/base/data/json.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
@@ -113,6 +114,8 @@ Registry& TheRegistry() {
   if (!registry.filled) {
     DefineSystemClasses(registry);
     DefineSdkClass(registry);
+    detail::DefineDeviceClasses(
+        [&registry](const std::string& name) -> StandInClass& { return DefineIn(registry, name); });
     registry.filled = true;
   }
   return registry;

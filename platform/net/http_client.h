@@ -33,6 +33,9 @@ struct HttpRequest {
   // Sees each piece of a successful body, on the I/O thread. Throwing fails the transfer.
   std::function<void(std::string_view)> onData;
   bool keepBody = true;  // false when `onData` is all that is wanted
+  // Bytes of the body sent so far and in all (0 while unknown), each time more have gone; on the
+  // I/O thread. Throwing fails the transfer.
+  std::function<void(uint64_t sent, uint64_t total)> onSendProgress;
 
   // Seconds; 0 is no limit.
   double connectTimeout = 0;

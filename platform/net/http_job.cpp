@@ -91,6 +91,10 @@ CURL* HttpJob::Prepare() {
         progress.sendTotal = toSend;
         if (progress.sent.exchange(sent) != static_cast<uint64_t>(sent)) {
           job._lastProgress = Clock::UptimeSeconds();
+          if (const auto& report = job._request.onSendProgress) {
+            const size_t failed = job.Guarded(1, [&] { return report(sent, toSend), size_t{0}; });
+            if (failed) return 1;  // aborts the transfer with the callback's error
+          }
         }
         return 0;
       });
@@ -109,9 +113,12 @@ void HttpJob::SetHeaders() {
     hasContentType |= EqualsIgnoringCase(name, "Content-Type");
     add(value.empty() ? name + ";" : name + ": " + value);
   }
-  // A bare name removes a header that libcurl would add by itself.
-  if (!hasContentType) add("Content-Type:");
-  add("Expect:");
+  // A bare name removes a header that libcurl would add by itself. Not from a signed request:
+  // the signature would cover the removed header as an empty one, which is never sent.
+  if (!_request.signing) {
+    if (!hasContentType) add("Content-Type:");
+    add("Expect:");
+  }
   Set(CURLOPT_HTTPHEADER, _headers.get());
 }
 

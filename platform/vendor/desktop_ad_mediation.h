@@ -33,7 +33,7 @@ class DesktopAdMediation : public AdMediation {
   void RaiseStartedLater();
   void FailNextLoad(int code);
   void Drain() { _thread.Drain(); }
-  std::vector<std::string> Calls() const { return _calls.Lines(); }
+  std::vector<std::string> Calls() const { return _calls.Calls(); }
   bool HasKey() const;
 
  private:

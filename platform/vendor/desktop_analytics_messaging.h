@@ -28,7 +28,7 @@ class DesktopAnalyticsMessaging : public AnalyticsMessaging {
   void RaiseMessageLater(MessageEvent event);
   void RaiseTokenLater(std::optional<std::string> token);
   void Drain() { _thread.Drain(); }
-  std::vector<std::string> Calls() const { return _calls.Lines(); }
+  std::vector<std::string> Calls() const { return _calls.Calls(); }
 
  private:
   mutable std::mutex _mutex;

@@ -33,7 +33,7 @@ class DesktopAttribution : public Attribution {
   void RaiseSessionLater(bool success);
   void RaiseEventResultLater(bool success, std::string eventToken);
   void Drain() { _thread.Drain(); }
-  std::vector<std::string> Calls() const { return _calls.Lines(); }
+  std::vector<std::string> Calls() const { return _calls.Calls(); }
   bool IsStarted() const;
   // The configuration the service was started with, delegates included.
   AttributionConfig Config() const;

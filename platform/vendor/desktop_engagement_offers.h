@@ -31,7 +31,7 @@ class DesktopEngagementOffers : public EngagementOffers {
   void RaiseLoadedLater(std::vector<OfferCollection> collections);
   void RaiseFailedLater(OffersError error);
   void Drain() { _thread.Drain(); }
-  std::vector<std::string> Calls() const { return _calls.Lines(); }
+  std::vector<std::string> Calls() const { return _calls.Calls(); }
   // The purchase records reported, as they came.
   std::vector<base::Value> PurchaseRecords() const;
 

@@ -27,7 +27,7 @@ class DesktopLocalNotifications : public LocalNotifications {
   void DeliverLater(NotificationIntent intent);
   void Drain() { _thread.Drain(); }
   std::vector<NotificationRequest> Scheduled() const;
-  std::vector<std::string> Calls() const { return _calls.Lines(); }
+  std::vector<std::string> Calls() const { return _calls.Calls(); }
 
  private:
   mutable std::mutex _mutex;

@@ -1,6 +1,7 @@
 #include "platform/base/types/registry.h"
 #include "runtime/download/downloader_manager.h"
 #include "runtime/download/http_request_sender.h"
+#include "runtime/download/texture_downloader.h"
 
 namespace Framework {
 
@@ -23,6 +24,11 @@ void DescribeDownloads(base::Registry& types) {
       .StateField("connSid", &FileDownloader::connSid)
       .StateField("maxRetryTimes", &FileDownloader::maxRetryTimes)
       .StateField("retryTimes", &FileDownloader::retryTimes);
+  types.Class<TextureDownloader, FileDownloader>("Framework.TextureDownloader")
+      .Constructor<std::string, std::string>()
+      .Method("GetTexture", &TextureDownloader::GetTexture)
+      .Method("GetSprite", &TextureDownloader::GetSprite)
+      .Method("Destroy", &TextureDownloader::Destroy);
 }
 
 }  // namespace Framework

@@ -35,7 +35,7 @@ class FileDownloader : public base::Object {
   // For downloaders made afterwards.
   static void SetDefaultTimeout(float seconds);
 
-  void Destroy() { _bytes.reset(); }
+  virtual void Destroy() { _bytes.reset(); }
   // Releases both callbacks without calling them.
   void Dispose();
 
@@ -48,6 +48,8 @@ class FileDownloader : public base::Object {
  protected:
   virtual std::shared_ptr<engine::WebRequest> GetWebRequest();
   virtual void SaveData(const engine::WebRequest& request);
+  // The full path of the local copy, or empty.
+  const std::string& SavePath() const { return _savePath; }
 
  private:
   static engine::Routine Attempts(std::shared_ptr<FileDownloader> self, int retryTime);

@@ -1,5 +1,6 @@
 #include "runtime/util/util_bindings.h"
 #include "platform/base/types/registry.h"
+#include "runtime/util/address_lookup.h"
 #include "runtime/util/directory_ex.h"
 #include "runtime/util/file_ex.h"
 #include "runtime/util/string_extensions.h"
@@ -63,8 +64,21 @@ void DescribeUtility(base::Registry& types) {
       .Static("AesDecrypt", &Utility::AesDecrypt)
       .Static("MD5File", &Utility::MD5File, {false})
       .Static("GetGUID", &Utility::GetGUID)
+      .Static("Vibrate", &Utility::Vibrate)
       .Static("ByteArrayToHexString", static_cast<Hex>(&Utility::ByteArrayToHexString))
-      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString));
+      .Static("ByteArrayToHexString", static_cast<HexRange>(&Utility::ByteArrayToHexString))
+      .Static("SaveTexture2D", &Utility::SaveTexture2D, {""})
+      .Static("ParseEndPoint", &Utility::ParseEndPoint)
+      // Scripts wait for the lookup with Engine.WaitFor and then read its address.
+      .Static(
+          "ParseIPAddress",
+          [](const std::string& ip) { return AddressLookup::Follow(Utility::ParseIPAddress(ip)); })
+      .Static("ParseDNS", [](const std::string& domain) {
+        return AddressLookup::Follow(Utility::ParseDNS(domain));
+      });
+  types.Class<AddressLookup>("Framework.AddressLookup")
+      .Property("isDone", &AddressLookup::IsDone)
+      .Property("address", &AddressLookup::Address);
   types.Statics("Framework.StringExtensions")
       .Static("ToLowerENUS", &StringExtensions::ToLowerENUS)
       .Static("ToUpperENUS", &StringExtensions::ToUpperENUS);

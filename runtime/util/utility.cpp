@@ -10,8 +10,11 @@
 #include "platform/base/text/encodings.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/device/handheld.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/host/coroutine_proxy.h"
+#include "runtime/host/debug.h"
+#include "runtime/util/file_ex.h"
 
 namespace Framework {
 namespace {
@@ -107,6 +110,21 @@ void Utility::DelayCall(const Function& action, float delay) {
   }
 }
 
+void Utility::SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension) {
+  const engine::Texture2D& texture = Require(texture2D);
+  Bytes bytes;
+  try {
+    const bool jpeg = (extension.empty() ? paths::Extension(path) : extension) == ".jpg";
+    bytes = jpeg ? texture.EncodeToJPG() : texture.EncodeToPNG();
+  } catch (const std::exception& error) {
+    Debug::LogException(error);
+    return;
+  }
+  FileEx::WriteAllBytes(path, bytes, true);
+}
+
 Bytes Utility::ReadFileLuaByte(const std::string& filePath) { return files::Read(filePath); }
 
 std::string Utility::EncodeUTF8String(const Bytes& bytes) { return ToValidUtf8(bytes); }
@@ -157,5 +175,7 @@ std::string Utility::ByteArrayToHexString(const std::optional<Bytes>& bytes, int
   }
   return text + "]";
 }
+
+void Utility::Vibrate() { engine::Handheld::Vibrate(); }
 
 }  // namespace Framework

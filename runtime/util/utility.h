@@ -5,12 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/data/bytes.h"
 #include "platform/base/data/date_time.h"
+#include "platform/base/tasks/task.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/render/texture.h"
 
 namespace Framework {
 
@@ -59,10 +62,31 @@ class Utility {
   static std::string MD5File(const std::string& file, bool shorten);
   static std::string GetGUID();
 
+  // The platform's default short vibration.
+  static void Vibrate();
+
   // "[0x5,0xab]"; "[]" for no bytes at all.
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes);
   static std::string ByteArrayToHexString(const std::optional<base::Bytes>& bytes, int startIndex,
                                           int length);
+
+  // Host and port of "host:port", split at the last colon that is not in "://" or in brackets:
+  // the host keeps any scheme and brackets ("ws://10.0.0.5:8080" gives "ws://10.0.0.5" and 8080,
+  // "[::1]:7000" gives "[::1]" and 7000). Without a port, 443 when "https" is anywhere in the text
+  // or it begins with "wss://", else 80. A port that is not a number from 1 to 65535 throws.
+  static std::pair<std::string, int> ParseEndPoint(const std::string& endPoint);
+  // The IP address of a literal (brackets allowed) at once, of a host name through the DNS cache;
+  // nothing when a lookup finds none within 3 s. A cached name is answered at once, and looked up
+  // again in the background.
+  static base::Task<std::optional<std::string>> ParseIPAddress(std::string ip);
+  // Looks the host up, without any scheme prefix, and caches its first address under the text as
+  // it was asked for. Gives the cache's entry after the lookup or 3 s, whichever comes first.
+  static base::Task<std::optional<std::string>> ParseDNS(std::string domain);
+  // Exactly ".jpg" writes a JPEG, anything else a PNG; an empty extension is the path's own. The
+  // file is written whole or not at all, and failures, the encoding's among them, are logged.
+  static void SaveTexture2D(const std::string& path,
+                            const std::shared_ptr<engine::Texture2D>& texture2D,
+                            const std::string& extension);
 
   template <class T>
   static bool IsNullOrEmptyArray(const std::optional<std::vector<T>>& data) {

@@ -83,6 +83,16 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   EXPECT_EQ(quit.status, 4) << quit.err;
 }
 
+// The back button of a phone is the key "escape".
+TEST_F(ClientTest, KeysOfTheInputFileReachTheScripts) {
+  PackMain("function Main() end\nfunction OnAndroidBackTouched() Engine.Application.Quit(7) end\n");
+  WriteFile("keys.txt", "1 key down Escape\n1.1 key up Escape\n");
+  auto arguments = Usual();
+  arguments.insert(arguments.end(), {"--headless", "--frames", "600", "--input", Path("keys.txt")});
+  const ProgramRun run = Client(arguments);
+  EXPECT_EQ(run.status, 7) << run.err;
+}
+
 TEST_F(ClientTest, ItDrawsAtTheAskedSizeAndKeepsTheLastFrameAsAPicture) {
   PackMain(R"(
 function Main()

@@ -4,6 +4,7 @@
 #include "tests/support/process_test.h"
 #include "tests/support/program_run.h"
 #include "tools/dev-server/dev_server.h"
+#include "tools/dev-server/game_server.h"
 
 using namespace base;
 
@@ -17,7 +18,10 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   for (const std::string& file : files::ListRecursively(SAMPLE)) {
     WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
   }
-  WriteFile("source/Lua/Common/Server.lua", "return { address = \"" + root + "\" }\n");
+  devserver::GameServer game;
+  const std::string gameServer = "127.0.0.1:" + std::to_string(game.Start());
+  WriteFile("source/Lua/Common/Server.lua",
+            "return { address = \"" + root + "\", gameServer = \"" + gameServer + "\" }\n");
   const ProgramRun packed =
       RunProgram({PACK_PROGRAM, Path("source"), Path("package"), "--cdn", Path("cdn")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
@@ -34,6 +38,9 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   const size_t first = run.out.find("content version 1");
   const size_t second = run.out.find("content version 2", first);
   EXPECT_NE(first, std::string::npos) << run.out;
+  // Both contents greet the game server and hear their greeting back.
+  EXPECT_NE(run.out.find("game server: echoed (hello over TCP)", first), std::string::npos);
+  EXPECT_NE(run.out.find("game server: echoed (hello over TCP)", second), std::string::npos);
   EXPECT_NE(second, std::string::npos) << run.out;
   EXPECT_NE(run.out.find("the tour is over", second), std::string::npos) << run.out;
 }

@@ -122,6 +122,37 @@ TEST_F(WebTest, FilesAreReadFromAddressesAndBarePaths) {
   EXPECT_EQ(files::Read(path), "local");
 }
 
+TEST_F(WebTest, TextureRequestsDecodeThePictureOrFail) {
+  Texture2D picture(2, 1);
+  picture.SetPixel(1, 0, Color{1, 0, 0, 1});
+  const std::string path = WriteFile("pic.png", picture.EncodeToPNG());
+  auto good = Sent(WebRequest::GetTexture("file://" + path));
+  auto text = Sent(WebRequest::GetTexture(root + "/hello?v=2"));
+  auto gone = Sent(WebRequest::GetTexture(root + "/gone"));
+  RunUntil([&] { return good->IsDone() && text->IsDone() && gone->IsDone(); });
+  ASSERT_TRUE(good->Texture());
+  EXPECT_EQ(good->Texture()->GetPixels32(), picture.GetPixels32());
+  EXPECT_EQ(good->Texture()->name, "pic");
+  EXPECT_EQ(good->Error(), "");
+  EXPECT_FALSE(text->Texture());
+  EXPECT_FALSE(text->IsNetworkError() || text->IsHttpError());
+  EXPECT_THAT(text->Error(), testing::HasSubstr("the image 'hello' cannot be read"));
+  EXPECT_FALSE(gone->Texture());
+  EXPECT_EQ(gone->Error(), "HTTP/1.1 404 Not Found");
+
+  script::State lua;
+  Looper::OpenWaiting(lua, *SceneObject::Create("host")->AddComponent<Looper>());
+  lua.Globals().Set("path", path);
+  lua.DoString(R"(
+    Engine.Start(function()
+      local request = Engine.WebRequest.GetTexture(path)
+      Engine.WaitFor(request:Send())
+      width = request.texture.width
+    end))");
+  RunUntil([&] { return !lua.DoString("return width").IsNull(); });
+  EXPECT_EQ(lua.DoString("return width"), Value(2));
+}
+
 TEST_F(WebTest, ARequestIsNeverDoneInTheFrameItWasSentIn) {
   const std::string path = WriteFile("quick.txt", "quick");
   Step();

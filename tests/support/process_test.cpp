@@ -10,6 +10,10 @@ using namespace base;
 
 ProcessTest::ProcessTest() : _folder(testing::TempDir() + "shell-test-" + Guid::New().ToHex()) {
   files::CreateFolders(_folder);
+  CaptureLog();
+}
+
+void ProcessTest::CaptureLog() {
   Log::SetSink([this](const LogEntry& entry) {
     std::lock_guard lock(_mutex);
     _lines.push_back(entry.text);

@@ -23,6 +23,8 @@ class ProcessTest : public testing::Test {
   std::string WriteFile(std::string_view name, std::string_view bytes) const;
 
   std::vector<std::string> LogLines();
+  // Collects the log again, after a ResetProcess has put the console back.
+  void CaptureLog();
   std::vector<std::string> TakeErrors();
 
   // Steps until the condition holds; throws after 30 s.

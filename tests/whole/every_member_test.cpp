@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "corvane/core/corvane_core.h"
+#include "corvane/logger/corvane_logger.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
@@ -24,6 +25,7 @@ class EveryMemberTest : public ProcessTest {
   static void SetUpTestSuite() {
     Types().Include(app::DescribeApp);
     Types().Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
+    Types().Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 

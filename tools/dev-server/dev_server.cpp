@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -63,6 +64,16 @@ DevServer::DevServer(std::string cdnFolder)
   _logServer.Mount(*_server, *this);
   _server->Post(R"(/post(/.*)?)",
                 [this](const Request& request, Response& response) { Record(request, response); });
+  _server->Put(R"(/store/.+)", [this](const Request& request, Response& response) {
+    PutObject(request, response);
+  });
+  _server->Get(R"(/store/(.+))", [this](const Request& request, Response& response) {
+    if (const auto object = _store.Get(request.matches[1])) {
+      return response.set_content(*object, "application/octet-stream");
+    }
+    response.status = 404;
+    response.set_content("no such object\n", "text/plain");
+  });
   _server->Get(R"(/.*)",
                [this](const Request& request, Response& response) { Serve(request, response); });
 }
@@ -73,7 +84,13 @@ std::string DevServer::Start(int port) {
   const int bound = port == 0 ? _server->bind_to_any_port("127.0.0.1")
                               : (_server->bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-  _thread = std::thread([this] { _server->listen_after_bind(); });
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  _thread = std::thread([this, ended] {
+    _server->listen_after_bind();
+    *ended = true;
+  });
+  // A stop before the loop runs would be lost, and the loop would then wait for ever.
+  while (!_server->is_running() && !*ended) std::this_thread::yield();
   _address = "http://127.0.0.1:" + std::to_string(bound);
   return _address;
 }
@@ -146,6 +163,19 @@ void DevServer::Record(const httplib::Request& request, httplib::Response& respo
     _received.push_back({request.path, request.get_header_value("Content-Type"), request.body});
   }
   Answer("ok", "text/plain", fault, response);
+}
+
+void DevServer::PutObject(const httplib::Request& request, httplib::Response& response) {
+  const std::optional<Fault> fault = TakeFault(request.path);
+  if (fault) {
+    if (fault->delay > 0 && !Sleep(fault->delay)) return;
+    response.status = fault->status.value_or(500);
+    response.set_content("fault\n", "text/plain");
+    return;
+  }
+  const StoreAnswer answer = _store.Put(request);
+  response.status = answer.status;
+  response.set_content(answer.message, "text/plain");
 }
 
 void DevServer::Answer(const std::string& body, const std::string& type,

@@ -8,6 +8,7 @@
 //   POST /_dev/clear             clears every fault
 //   GET  /_dev/received          the recorded posts, as JSON; /_dev/received/N gives the Nth body
 //   POST /logsrv/api/...         the log server (log_server.h)
+//   PUT  /store/<bucket>/<key>   the object store (object_store.h); GET gives the object back
 #pragma once
 
 #include <condition_variable>
@@ -20,6 +21,7 @@
 
 #include "tools/dev-server/fault.h"
 #include "tools/dev-server/log_server.h"
+#include "tools/dev-server/object_store.h"
 
 namespace httplib {
 class Server;
@@ -54,6 +56,7 @@ class DevServer {
   LogServer& LogSrv() { return _logServer; }
 
   std::vector<Posted> Received() const;
+  ObjectStore& Store() { return _store; }
   // Requests for the path so far, spoiled or not.
   int Requests(const std::string& path) const;
 
@@ -62,6 +65,8 @@ class DevServer {
 
   void Serve(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request, httplib::Response& response);
+  // A faulted PUT is answered with the fault and stores nothing.
+  void PutObject(const httplib::Request& request, httplib::Response& response);
   // Takes one use of the path's fault, if it has one.
   std::optional<Fault> TakeFault(const std::string& path);
   // Waits for the time or for Stop, whichever comes first. False when stopped.
@@ -80,6 +85,7 @@ class DevServer {
   std::map<std::string, Fault> _faults;
   std::map<std::string, int> _requests;
   std::vector<Posted> _received;
+  ObjectStore _store;
 };
 
 }  // namespace devserver

@@ -5,31 +5,44 @@
 #include <iostream>
 
 #include "tools/dev-server/dev_server.h"
+#include "tools/dev-server/game_server.h"
+#include "tools/dev-server/web_socket_echo_options.h"
 
 int main(int argc, char** argv) {
   CLI::App app(
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
-      "fills) and POST /post/..., which records what it receives. Faults are ordered per path "
+      "fills), POST /post/..., which records what it receives, and game servers that echo "
+      "every frame they receive over TCP, WebSocket and, with --wss-certificate, WebSocket over "
+      "TLS. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Below /logsrv/api it is "
       "the log server (verify_device, login, pull, client_log_report). Prints the address it "
-      "listens on.",
+      "listens on and those of the game servers.",
       "dev-server");
   std::string cdn;
   int port = 0;
-  std::vector<std::string> faults;
+  int gamePort = 0;
+  std::vector<std::string> faults, credentials;
   std::string appId, appSecret;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
   app.add_option("--port", port, "the port on 127.0.0.1; 0 picks a free one")
+      ->capture_default_str();
+  app.add_option("--game-port", gamePort,
+                 "the port on 127.0.0.1 of the game server, which echoes every frame it receives "
+                 "over TCP; 0 picks a free one")
       ->capture_default_str();
   app.add_option("--fault", faults,
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
                  "stall-seconds, cut (bytes sent), change (offset of a byte to invert), times "
                  "(requests spoiled, -1 all); e.g. /a.txt=status=503,times=1");
+  devserver::WebSocketEchoOptions echoOptions;
+  echoOptions.AddTo(app);
   app.add_option("--app-id", appId,
                  "the application id that the log server accepts; any when "
                  "neither it nor the secret is given");
   app.add_option("--app-secret", appSecret, "the application secret that the log server accepts");
+  app.add_option("--store-credential", credentials,
+                 "KEYID:SECRET[:TOKEN], a key that may sign PUTs to /store/<bucket>/<key>");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked here so that only the wait below takes them.
@@ -49,9 +62,23 @@ int main(int argc, char** argv) {
       }
       server.SetFault(order.substr(0, equals), devserver::ParseFault(order.substr(equals + 1)));
     }
+    for (const std::string& credential : credentials) {
+      const size_t first = credential.find(':');
+      if (first == std::string::npos || first == 0) {
+        throw std::invalid_argument("--store-credential: expected KEYID:SECRET[:TOKEN]");
+      }
+      const size_t second = credential.find(':', first + 1);
+      server.Store().AddCredential(
+          credential.substr(0, first), credential.substr(first + 1, second - first - 1),
+          second == std::string::npos ? "" : credential.substr(second + 1));
+    }
+    devserver::GameServer game;
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
+    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
+    const auto echoes = echoOptions.Start(std::cout);
     int signal = 0;
     sigwait(&signals, &signal);
+    game.Stop();
     server.Stop();
   } catch (const std::exception& error) {
     std::cerr << "dev-server: " << error.what() << "\n";

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+uint64_t activityChanges = 0;
+
 Ref<SceneObject> FindBelow(const std::vector<SceneObject*>& objects, std::string_view name,
                            std::string_view rest) {
   for (SceneObject* object : objects) {
@@ -35,6 +37,8 @@ Ref<SceneObject> SceneObject::Find(const std::string& path) {
   return FindBelow(Global<World>().roots, path.substr(0, slash),
                    slash == path.npos ? "" : path.substr(slash + 1));
 }
+
+uint64_t SceneObject::ActivityCount() { return activityChanges; }
 
 void SceneObject::SetActive(bool active) {
   _active = active;
@@ -161,6 +165,7 @@ void SceneObject::RefreshActive() {
 void SceneObject::CollectChanged(std::vector<Behaviour*>& behaviours) {
   const bool active = _active && !_dormant && !_dying && (!_parent || _parent->_activeInHierarchy);
   if (std::exchange(_activeInHierarchy, active) == active) return;
+  ++activityChanges;
   for (const auto& component : _components) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
       behaviours.push_back(behaviour);

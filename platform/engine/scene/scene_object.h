@@ -23,6 +23,8 @@ class SceneObject : public Object {
   bool IsActive() const { return _active; }
   bool IsActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
+  // Grows whenever any object becomes active or inactive in the hierarchy.
+  static uint64_t ActivityCount();
   bool IsDoomed() const { return _doomed || (_parent && _parent->IsDoomed()); }
   // Loading a scene spares the tree that this object is in.
   void KeepAcrossScenes();

@@ -9,20 +9,10 @@
 
 #include "platform/engine/render/vertex.h"
 #include "platform/engine/text/font.h"
+#include "platform/engine/text/text_anchor.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  UpperLeft = 0,
-  UpperCenter = 1,
-  UpperRight = 2,
-  MiddleLeft = 3,
-  MiddleCenter = 4,
-  MiddleRight = 5,
-  LowerLeft = 6,
-  LowerCenter = 7,
-  LowerRight = 8
-};
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 

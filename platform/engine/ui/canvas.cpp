@@ -9,6 +9,7 @@
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/text.h"
 
 namespace engine {
@@ -244,6 +245,8 @@ void CanvasSystem::Layout() {
   for (size_t i = 0; i < _all.size(); ++i) {
     if (Canvas* canvas = _all[i].Get()) Log::Guard([&] { canvas->Fit(); });
   }
+  // After the fits, so that a layout sees the screen's size.
+  Global<LayoutRebuilder>().RebuildMarked();
 }
 
 void CanvasSystem::Prepare() {

@@ -87,11 +87,32 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   const bool newTexture = !sprite || !_sprite || sprite->GetTexture() != _sprite->GetTexture();
   _sprite = std::move(sprite);
   newTexture ? SetMaterialDirty() : SetVerticesDirty();
+  SetLayoutDirty();
 }
 
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
   _override = std::move(sprite);
   SetMaterialDirty();
+  SetLayoutDirty();
+}
+
+Vector2 Image::NativeSize() const {
+  const auto sprite = ActiveSprite();
+  return sprite ? sprite->GetRect().Size() / (sprite->PixelsPerUnit() / 100) : Vector2{};
+}
+
+void Image::SetLayoutDirty() {
+  if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+void Image::OnEnable() {
+  Graphic::OnEnable();
+  SetLayoutDirty();
+}
+
+void Image::OnDisable() {
+  Graphic::OnDisable();
+  LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 void Image::SetImageType(ImageType type) {
@@ -153,9 +174,8 @@ bool Image::HasBorder() const {
 }
 
 void Image::SetNativeSize() {
-  const auto sprite = ActiveSprite();
-  if (!sprite) return;
-  const Vector2 size = sprite->GetRect().Size() / (sprite->PixelsPerUnit() / 100);
+  if (!ActiveSprite()) return;
+  const Vector2 size = NativeSize();
   RectTransform& rect = GetRectTransform();
   rect.SetAnchorMax(rect.AnchorMin());
   rect.SetSizeDelta(size);

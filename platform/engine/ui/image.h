@@ -6,13 +6,15 @@
 
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/layout.h"
 
 namespace engine {
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
-class Image : public Graphic {
+// To the layout it asks for its sprite's size.
+class Image : public Graphic, public LayoutSource {
  public:
   std::shared_ptr<Sprite> GetSprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
@@ -48,12 +50,25 @@ class Image : public Graphic {
   void SetNativeSize() override;
   bool HasBorder() const;
 
+  float MinWidth() const override { return 0; }
+  float PreferredWidth() const override { return NativeSize().x; }
+  float FlexibleWidth() const override { return -1; }
+  float MinHeight() const override { return 0; }
+  float PreferredHeight() const override { return NativeSize().y; }
+  float FlexibleHeight() const override { return -1; }
+  int LayoutPriority() const override { return 0; }
+
   static void Describe(Registry& types);
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // In layout units; none without a sprite.
+  Vector2 NativeSize() const;
+  void SetLayoutDirty();
   Rect AspectRect(const Sprite* sprite) const;
   void Simple(VertexHelper& mesh, const Sprite* sprite) const;
   void Sliced(VertexHelper& mesh, const Sprite& sprite, bool tiledCenter) const;

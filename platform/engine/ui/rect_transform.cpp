@@ -4,6 +4,7 @@
 
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,7 @@ void RectTransform::Resized() {
     if (auto* listener = dynamic_cast<RectListener*>(component.Get())) listener->OnRectResized();
   }
   onResized.Invoke();
+  LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 }  // namespace engine

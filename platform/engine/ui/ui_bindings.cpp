@@ -171,6 +171,8 @@ void CanvasScaler::Describe(Registry& types) {
       .Method("Apply", &T::Apply);
 }
 
+void DescribeLayout(Registry& types);
+
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
   RectTransform::Describe(types);
@@ -181,6 +183,7 @@ void DescribeUI(Registry& types) {
   Image::Describe(types);
   RawImage::Describe(types);
   Text::Describe(types);
+  DescribeLayout(types);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ void WebRequest::Describe(Registry& types) {
       .Static("Head", &W::Head)
       .Static("Post", &W::Post)
       .Static("Put", &W::Put)
+      .Static("GetTexture", &W::GetTexture)
       .StateField("url", &W::url)
       .StateField("method", &W::method)
       .StateField("body", &W::body)
@@ -34,6 +35,7 @@ void WebRequest::Describe(Registry& types) {
                   return headers;
                 })
       .Property("bytes", &W::Data)
+      .Property("texture", &W::Texture)
       .Property("downloadProgress", &W::DownloadProgress)
       .Property("uploadProgress", &W::UploadProgress)
       .Property("downloadedBytes", &W::DownloadedBytes);

@@ -70,6 +70,12 @@ std::shared_ptr<WebRequest> WebRequest::Put(const std::string& url, const Bytes&
   return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetTexture(const std::string& url) {
+  auto request = Get(url);
+  request->_decodesTexture = true;
+  return request;
+}
+
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   if (_sent) throw ArgumentError("the request has been sent");
   std::erase_if(_requestHeaders,
@@ -117,6 +123,19 @@ Task<> WebRequest::Run(std::shared_ptr<WebRequest> self) {
     case Source::Unknown:
       outcome.error = "unsupported protocol";
       break;
+  }
+  if (self->_decodesTexture && outcome.error.empty()) {
+    // The address's file name, without a query and without its extension.
+    std::string_view file = self->url;
+    file = file.substr(0, std::min(file.find('?'), file.find('#')));
+    const std::string name = paths::Stem(file);
+    // On this thread, like every other picture: the decoder keeps its error text in storage of
+    // the calling thread that a pool thread would never give back.
+    try {
+      self->_texture = Texture2D::Decode(outcome.data, name);
+    } catch (const std::exception& error) {
+      outcome.error = error.what();
+    }
   }
   if (Time::FrameNumber() == sentIn) co_await NextFrame();
   self->Finish(std::move(outcome));

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/base/tasks/task.h"
+#include "platform/engine/render/texture.h"
 #include "platform/engine/scene/routine.h"
 #include "platform/net/http_client.h"
 
@@ -27,6 +28,9 @@ class WebRequest : public Object, public Awaitable {
   static std::shared_ptr<WebRequest> Head(const std::string& url);
   static std::shared_ptr<WebRequest> Post(const std::string& url, const Bytes& body);
   static std::shared_ptr<WebRequest> Put(const std::string& url, const Bytes& body);
+  // A GET of a PNG or JPEG picture, decoded into Texture() once it has come.
+  // A body that is no such picture fails the request with the decoder's text (and neither flag).
+  static std::shared_ptr<WebRequest> GetTexture(const std::string& url);
 
   // What may be changed until the request is sent.
   std::string url;
@@ -54,7 +58,8 @@ class WebRequest : public Object, public Awaitable {
   // An answer came with a status of 400 or more.
   bool IsHttpError() const { return _status >= 400; }
   // Empty when neither flag is set, except for a request that could not be made at all (an
-  // unknown scheme, a body for a file), which has a text and neither flag.
+  // unknown scheme, a body for a file) or a picture that could not be decoded, which has a text
+  // and neither flag.
   const std::string& Error() const { return _error; }
   int ResponseCode() const { return _status; }  // 200 for a file that was read
   std::optional<std::string> GetResponseHeader(const std::string& name) const;
@@ -62,6 +67,8 @@ class WebRequest : public Object, public Awaitable {
 
   // The body of the answer, whatever its status, once done.
   const Bytes& Data() const { return _data; }
+  // The picture of a texture request that succeeded; null otherwise.
+  const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
   // From 0 to 1. While the size of the answer is unknown it stays 0 until the end.
   float DownloadProgress() const;
   float UploadProgress() const;
@@ -79,7 +86,7 @@ class WebRequest : public Object, public Awaitable {
   void Finish(Outcome outcome);
 
   net::HttpHeaders _requestHeaders;
-  bool _sent = false, _done = false, _abortRequested = false;
+  bool _sent = false, _done = false, _abortRequested = false, _decodesTexture = false;
   std::optional<net::HttpTransfer> _transfer;
   std::optional<Task<>> _completion;
 
@@ -88,6 +95,7 @@ class WebRequest : public Object, public Awaitable {
   std::string _error;
   net::HttpHeaders _responseHeaders;
   Bytes _data;
+  std::shared_ptr<Texture2D> _texture;
 };
 
 }  // namespace engine

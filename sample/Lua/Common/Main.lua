@@ -1,19 +1,16 @@
 -- The sample's entry. The client runs this file, then calls Main; a restart runs both again on the
 -- same Lua state, after DestroyGame.
 local Content = require("Common.Content")
+local Echo = require("Common.Echo")
+local Services = require("Common.Services")
 local Update = require("Common.Update")
 
 local function Say(format, ...)
   print(string.format("[Sample] " .. format, ...))
 end
 
-function Main()
-  Say("build %s (%s), content version %d", Game.GameSettings.GetFullVersion(),
-      Game.GameSettings.enviromentName, Content.version)
-  Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
-      Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
-  Say(Content.greeting)
-
+-- Looks for newer content, and restarts on it or ends the tour.
+local function RunUpdate()
   Update.Run(function(outcome, detail)
     if outcome == "restarting" then
       Say("content %s is in place; restarting on it", detail)
@@ -28,6 +25,20 @@ function Main()
       Say("no update this time: %s", detail)
     end
     Engine.Application.Quit(0)
+  end)
+end
+
+function Main()
+  Say("build %s (%s), content version %d", Game.GameSettings.GetFullVersion(),
+      Game.GameSettings.enviromentName, Content.version)
+  Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
+      Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
+  Say(Content.greeting)
+  Services.Show(function()
+    Echo.Run(function(outcome, detail)
+      Say("game server: %s (%s)", outcome, detail)
+      RunUpdate()
+    end)
   end)
 end
 

@@ -1,6 +1,7 @@
 -- Where the game asks for its newest content. A real game learns this from its server; the
 -- sample is told by ./run, which writes this file's copy with the development server's address.
--- Without an address the sample skips the update.
+-- Without an address the sample skips the update, and without a game server the greeting.
 return {
   address = nil,  -- "http://127.0.0.1:PORT"
+  gameServer = nil,  -- "127.0.0.1:PORT", the echoing game server's
 }

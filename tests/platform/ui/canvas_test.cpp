@@ -16,7 +16,7 @@
 // Counts what the whole program allocates while `counting` is on. A sanitizer has its own
 // allocator, which the graphics driver's code must meet on both ends, so there it counts nothing.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define NO_ALLOCATION_COUNT
 #endif
 #endif

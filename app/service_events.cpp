@@ -1,0 +1,89 @@
+#include "app/service_events.h"
+
+#include <charconv>
+#include <functional>
+
+#include "platform/base/types/errors.h"
+#include "platform/vendor/desktop_customer_support.h"
+#include "platform/vendor/desktop_social_login.h"
+#include "platform/vendor/desktop_store_review.h"
+
+namespace app {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+int Whole(const std::string& word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) {
+    throw base::Error("expected a whole number, not \"" + word + "\"");
+  }
+  return value;
+}
+
+struct Event {
+  const char* name;
+  size_t least, most;
+  // Parses as it raises, so Check runs it with `raise` false.
+  std::function<void(const Arguments&, bool raise)> apply;
+};
+
+const std::vector<Event>& Events() {
+  static const std::vector<Event> kEvents = {
+      {"social.fail", 2, 3,
+       [](const Arguments& words, bool raise) {
+         const int code = Whole(words[1]);
+         if (raise) {
+           vendor::DesktopSocialLogin::Instance().FailNext(words[0], code,
+                                                           words.size() > 2 ? words[2] : "");
+         }
+       }},
+      {"social.link", 1, 1,
+       [](const Arguments& words, bool raise) {
+         if (raise) vendor::DesktopSocialLogin::Instance().SetAppLink(words[0]);
+       }},
+      {"support.unread", 1, 1,
+       [](const Arguments& words, bool raise) {
+         const int count = Whole(words[0]);
+         if (raise) vendor::DesktopCustomerSupport::Instance().RaiseUnreadCount(count);
+       }},
+      {"support.open", 0, 0,
+       [](const Arguments&, bool raise) {
+         if (raise) vendor::DesktopCustomerSupport::Instance().RaiseSessionOpen();
+       }},
+      {"support.close", 0, 0,
+       [](const Arguments&, bool raise) {
+         if (raise) vendor::DesktopCustomerSupport::Instance().RaiseSessionClose();
+       }},
+      {"review.fail", 1, 1,
+       [](const Arguments& words, bool raise) {
+         const int code = Whole(words[0]);
+         if (raise) vendor::DesktopStoreReview::Record().requestError = code;
+       }},
+  };
+  return kEvents;
+}
+
+const Event& Find(const std::string& name, const Arguments& arguments) {
+  for (const Event& event : Events()) {
+    if (name != event.name) continue;
+    if (arguments.size() < event.least || arguments.size() > event.most) {
+      throw base::Error("wrong arguments for service " + name);
+    }
+    return event;
+  }
+  throw base::Error("unknown service event \"" + name + "\"");
+}
+
+}  // namespace
+
+void ServiceEvents::Check(const std::string& name, const Arguments& arguments) {
+  Find(name, arguments).apply(arguments, false);
+}
+
+void ServiceEvents::Raise(const std::string& name, const Arguments& arguments) {
+  Find(name, arguments).apply(arguments, true);
+}
+
+}  // namespace app

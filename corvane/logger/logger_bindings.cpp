@@ -1,0 +1,26 @@
+#include "corvane/core/corvane_core.h"
+#include "corvane/logger/corvane_logger.h"
+#include "corvane/logger/qm_logger_config.h"
+#include "corvane/logger/qm_logger_plugin.h"
+#include "platform/base/types/registry.h"
+
+namespace QuenMoor::CorVane::Logger {
+
+void DescribeCorVaneLogger(base::Registry& types) {
+  types.Include(Core::DescribeCorVaneCore);
+  types.Include([](base::Registry& logger) {
+    logger.Settings<QMLoggerSettings>("corvaneLogger")
+        .Field("scrambleKey", &QMLoggerSettings::scrambleKey);
+    // The pull hooks take the session's messages, which scripts do not build; they call the rest.
+    logger.Class<QMLoggerPlugin, Core::QMPlugin>("QuenMoor.CorVane.Logger.QMLoggerPlugin")
+        .Constructor()
+        .Method("Initialize", &QMLoggerPlugin::Initialize)
+        .Method("Destroy", &QMLoggerPlugin::Destroy)
+        .Method("OnStartUp", &QMLoggerPlugin::OnStartUp)
+        .Method("OnGamePlayerLogin", &QMLoggerPlugin::OnGamePlayerLogin)
+        .Method("OnGamePlayerLogout", &QMLoggerPlugin::OnGamePlayerLogout)
+        .Method("ForceUploadAllLogs", &QMLoggerPlugin::ForceUploadAllLogs);
+  });
+}
+
+}  // namespace QuenMoor::CorVane::Logger

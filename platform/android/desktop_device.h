@@ -1,0 +1,50 @@
+// What the device utility class of a desktop run keeps: the one clipboard of the process, and a
+// record of the requests that a phone would act on (settings and store pages, vibrations, ending
+// the process), so that a person or a test can see them. Safe on any thread.
+//
+// A desktop run has no window system of its own to share a clipboard with (the renderer draws
+// offscreen), so the clipboard lives here, for the whole process.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/android/stand_ins.h"
+
+namespace android {
+
+struct Vibration {
+  std::vector<int64_t> timings;  // milliseconds, off and on in turn
+  std::vector<int32_t> amplitudes;
+  int32_t repeat = -1;  // index to repeat from, -1 for once
+};
+
+class DesktopDevice {
+ public:
+  static DesktopDevice& Instance();
+
+  void SetClipboard(std::string text);
+  std::string Clipboard() const;
+
+  void Record(const std::string& request);
+  void RecordVibration(Vibration vibration);
+  // "openAppSettings", "toStore", "terminateApp", in the order asked.
+  std::vector<std::string> Requests() const;
+  std::vector<Vibration> Vibrations() const;
+
+ private:
+  mutable std::mutex _lock;
+  std::string _clipboard;
+  std::vector<std::string> _requests;
+  std::vector<Vibration> _vibrations;
+};
+
+namespace detail {
+using DefineClass = std::function<StandInClass&(const std::string& name)>;
+// The device utility class and the game's activity, into the registry being filled.
+void DefineDeviceClasses(const DefineClass& define);
+}  // namespace detail
+
+}  // namespace android

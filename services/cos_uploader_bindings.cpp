@@ -1,0 +1,18 @@
+#include "platform/base/types/registry.h"
+#include "services/cos_uploader.h"
+#include "services/object_storage_settings.h"
+
+namespace Game {
+
+void DescribeCosUploader(base::Registry& types) {
+  types.Settings<ObjectStorageSettings>("objectStorage")
+      .Field("endpoint", &ObjectStorageSettings::endpoint);
+  types.Class<CosUploader>("Game.CosUploader")
+      .Constructor()
+      .Method("SetConfig", &CosUploader::SetConfig)
+      .Method("SetCredential", &CosUploader::SetCredential)
+      .Method("Upload", &CosUploader::Upload)
+      .Method("UploadBytes", &CosUploader::UploadBytes);
+}
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#include "game/game.h"
+#include "platform/base/types/registry.h"
+#include "services/device_services.h"
+
+namespace Game {
+void DescribeCosUploader(base::Registry& types);
+void DescribeSocial(base::Registry& types);
+void DescribeSupport(base::Registry& types);
+}  // namespace Game
+
+namespace Framework {
+
+void DescribeNativeUtility(base::Registry& types);
+
+void DescribeDeviceServices(base::Registry& types) {
+  types.Include(Game::DescribeGame);
+  types.Include(DescribeNativeUtility);
+  types.Include(Game::DescribeCosUploader);
+  types.Include(Game::DescribeSocial);
+  types.Include(Game::DescribeSupport);
+}
+
+}  // namespace Framework

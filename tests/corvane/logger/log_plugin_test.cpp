@@ -1,0 +1,167 @@
+#include "corvane/core/context/cor_vane_context.h"
+#include "corvane/core/time/qm_time_utils.h"
+#include "corvane/logger/qm_logger_plugin.h"
+#include "corvane/proto/struct.pb.h"
+#include "platform/base/data/json.h"
+#include "platform/script/state.h"
+#include "tests/corvane/logger/log_test.h"
+#include "tools/dev-server/dev_server.h"
+
+namespace QuenMoor::CorVane::Logger {
+namespace {
+
+namespace Proto = Quenmoor::Corvane::Proto;
+using Core::CorVaneContext;
+
+constexpr const char* kSecret = "s3cret-of-dice";
+constexpr const char* kToken = "tok+en/7=";
+
+// The plugin in a booted context against the development server's log server.
+class LogPluginTest : public LogTest {
+ protected:
+  LogPluginTest() : server("") {
+    const std::string address = server.Start();
+    logServer.SetApplication("dice", kSecret);
+    logServer.SetAccessToken(kToken);
+    base::ApplySettings(base::ParseJson(R"({"corvane": {"logServer": ")" + address +
+                                        R"(", "appId": "dice", "appSecret": ")" + kSecret +
+                                        R"("}})"));
+  }
+  ~LogPluginTest() override {
+    for (const auto& line : LogLines()) {
+      EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+      EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    }
+    base::ResetProcess();
+    server.Stop();
+  }
+  void TearDown() override {}
+
+  std::shared_ptr<QMLoggerPlugin> Boot() {
+    const auto context = CorVaneContext::Instance();
+    plugin = context->AddPlugin<QMLoggerPlugin>();
+    Step();
+    context->StartUp();
+    return plugin;
+  }
+  bool Logged(std::string_view text) {
+    for (const auto& line : LogLines()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  void Advance(double seconds) {
+    clock->Advance(seconds);
+    for (int i = 0; i < 5; ++i) Step();
+  }
+
+  devserver::DevServer server;
+  devserver::LogServer& logServer = server.LogSrv();
+  std::shared_ptr<QMLoggerPlugin> plugin;
+};
+
+TEST_F(LogPluginTest, ThePullsWindowUploadsWhatWasLoggedAndQuitLeavesTheLastLinesOnDisk) {
+  Proto::LogSrvClientLogReportConfig window;
+  window.set_enabled(true);
+  window.set_logtimestart(Core::QMTimeUtils::CurrentUnixMs() - 3600000);
+  window.set_logtimeend(Core::QMTimeUtils::CurrentUnixMs() + 3600000);
+  logServer.SetClientLogWindow(window);
+  Boot();
+  manager = plugin->logManager;
+  const std::string first = base::paths::FileName(OpenFile());
+  base::Log::Info("hello from the game");
+  manager->FlushToFile();
+  RunUntil([&] { return Unscrambled(Logs(first)).find("hello") != std::string::npos; });
+  // The login closes the unowned file and moves it into the player's folder.
+  CorVaneContext::Instance()->OnGamePlayerLogin(
+      "1001", std::map<std::string, std::string>{{"Platform", "Android"}, {"Environment", "prod"}});
+  RunUntil([&] { return base::files::IsFile(Logs("1001/" + first)); });
+  RunUntil([&] { return Logged("logged in; first pull"); });
+  Advance(10);
+  RunUntil([&] { return !logServer.Uploads().empty(); });
+  const auto upload = logServer.Uploads().front();
+  EXPECT_EQ(upload.uid, "1001");
+  EXPECT_EQ(upload.platform, "Android");
+  EXPECT_EQ(upload.env, "prod");
+  EXPECT_TRUE(upload.checkSumMatches);
+  std::string bytes = upload.file;
+  QMLoggerConfig::Key key;
+  std::copy_n(kKey, 32, key.begin());
+  EncryptText(bytes.data(), bytes.size(), key, 0);
+  EXPECT_THAT(bytes, testing::HasSubstr("\nhello from the game\n"));
+  EXPECT_EQ(logServer.Pulls().front().uid(), "1001");
+  EXPECT_EQ(logServer.Pulls().front().platform(), "Android");
+  EXPECT_EQ(upload.fileName, first);
+  RunUntil([&] { return !base::files::IsFile(Logs("1001/" + first)); });
+
+  const std::string open = OpenFile("1001");
+  base::Log::Info("the last words");
+  engine::Application::SetExit([](int) {});
+  engine::Application::Quit(0);
+  Step();
+  EXPECT_EQ(CorVaneContext::Existing(), nullptr);
+  EXPECT_THAT(Unscrambled(open), testing::HasSubstr("the last words\n"));
+}
+
+TEST_F(LogPluginTest, PullHooksCarryThePlayerAndSetOrClearTheWindow) {
+  plugin = std::make_shared<QMLoggerPlugin>();
+  plugin->Initialize();
+  QMLogManager& manager = *plugin->logManager;
+  plugin->OnGamePlayerLogin("7", std::map<std::string, std::string>{{"Environment", "qa"}});
+  auto pull = std::make_shared<Proto::LogSrvPullReq>();
+  plugin->OnCorVanePullParam(pull);
+  EXPECT_EQ(pull->uid(), "7");
+  EXPECT_EQ(pull->platform(), "");
+  EXPECT_EQ(manager.gameEnvironment.Load(), "qa");
+  plugin->OnGamePlayerLogout();
+  plugin->OnCorVanePullParam(pull);
+  EXPECT_EQ(pull->uid(), "");
+
+  auto response = std::make_shared<Proto::LogSrvPullRsp>();
+  response->mutable_clientlogcfg()->set_enabled(true);
+  response->mutable_clientlogcfg()->set_logtimestart(5);
+  response->mutable_clientlogcfg()->set_logtimeend(9);
+  manager.uploadFilesTrigger.Store(QMSignal::Make());
+  plugin->OnCorVanePullRsp(response);
+  EXPECT_EQ(manager.uploadTimeStart, 5);
+  EXPECT_EQ(manager.uploadTimeEnd, 9);
+  EXPECT_TRUE(manager.uploadFilesTrigger.Load()->IsRaised());
+  for (bool enabled : {false, true}) {
+    manager.uploadFilesTrigger.Store(QMSignal::Make());
+    auto cleared = std::make_shared<Proto::LogSrvPullRsp>();
+    if (enabled) cleared->mutable_clientlogcfg()->set_logtimeend(9);  // present but disabled
+    plugin->OnCorVanePullRsp(cleared);
+    EXPECT_EQ(manager.uploadTimeStart, 0);
+    EXPECT_EQ(manager.uploadTimeEnd, 0);
+    EXPECT_FALSE(manager.uploadFilesTrigger.Load()->IsRaised());
+  }
+
+  // A hook that cannot read its message fails its task.
+  EXPECT_EQ(plugin->OnCorVanePullRsp(nullptr).Status(), base::TaskStatus::Failed);
+
+  // A forced upload sets the last two hours even without a window from the server.
+  plugin->ForceUploadAllLogs();
+  const int64_t now = Core::QMTimeUtils::CurrentUnixMs();
+  EXPECT_EQ(manager.uploadTimeEnd - manager.uploadTimeStart, 7200000);
+  EXPECT_LE(manager.uploadTimeEnd, now);
+  EXPECT_TRUE(manager.forceUploadAllLogsTrigger->IsRaised());
+  plugin->Destroy();
+}
+
+TEST_F(LogPluginTest, ScriptsMakeThePluginAndForceAnUpload) {
+  script::State lua;
+  const auto made = lua.DoString(R"(
+    local plugin = QuenMoor.CorVane.Logger.QMLoggerPlugin.New()
+    plugin:Initialize()
+    plugin:OnGamePlayerLogin("9", { Platform = "iOS" })
+    plugin:ForceUploadAllLogs()
+    plugin:OnGamePlayerLogout()
+    plugin:Destroy()
+    return plugin
+  )");
+  (void)made;
+  EXPECT_TRUE(Logged("Force upload all logs requested"));
+}
+
+}  // namespace
+}  // namespace QuenMoor::CorVane::Logger

@@ -1,0 +1,36 @@
+// The game server's stand-in: accepts TCP connections on loopback and echoes every frame ("BM",
+// a little-endian 32-bit payload length, ten zero bytes, the payload) back as it came, encrypted
+// or not. A frame with another magic, or a negative length, closes that connection. Tests order
+// faults by injecting bytes or closing connections.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace devserver {
+
+class GameServer {
+ public:
+  GameServer();
+  ~GameServer();
+
+  // Listens on 127.0.0.1 (`port` 0 picks a free one) and gives the port. Throws when it is taken.
+  int Start(int port = 0);
+  void Stop();
+  int Port() const;
+
+  // Any thread. Writes the bytes, as they stand, to every open connection.
+  void Inject(const std::string& bytes);
+  // Any thread. Closes every open connection; the server goes on accepting.
+  void CloseConnections();
+  // Connections accepted so far.
+  int Accepted() const;
+  // Frames echoed so far, on all connections.
+  long Echoed() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> _state;
+};
+
+}  // namespace devserver
