@@ -14,8 +14,7 @@ class MainThreadCallback {
  public:
   MainThreadCallback() = default;
   explicit MainThreadCallback(const base::Function& function)
-      : _function(new base::Function(function),
-                  [](const base::Function* held) { base::PostToMain([held] { delete held; }); }) {}
+      : _function(new base::Function(function), &Release) {}
 
   explicit operator bool() const { return _function && *_function; }
 
