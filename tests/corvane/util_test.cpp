@@ -1,5 +1,6 @@
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/log/qm_logger.h"
+#include "corvane/core/util/enum_extensions.h"
 #include "corvane/core/util/qm_crypto_utils.h"
 #include "corvane/core/util/qm_file_utils.h"
 #include "corvane/core/util/qm_time_limit_cache.h"
@@ -13,6 +14,54 @@ using namespace QuenMoor::CorVane::Core;
 namespace {
 
 using UtilTest = ProcessTest;
+
+enum class Suit { Hearts = 1, Spades = 2, Jokers = 7 };
+struct NotAnEnumeration {};
+
+}  // namespace
+
+template <>
+struct QuenMoor::CorVane::Core::EnumDeclaration<Suit> {
+  static constexpr EnumMember<Suit> members[] = {{Suit::Hearts, "Hearts", "H", "Red hearts"},
+                                                 {Suit::Spades, "Spades", nullptr, "Black spades"},
+                                                 {Suit::Jokers, "Jokers"}};
+};
+
+namespace {
+
+TEST_F(UtilTest, EnumLabelsPreferTheMemberValueThenTheDescriptionThenTheName) {
+  EXPECT_EQ(EnumExtensions::GetDescription<Suit>(Suit::Hearts), "H");
+  EXPECT_EQ(EnumExtensions::GetDescription<Suit>(Suit::Spades), "Black spades");
+  EXPECT_EQ(EnumExtensions::GetDescription(std::optional(Suit::Jokers)), "Jokers");
+  EXPECT_EQ(EnumExtensions::GetName(Suit::Hearts), "Hearts");
+  // A number that no member declares shows as itself.
+  EXPECT_EQ(EnumExtensions::GetDescription<Suit>(static_cast<Suit>(5)), "5");
+  const std::map<Suit, std::string> all = {
+      {Suit::Hearts, "H"}, {Suit::Spades, "Black spades"}, {Suit::Jokers, "Jokers"}};
+  EXPECT_EQ(EnumExtensions::GetDescriptions<Suit>(), all);
+  EXPECT_EQ(EnumExtensions::GetDescriptions(Suit::Jokers), all);
+  // The SDK's lines show the levels' descriptions; SetLevel names the enumerator.
+  EXPECT_EQ(EnumExtensions::GetDescription<QMLogLevel>(QMLogLevel::WARN), "Warning");
+  EXPECT_EQ(EnumExtensions::GetName(QMLogLevel::WARN), "WARN");
+}
+
+TEST_F(UtilTest, EnumLabelsRefuseAbsentValuesAndTypesThatAreNotEnumerations) {
+  const auto raisesFor = [](const auto& call, const std::string& param, const std::string& text) {
+    try {
+      call();
+      ADD_FAILURE() << "no error for " << param;
+    } catch (const QMArgumentError& error) {
+      EXPECT_EQ(error.ParamName, param);
+      EXPECT_STREQ(error.what(), text.c_str());
+    }
+  };
+  raisesFor([] { EnumExtensions::GetName(std::optional<Suit>()); }, "val", "Value cannot be null.");
+  raisesFor([] { EnumExtensions::GetDescription(std::optional<Suit>()); }, "val",
+            "Value cannot be null.");
+  raisesFor([] { EnumExtensions::GetDescription<NotAnEnumeration>(NotAnEnumeration{}); }, "T",
+            "NotAnEnumeration is not an Enum.");
+  raisesFor([] { EnumExtensions::GetDescriptions<int>(); }, "T", "int is not an Enum.");
+}
 
 TEST_F(UtilTest, DigestsAndDecodersGiveTheKnownBytes) {
   EXPECT_EQ(QMCryptoUtils::MD5EncodeString32("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -127,38 +127,6 @@ struct Borrowed {
 
 }  // namespace
 
-std::string_view LevelText(QMLogLevel level) {
-  switch (level) {
-    case QMLogLevel::DEBUG:
-      return "Debug";
-    case QMLogLevel::INFO:
-      return "Info";
-    case QMLogLevel::WARN:
-      return "Warning";
-    case QMLogLevel::EVENT:
-      return "Event";
-    case QMLogLevel::ERROR:
-      return "Error";
-  }
-  return "Unknown";
-}
-
-std::string_view LevelName(QMLogLevel level) {
-  switch (level) {
-    case QMLogLevel::DEBUG:
-      return "DEBUG";
-    case QMLogLevel::INFO:
-      return "INFO";
-    case QMLogLevel::WARN:
-      return "WARN";
-    case QMLogLevel::EVENT:
-      return "EVENT";
-    case QMLogLevel::ERROR:
-      return "ERROR";
-  }
-  return "UNKNOWN";
-}
-
 void QMEngineDebugLoggerOutput::Log(QMLogLevel, const std::string& message) {
   base::Log::Info(message);
 }
@@ -195,7 +163,7 @@ std::string QMLogger::SimpleName(const std::type_info& type) {
 }
 
 void QMLogger::SetLevel(QMLogLevel level) {
-  base::Log::Warning("Set Log level to ==> " + std::string(LevelName(level)));
+  base::Log::Warning("Set Log level to ==> " + EnumExtensions::GetName(level));
   State().s_level = level;
 }
 
@@ -227,7 +195,7 @@ void QMLogger::Log(QMLogLevel level, std::string_view text, const std::exception
   std::string& line = *borrowed.builder;
   AppendTimeStamp(line);
   line += '[';
-  line += LevelText(level);
+  line += EnumExtensions::GetDescription<QMLogLevel>(level);
   line += ']';
   if (state.s_logFrameSeqNumberEnabled) {
     line += "[F:" + std::to_string(engine::Time::FrameNumber()) + "]";

@@ -13,14 +13,22 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "corvane/core/util/enum_extensions.h"
+
 namespace QuenMoor::CorVane::Core {
 
 enum class QMLogLevel : int32_t { DEBUG = 1, INFO = 2, WARN = 4, EVENT = 5, ERROR = 6 };
 
-// "Debug", "Info", "Warning", "Event", "Error": what a line shows.
-std::string_view LevelText(QMLogLevel level);
-// "DEBUG", "INFO", "WARN", "EVENT", "ERROR".
-std::string_view LevelName(QMLogLevel level);
+// A level's description is what a line shows: "Debug", "Info", "Warning", "Event", "Error".
+template <>
+struct EnumDeclaration<QMLogLevel> {
+  static constexpr EnumMember<QMLogLevel> members[] = {
+      {QMLogLevel::DEBUG, "DEBUG", nullptr, "Debug"},
+      {QMLogLevel::INFO, "INFO", nullptr, "Info"},
+      {QMLogLevel::WARN, "WARN", nullptr, "Warning"},
+      {QMLogLevel::EVENT, "EVENT", nullptr, "Event"},
+      {QMLogLevel::ERROR, "ERROR", nullptr, "Error"}};
+};
 
 class IQMLoggerOutput {
  public:
