@@ -20,6 +20,7 @@
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/device_settings.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/vendor/desktop_attribution.h"
 #include "tests/support/process_test.h"
 #include "tools/dev-server/dev_server.h"
 
@@ -72,6 +73,16 @@ class FillingPlugin : public QMPlugin {
 void DescribeSessionPlugins(base::Registry& types) {
   types.Class<FillingPlugin, QMPlugin>("Test.FillingPlugin");
 }
+
+// The attribution service with an id of its own, whatever the settings say.
+class AttributionWithId : public vendor::DesktopAttribution {
+ public:
+  explicit AttributionWithId(std::string id) : _id(std::move(id)) {}
+  std::string GetAdid() override { return _id; }
+
+ private:
+  std::string _id;
+};
 
 class SessionTest : public ProcessTest {
  protected:
@@ -141,6 +152,9 @@ TEST_F(SessionTest, VerifiesLogsInAndPullsWithBackOffBetweenFailures) {
   window.set_enabled(true);
   window.set_logtimeend(1'800'000'000'000);
   logServer.SetClientLogWindow(window);
+  // The service knows no id yet, so the bridge's copy goes out.
+  vendor::Attribution::Install(std::make_shared<AttributionWithId>(""));
+  base::Settings<android::AndroidSettings>().adjustId = "adj-bridge";
   const auto context = Boot();
 
   // Refused twice: the next attempts come 10 s and then 20 s later, the same request each time.
@@ -161,6 +175,7 @@ TEST_F(SessionTest, VerifiesLogsInAndPullsWithBackOffBetweenFailures) {
   EXPECT_EQ(verifications[0].osversion(), "33");
   EXPECT_TRUE(verifications[0].has_androidparam());
   EXPECT_TRUE(verifications[0].androidparam().has_fingerprint());
+  EXPECT_EQ(verifications[0].androidparam().adid(), "adj-bridge");
 
   // The first login is refused; the plugins still read its answer, and the next comes 10 s on.
   WaitForLine("login failed; next attempt in 10000 ms", 1);
@@ -229,6 +244,9 @@ TEST_F(SessionTest, AKnownDeviceIsConfirmedAndABadAnswerIsRetried) {
   auto& android = base::Settings<android::AndroidSettings>();
   android.advertisingId = "";
   android.hardware = {{"androidId", "a-1"}, {"BRAND", "Quen"}};
+  // The service's own id comes before the bridge's copy.
+  android.adjustId = "adj-bridge";
+  vendor::Attribution::Install(std::make_shared<AttributionWithId>("adj-sdk"));
   const auto bridge = CorVaneCoreNative::Instance();
   bridge->SetCachedDeviceId("dev-device-0");
   const auto id = QMDeviceInfo::DeviceID();
@@ -249,6 +267,7 @@ TEST_F(SessionTest, AKnownDeviceIsConfirmedAndABadAnswerIsRetried) {
   EXPECT_EQ(sent.androidparam().androidid(), "a-1");
   EXPECT_EQ(sent.androidparam().fingerprint().brand(), "Quen");
   EXPECT_EQ(sent.androidparam().gaid(), "");
+  EXPECT_EQ(sent.androidparam().adid(), "adj-sdk");
 }
 
 TEST_F(SessionTest, CallersAtTheSameTimeShareOneRequestAndAFailureIsNotKept) {

@@ -15,6 +15,7 @@
 #include "platform/base/system/global.h"
 #include "platform/base/tasks/delay.h"
 #include "platform/engine/device/application.h"
+#include "platform/vendor/attribution.h"
 
 namespace QuenMoor::CorVane::Core {
 namespace {
@@ -235,9 +236,14 @@ Task<std::string> QMDeviceInfo::GetDeviceIDForAndroid() {
     if (advertisingId && !advertisingId->empty()) param.set_gaid(Proto::ValidText(*advertisingId));
   }
 
-  // The build carries no attribution SDK of its own, so the bridge's copy of its id is the one.
-  const std::string adjustId = native->GetAdjustId().value_or("");
-  Logger()->Debug("adjust id from native: " + adjustId);
+  // The attribution service knows its own id first; the bridge keeps a copy for when it has none.
+  const auto attribution = vendor::Attribution::Current();
+  std::string adjustId = attribution ? attribution->GetAdid() : "";
+  Logger()->Debug("adjust id from sdk: " + adjustId);
+  if (adjustId.empty()) {
+    adjustId = native->GetAdjustId().value_or("");
+    Logger()->Debug("adjust id from native: " + adjustId);
+  }
   if (!adjustId.empty()) param.set_adid(Proto::ValidText(adjustId));
 
   const std::string hardware = native->GetHardwareInfo().value_or("");
