@@ -96,6 +96,8 @@ void QMLogManager::StopWorker() {
 }
 
 void QMLogManager::StartReceiving() {
+  // Without a key nothing is ever written, so nothing is kept for it either.
+  if (!_key) return;
   if (!logReceiver->isReceiving()) logReceiver->StartReceiving();
 }
 

@@ -196,8 +196,11 @@ TEST_F(LogFilesTest, WithoutAValidKeyThereIsOneErrorAndNoFile) {
   for (const std::string& key : keys) {
     base::Settings<QMLoggerSettings>().scrambleKey = key;
     manager = QMLogManager::Create();
+    manager->StartReceiving();  // as the plugin asks; nothing is kept that no file would take
     manager->StartWorker();
     base::Log::Info("a line");
+    EXPECT_FALSE(manager->logReceiver->isReceiving()) << key;
+    EXPECT_EQ(manager->logReceiver->receivedMessageCount(), 0) << key;
     for (int i = 0; i < 30; ++i) Step();
     manager->Destroy();
     EXPECT_FALSE(base::files::IsFolder(Logs())) << key;
