@@ -308,6 +308,8 @@ TEST_F(ContextTest, ScriptsAddAndFindPluginsByClassAndGetTheConcreteOne) {
     none = ctx:GetPlugin(Test.NoPlugin)
     ctx:OnGamePlayerLogin("u9", { Platform = "web", Environment = "dev" })
     ctx:OnGamePlayerLogin("u8")
+    parts = ctx.sessionMgr ~= nil and ctx.pluginMgr ~= nil and ctx.lifecycleObserver ~= nil
+    stopping = ctx.mainCancellationTokenSource
   )");
   const auto b = context->GetPlugin<PluginB>();
   ASSERT_NE(b, nullptr);
@@ -315,6 +317,13 @@ TEST_F(ContextTest, ScriptsAddAndFindPluginsByClassAndGetTheConcreteOne) {
   EXPECT_EQ(lua.DoString("return found == added and none == nil and added.ctx ~= nil"),
             base::Value(true));
   EXPECT_EQ(Trail(), "B.Login:u9:2 B.Login:u8:none ");
+  EXPECT_EQ(lua.DoString("return parts and not stopping.isCancelled"), base::Value(true));
+
+  // The source that scripts hold is the context's own: quit cancels it for them too.
+  engine::Application::SetExit([](int) {});
+  engine::Application::Quit(0);
+  Step();
+  EXPECT_EQ(lua.DoString("return stopping.isCancelled"), base::Value(true));
 }
 
 }  // namespace

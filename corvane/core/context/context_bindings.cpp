@@ -3,11 +3,15 @@
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
 #include "corvane/core/session/cor_vane_session_mgr.h"
+#include "platform/base/tasks/cancellation.h"
 #include "platform/base/types/registry.h"
 
 namespace QuenMoor::CorVane::Core {
 
 void DescribeContext(base::Registry& types) {
+  // Scripts may ask whether the SDK's loops have been told to stop; only the context stops them.
+  types.Record<base::CancelSource>("QuenMoor.CorVane.Core.CancelSource")
+      .Property("isCancelled", &base::CancelSource::IsCancelled);
   types.Class<CorVaneSessionMgr>("QuenMoor.CorVane.Core.CorVaneSessionMgr")
       .Property("accessToken",
                 [](const CorVaneSessionMgr& session) { return session.accessToken().value_or(""); })
@@ -26,6 +30,7 @@ void DescribeContext(base::Registry& types) {
       .Method("OnGamePlayerLogin", &CorVaneContext::OnGamePlayerLogin)
       .Method("OnGamePlayerLogout", &CorVaneContext::OnGamePlayerLogout)
       .Method("OnUpdate", &CorVaneContext::OnUpdate)
+      .Property("mainCancellationTokenSource", &CorVaneContext::mainCancellationTokenSource)
       .Property("config", &CorVaneContext::config)
       .Property("sessionMgr", &CorVaneContext::sessionMgr)
       .Property("pluginMgr", &CorVaneContext::pluginMgr)
