@@ -11,7 +11,8 @@ void DescribeCorVaneLogger(base::Registry& types) {
   types.Include([](base::Registry& logger) {
     logger.Settings<QMLoggerSettings>("corvaneLogger")
         .Field("scrambleKey", &QMLoggerSettings::scrambleKey);
-    // The pull hooks take the session's messages, which scripts do not build; they call the rest.
+    // The message hooks, the pull hooks among them, come from the plugin base, which takes the
+    // messages encoded and reaches these overrides.
     logger.Class<QMLoggerPlugin, Core::QMPlugin>("QuenMoor.CorVane.Logger.QMLoggerPlugin")
         .Constructor()
         .Method("Initialize", &QMLoggerPlugin::Initialize)

@@ -1,12 +1,57 @@
 #include "corvane/core/plugin/plugin_bindings.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/lifecycle/cor_vane_lifecycle_observer.h"
+#include "corvane/proto/logsrv_api.pb.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/scene/routine.h"
 
 namespace QuenMoor::CorVane::Core {
+namespace {
+
+namespace Proto = Quenmoor::Corvane::Proto;
+
+// A message hook that a script called. Scripts hand the message in encoded, as `pb.encode` makes
+// it, wait for the run with `Engine.WaitFor` and read the message back as the hook left it: a
+// parameter hook's request as the plugin filled it.
+class QMPluginHookRun : public base::Object, public engine::Awaitable {
+ public:
+  template <class Message, class Hook>
+  static std::shared_ptr<QMPluginHookRun> Start(const base::Bytes& encoded, Hook hook) {
+    auto message = std::make_shared<Message>(Proto::Parse<Message>(encoded));
+    auto run = std::make_shared<QMPluginHookRun>();
+    run->_message = message;
+    run->_done = hook(std::move(message));
+    return run;
+  }
+
+  // Ends with the hook's task, and fails as it does.
+  base::Task<> Completion() const override { return _done; }
+  bool isDone() const { return _done.IsDone(); }
+  // The hook may still be changing it before then.
+  base::Bytes message() const {
+    if (!isDone()) throw base::Error("The plugin's hook has not ended yet");
+    return base::Bytes(_message->SerializeAsString());
+  }
+
+ private:
+  std::shared_ptr<const google::protobuf::Message> _message;
+  base::Task<> _done;
+};
+
+template <class Message, class Hook>
+auto HookOf(Hook hook) {
+  return [hook](QMPlugin& plugin, const base::Bytes& encoded) {
+    return QMPluginHookRun::Start<Message>(
+        encoded, [&](std::shared_ptr<Message> message) { return (plugin.*hook)(message); });
+  };
+}
+
+}  // namespace
 
 void DescribePlugins(base::Registry& types) {
-  // The message hooks are the session's; scripts call the others.
+  types.Class<QMPluginHookRun>("QuenMoor.CorVane.Core.QMPluginHookRun")
+      .Property("isDone", &QMPluginHookRun::isDone)
+      .Property("message", &QMPluginHookRun::message);
   types.Class<QMPlugin>("QuenMoor.CorVane.Core.QMPlugin")
       .Constructor()
       .Property("ctx", &QMPlugin::ctx)
@@ -16,6 +61,10 @@ void DescribePlugins(base::Registry& types) {
       .Method("OnUpdate", &QMPlugin::OnUpdate)
       .Method("OnApplicationFocus", &QMPlugin::OnApplicationFocus)
       .Method("OnApplicationPause", &QMPlugin::OnApplicationPause)
+      .Method("OnCorVaneLoginParam", HookOf<Proto::LogSrvLoginReq>(&QMPlugin::OnCorVaneLoginParam))
+      .Method("OnCorVaneLoginRsp", HookOf<Proto::LogSrvLoginRsp>(&QMPlugin::OnCorVaneLoginRsp))
+      .Method("OnCorVanePullParam", HookOf<Proto::LogSrvPullReq>(&QMPlugin::OnCorVanePullParam))
+      .Method("OnCorVanePullRsp", HookOf<Proto::LogSrvPullRsp>(&QMPlugin::OnCorVanePullRsp))
       .Method("OnGamePlayerLogin", &QMPlugin::OnGamePlayerLogin)
       .Method("OnGamePlayerLogout", &QMPlugin::OnGamePlayerLogout);
   types.Class<CorVanePluginMgr>("QuenMoor.CorVane.Core.CorVanePluginMgr")

@@ -1,6 +1,7 @@
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/time/qm_time_utils.h"
 #include "corvane/logger/qm_logger_plugin.h"
+#include "corvane/proto/logsrv_api.pb.h"
 #include "corvane/proto/struct.pb.h"
 #include "platform/base/data/json.h"
 #include "platform/script/state.h"
@@ -149,18 +150,44 @@ TEST_F(LogPluginTest, PullHooksCarryThePlayerAndSetOrClearTheWindow) {
 }
 
 TEST_F(LogPluginTest, ScriptsMakeThePluginAndForceAnUpload) {
+  Proto::LogSrvPullRsp window;
+  window.mutable_clientlogcfg()->set_enabled(true);
+  window.mutable_clientlogcfg()->set_logtimestart(1'800'000'000'000);
+  window.mutable_clientlogcfg()->set_logtimeend(1'800'003'600'000);
   script::State lua;
+  // The message hooks take their messages encoded, as the scripts' pb module makes them.
   const auto made = lua.DoString(R"(
-    local plugin = QuenMoor.CorVane.Logger.QMLoggerPlugin.New()
-    plugin:Initialize()
-    plugin:OnGamePlayerLogin("9", { Platform = "iOS" })
+    return function(window)
+      plugin = QuenMoor.CorVane.Logger.QMLoggerPlugin.New()
+      plugin:Initialize()
+      plugin:OnGamePlayerLogin("9", { Platform = "iOS" })
+      local pull = plugin:OnCorVanePullParam("")
+      request, ended = pull.message, pull.isDone
+      read = plugin:OnCorVanePullRsp(window)
+      local ok, fault = pcall(plugin.OnCorVanePullRsp, plugin, "\255")
+      refused = not ok and tostring(fault)
+    end
+  )");
+  made.As<base::Function>()(base::Bytes(window.SerializeAsString()));
+  const auto logger = lua.DoString("return plugin").As<std::shared_ptr<QMLoggerPlugin>>();
+  ASSERT_NE(logger, nullptr);
+  EXPECT_EQ(lua.DoString("return ended and read.isDone"), base::Value(true));
+  const auto request =
+      Proto::Parse<Proto::LogSrvPullReq>(lua.DoString("return request").As<base::Bytes>());
+  EXPECT_EQ(request.uid(), "9");
+  EXPECT_EQ(request.platform(), "iOS");
+  EXPECT_EQ(logger->logManager->uploadTimeStart, 1'800'000'000'000);
+  EXPECT_EQ(logger->logManager->uploadTimeEnd, 1'800'003'600'000);
+  EXPECT_THAT(lua.DoString("return refused").As<std::string>(), testing::HasSubstr("not a valid LogSrvPullRsp"));
+
+  lua.DoString(R"(
     plugin:ForceUploadAllLogs()
     plugin:OnGamePlayerLogout()
+    request = plugin:OnCorVanePullParam("").message
     plugin:Destroy()
-    return plugin
   )");
-  (void)made;
   EXPECT_TRUE(Logged("Force upload all logs requested"));
+  EXPECT_EQ(lua.DoString("return request").As<base::Bytes>(), "");
 }
 
 }  // namespace
