@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <limits>
 #include <thread>
 
 #include "corvane/core/config/cor_vane_core_config.h"
@@ -237,6 +238,28 @@ TEST_F(LogUploadTest, FailureCountsOutliveARestart) {
     RunUntil([&] { return Failures("2027011507_01.q7") == 3 * run; });
   }
   EXPECT_EQ(server.Posts().size(), 6u);
+}
+
+TEST_F(LogUploadTest, AWindowBeyondTheCalendarEndsThePassWithAWarningAndTheLoopGoesOn) {
+  LogServer server{std::string(kAccepted)};
+  UseServer(server);
+  WriteFile("data/Logs/5/2027011507_01.q7", "a");
+  StartWith("t");
+  manager->OnGamePlayerLogin("5", "p", "e");
+  manager->SetUploadWindow(At(7, 0), std::numeric_limits<int64_t>::max());
+  manager->uploadFilesTrigger.Load()->Raise();
+  RunUntil([&] { return Count("checking upload ..") == 2; });
+  RunUntil([&] {
+    for (const auto& line : LogLines()) {
+      if (line.find("[Warning]") != std::string::npos) return true;
+    }
+    return false;
+  });
+  EXPECT_TRUE(server.Posts().empty());
+  manager->SetUploadWindow(At(7, 0), At(7, 30));
+  manager->uploadFilesTrigger.Load()->Raise();
+  RunUntil([&] { return Names(Logs("5")).empty(); });
+  EXPECT_EQ(server.Posts().size(), 1u);
 }
 
 TEST_F(LogUploadTest, AForcedUploadTakesTheLastTwoHoursOfEveryPlayerWithoutALogin) {
