@@ -18,11 +18,13 @@ class QMPluginHookRun : public base::Object, public engine::Awaitable {
   template <class Message, class Hook>
   static std::shared_ptr<QMPluginHookRun> Start(const base::Bytes& encoded, Hook hook) {
     auto message = std::make_shared<Message>(Proto::Parse<Message>(encoded));
-    auto run = std::make_shared<QMPluginHookRun>();
-    run->_message = message;
-    run->_done = hook(std::move(message));
-    return run;
+    base::Task<> done = hook(message);
+    return std::make_shared<QMPluginHookRun>(std::move(message), std::move(done));
   }
+
+  // Only a hook makes one: there is no run without a message.
+  QMPluginHookRun(std::shared_ptr<const google::protobuf::Message> message, base::Task<> done)
+      : _message(std::move(message)), _done(std::move(done)) {}
 
   // Ends with the hook's task, and fails as it does.
   base::Task<> Completion() const override { return _done; }
