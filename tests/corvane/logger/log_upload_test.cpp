@@ -262,6 +262,21 @@ TEST_F(LogUploadTest, AWindowBeyondTheCalendarEndsThePassWithAWarningAndTheLoopG
   EXPECT_EQ(server.Posts().size(), 1u);
 }
 
+TEST_F(LogUploadTest, AnUnreachableServerCountsAFailureAndItsErrorTextHoldsNoToken) {
+  // Nothing listens on port 1 of the loopback.
+  base::Settings<Core::CorVaneSettings>().logServer = "http://127.0.0.1:1";
+  WriteFile("data/Logs/5/2027011507_01.q7", "a");
+  StartWith("tok-of-the-session");
+  manager->OnGamePlayerLogin("5", "p", "e");
+  manager->SetUploadWindow(At(7, 0), At(7, 30));
+  manager->uploadFilesTrigger.Load()->Raise();
+  RunUntil([&] { return Failures("2027011507_01.q7") == 3; });
+  EXPECT_TRUE(Logged("upload failed: "));
+  for (const auto& line : LogLines()) {
+    EXPECT_EQ(line.find("tok-of-the-session"), std::string::npos) << line;
+  }
+}
+
 TEST_F(LogUploadTest, AForcedUploadTakesTheLastTwoHoursOfEveryPlayerWithoutALogin) {
   LogServer server{std::string(kAccepted)};
   UseServer(server);
