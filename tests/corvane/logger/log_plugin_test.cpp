@@ -4,6 +4,7 @@
 #include "corvane/proto/logsrv_api.pb.h"
 #include "corvane/proto/struct.pb.h"
 #include "platform/base/data/json.h"
+#include "platform/engine/device/preferences.h"
 #include "platform/script/state.h"
 #include "tests/corvane/logger/log_test.h"
 #include "tools/dev-server/dev_server.h"
@@ -114,6 +115,15 @@ TEST_F(LogPluginTest, PullHooksCarryThePlayerAndSetOrClearTheWindow) {
   EXPECT_EQ(pull->uid(), "7");
   EXPECT_EQ(pull->platform(), "");
   EXPECT_EQ(manager.gameEnvironment.Load(), "qa");
+  // The same player again tells the writer nothing, yet the preferences follow each login.
+  EXPECT_TRUE(manager.loginStatuesChangeTrigger.Load()->IsRaised());
+  manager.loginStatuesChangeTrigger.Store(QMSignal::Make());
+  plugin->OnGamePlayerLogin("7", std::map<std::string, std::string>{{"Platform", "web"}});
+  EXPECT_FALSE(manager.loginStatuesChangeTrigger.Load()->IsRaised());
+  EXPECT_EQ(engine::Preferences::GetString(QMLogManager::PERSIST_KEY_LAST_LOGIN_PLATFORM), "web");
+  EXPECT_EQ(engine::Preferences::GetString(QMLogManager::PERSIST_KEY_LAST_LOGIN_ENV), "");
+  plugin->OnCorVanePullParam(pull);
+  EXPECT_EQ(pull->platform(), "web");
   plugin->OnGamePlayerLogout();
   plugin->OnCorVanePullParam(pull);
   EXPECT_EQ(pull->uid(), "");
@@ -178,7 +188,8 @@ TEST_F(LogPluginTest, ScriptsMakeThePluginAndForceAnUpload) {
   EXPECT_EQ(request.platform(), "iOS");
   EXPECT_EQ(logger->logManager->uploadTimeStart, 1'800'000'000'000);
   EXPECT_EQ(logger->logManager->uploadTimeEnd, 1'800'003'600'000);
-  EXPECT_THAT(lua.DoString("return refused").As<std::string>(), testing::HasSubstr("not a valid LogSrvPullRsp"));
+  EXPECT_THAT(lua.DoString("return refused").As<std::string>(),
+              testing::HasSubstr("not a valid LogSrvPullRsp"));
 
   lua.DoString(R"(
     plugin:ForceUploadAllLogs()
