@@ -240,21 +240,26 @@ TEST_F(LogUploadTest, FailureCountsOutliveARestart) {
   EXPECT_EQ(server.Posts().size(), 6u);
 }
 
-TEST_F(LogUploadTest, AWindowBeyondTheCalendarEndsThePassWithAWarningAndTheLoopGoesOn) {
+TEST_F(LogUploadTest, APassThatCannotRunEndsWithAWarningAndTheLoopGoesOn) {
   LogServer server{std::string(kAccepted)};
   UseServer(server);
-  WriteFile("data/Logs/5/2027011507_01.q7", "a");
+  auto warnings = [&] {
+    int count = 0;
+    for (const auto& line : LogLines()) count += line.find("[Warning]") != std::string::npos;
+    return count;
+  };
   StartWith("t");
   manager->OnGamePlayerLogin("5", "p", "e");
+  // The writer has not made the log folder yet.
+  manager->SetUploadWindow(At(7, 0), At(7, 30));
+  manager->uploadFilesTrigger.Load()->Raise();
+  RunUntil([&] { return warnings() == 1; });
+  EXPECT_TRUE(Logged("There is no log folder"));
+  // A window that ends beyond the year 9999.
+  WriteFile("data/Logs/5/2027011507_01.q7", "a");
   manager->SetUploadWindow(At(7, 0), std::numeric_limits<int64_t>::max());
   manager->uploadFilesTrigger.Load()->Raise();
-  RunUntil([&] { return Count("checking upload ..") == 2; });
-  RunUntil([&] {
-    for (const auto& line : LogLines()) {
-      if (line.find("[Warning]") != std::string::npos) return true;
-    }
-    return false;
-  });
+  RunUntil([&] { return warnings() == 2; });
   EXPECT_TRUE(server.Posts().empty());
   manager->SetUploadWindow(At(7, 0), At(7, 30));
   manager->uploadFilesTrigger.Load()->Raise();
