@@ -1,4 +1,5 @@
 // The transport of each client type.
+#include "runtime/net/kcp_client.h"
 #include "runtime/net/net_stream_interfaces.h"
 #include "runtime/net/socket_client.h"
 #include "runtime/net/web_socket_client.h"
@@ -11,6 +12,8 @@ std::shared_ptr<INetStreamClientImpl> CreateTransport(ClientType type) {
       return std::make_shared<SocketClient>();
     case ClientType::WS:
       return std::make_shared<WebSocketClient>();
+    case ClientType::KCP:
+      return std::make_shared<KCPClient>();
     default:
       return nullptr;
   }

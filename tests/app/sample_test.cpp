@@ -5,6 +5,7 @@
 #include "tests/support/program_run.h"
 #include "tools/dev-server/dev_server.h"
 #include "tools/dev-server/game_server.h"
+#include "tools/dev-server/kcp_echo.h"
 
 using namespace base;
 
@@ -20,8 +21,11 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   }
   devserver::GameServer game;
   const std::string gameServer = "127.0.0.1:" + std::to_string(game.Start());
-  WriteFile("source/Lua/Common/Server.lua",
-            "return { address = \"" + root + "\", gameServer = \"" + gameServer + "\" }\n");
+  devserver::KcpEcho kcp;
+  const std::string kcpServer = "127.0.0.1:" + std::to_string(kcp.Start());
+  WriteFile("source/Lua/Common/Server.lua", "return { address = \"" + root + "\", gameServer = \"" +
+                                                gameServer + "\", kcpServer = \"" + kcpServer +
+                                                "\" }\n");
   const ProgramRun packed =
       RunProgram({PACK_PROGRAM, Path("source"), Path("package"), "--cdn", Path("cdn")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
@@ -38,9 +42,12 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   const size_t first = run.out.find("content version 1");
   const size_t second = run.out.find("content version 2", first);
   EXPECT_NE(first, std::string::npos) << run.out;
-  // Both contents greet the game server and hear their greeting back.
-  EXPECT_NE(run.out.find("game server: echoed (hello over TCP)", first), std::string::npos);
-  EXPECT_NE(run.out.find("game server: echoed (hello over TCP)", second), std::string::npos);
+  // Both contents greet the game servers and hear their greetings back.
+  for (const char* echoed :
+       {"game server: echoed (hello over TCP)", "game server: echoed (hello over KCP)"}) {
+    EXPECT_NE(run.out.find(echoed, first), std::string::npos) << echoed;
+    EXPECT_NE(run.out.find(echoed, second), std::string::npos) << echoed;
+  }
   EXPECT_NE(second, std::string::npos) << run.out;
   EXPECT_NE(run.out.find("the tour is over", second), std::string::npos) << run.out;
 }

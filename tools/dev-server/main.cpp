@@ -6,14 +6,15 @@
 
 #include "tools/dev-server/dev_server.h"
 #include "tools/dev-server/game_server.h"
+#include "tools/dev-server/kcp_echo.h"
 #include "tools/dev-server/web_socket_echo_options.h"
 
 int main(int argc, char** argv) {
   CLI::App app(
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
       "fills), POST /post/..., which records what it receives, and game servers that echo "
-      "every frame they receive over TCP, WebSocket and, with --wss-certificate, WebSocket over "
-      "TLS. Faults are ordered per path "
+      "every frame they receive over TCP, KCP, WebSocket and, with --wss-certificate, WebSocket "
+      "over TLS. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Below /logsrv/api it is "
       "the log server (verify_device, login, pull, client_log_report). Prints the address it "
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   std::string cdn;
   int port = 0;
   int gamePort = 0;
+  int kcpPort = 0;
   std::vector<std::string> faults, credentials;
   std::string appId, appSecret;
   app.add_option("--cdn", cdn, "the folder to serve")->check(CLI::ExistingDirectory);
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", gamePort,
                  "the port on 127.0.0.1 of the game server, which echoes every frame it receives "
                  "over TCP; 0 picks a free one")
+      ->capture_default_str();
+  app.add_option("--kcp-port", kcpPort,
+                 "the UDP port on 127.0.0.1 of the game server that echoes every frame over KCP; "
+                 "0 picks a free one")
       ->capture_default_str();
   app.add_option("--fault", faults,
                  "PATH=KEY=VALUE,... with the keys status, delay (s), stall (bytes sent first), "
@@ -76,8 +82,11 @@ int main(int argc, char** argv) {
     std::cout << "dev-server listening on " << server.Start(port) << std::endl;
     std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
     const auto echoes = echoOptions.Start(std::cout);
+    devserver::KcpEcho kcp;
+    std::cout << "game server listening on kcp://127.0.0.1:" << kcp.Start(kcpPort) << std::endl;
     int signal = 0;
     sigwait(&signals, &signal);
+    kcp.Stop();
     game.Stop();
     server.Stop();
   } catch (const std::exception& error) {

@@ -1,17 +1,19 @@
--- Says hello to the game server over the long connection and waits for the answer. The
--- development server's game server sends every frame back as it came, so the answer is the
--- greeting itself. Without a game server the step is skipped.
+-- Says hello to the game server over the long connection, once over TCP and once over KCP, and
+-- waits for each answer. The development server's game servers send every frame back as it came,
+-- so each answer is the greeting itself. A transport without a server is skipped.
 local Server = require("Common.Server")
 
 local Echo = {}
 
-function Echo.Run(done)
-  if not Server.gameServer then
-    done("skipped", "no game server is set")
-    return
-  end
+local transports = {
+  {name = "TCP", type = Framework.ClientType.TCP, server = "gameServer"},
+  {name = "KCP", type = Framework.ClientType.KCP, server = "kcpServer"},
+}
+
+-- One greeting over one transport; `done(outcome, detail)` once it is answered or has failed.
+local function Greet(transport, done)
   local client = Framework.NetStreamClient.Instance
-  local greeting = "hello over TCP"
+  local greeting = "hello over " .. transport.name
   local finished = false
   local function Finish(outcome, detail)
     if finished then return end
@@ -29,7 +31,26 @@ function Echo.Run(done)
   client.onReceivePacketBytesDelegate = function(_, bytes)
     Finish(bytes == greeting and "echoed" or "garbled", bytes)
   end
-  client:Connect(Framework.ClientType.TCP, Server.gameServer)
+  client:Connect(transport.type, Server[transport.server])
+end
+
+-- `each(outcome, detail)` for every transport in turn, then `done()`.
+function Echo.Run(each, done)
+  local function From(index)
+    local transport = transports[index]
+    if not transport then
+      done()
+    elseif not Server[transport.server] then
+      each("skipped", "no " .. transport.name .. " game server is set")
+      From(index + 1)
+    else
+      Greet(transport, function(outcome, detail)
+        each(outcome, detail)
+        From(index + 1)
+      end)
+    end
+  end
+  From(1)
 end
 
 return Echo

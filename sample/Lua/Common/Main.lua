@@ -37,8 +37,7 @@ function Main()
   Services.Show(function()
     Echo.Run(function(outcome, detail)
       Say("game server: %s (%s)", outcome, detail)
-      RunUpdate()
-    end)
+    end, RunUpdate)
   end)
 end
 

@@ -3,5 +3,6 @@
 -- Without an address the sample skips the update, and without a game server the greeting.
 return {
   address = nil,  -- "http://127.0.0.1:PORT"
-  gameServer = nil,  -- "127.0.0.1:PORT", the echoing game server's
+  gameServer = nil,  -- "127.0.0.1:PORT", the echoing game server's over TCP
+  kcpServer = nil,  -- "127.0.0.1:PORT", the same over KCP
 }
