@@ -211,6 +211,14 @@ void Mask::SetShowMaskGraphic(bool show) {
   Global<CanvasSystem>().MarkStructure();
 }
 
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+  if (!IsActiveAndEnabled()) return true;
+  const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  if (!rect) return true;
+  const auto local = rect->ScreenPointToLocal(screenPoint, eventCamera);
+  return local && rect->GetRect().Contains(*local);
+}
+
 void Mask::OnEnable() { Global<CanvasSystem>().MarkStructure(); }
 void Mask::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
 
@@ -223,6 +231,20 @@ void CanvasGroup::SetAlpha(float alpha) {
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
   _ignoreParentGroups = ignore;
   Global<CanvasSystem>().MarkStructure();
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& start) {
+  for (const SceneObject* object = &start; object;) {
+    for (const auto& component : object->GetComponents(ClassOf<CanvasGroup>())) {
+      const auto* group = static_cast<const CanvasGroup*>(component.Get());
+      if (!group->IsActiveAndEnabled()) continue;
+      if (!group->interactable) return false;
+      if (group->IgnoreParentGroups()) return true;
+    }
+    const Ref<Transform> parent = object->GetTransform().Parent();
+    object = parent ? &parent->Owner() : nullptr;
+  }
+  return true;
 }
 
 void CanvasGroup::OnEnable() { Global<CanvasSystem>().MarkStructure(); }

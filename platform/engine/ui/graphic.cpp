@@ -72,6 +72,32 @@ void Graphic::Rebuild() {
   }
 }
 
+bool Graphic::Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+  if (!IsActiveAndEnabled()) return false;
+  bool ignoreParentGroups = false;
+  for (SceneObject* object = &Owner(); object;) {
+    bool further = true;
+    for (const auto& component : object->GetComponents(ClassOf<Behaviour>())) {
+      auto* behaviour = static_cast<Behaviour*>(component.Get());
+      if (!behaviour->IsActiveAndEnabled()) continue;
+      if (auto* canvas = dynamic_cast<Canvas*>(behaviour); canvas && canvas->OverrideSorting()) {
+        further = false;
+      }
+      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(behaviour);
+      if (!filter) continue;
+      // Only the nearest groups count, up to one that ignores those above it.
+      if (auto* group = dynamic_cast<CanvasGroup*>(behaviour)) {
+        if (ignoreParentGroups) continue;
+        if (group->IgnoreParentGroups()) ignoreParentGroups = true;
+      }
+      if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+    }
+    const Ref<Transform> parent = object->GetTransform().Parent();
+    object = further && parent ? &parent->Owner() : nullptr;
+  }
+  return true;
+}
+
 const Class* Graphic::NeededTransform() const { return &ClassOf<RectTransform>(); }
 
 void Graphic::OnPopulateMesh(VertexHelper& mesh) {
