@@ -148,10 +148,20 @@ void Canvas::Place(Entry& entry, UIVertex* out) {
   entry.worldVersion = transform.WorldVersion();
   const Matrix4& toWorld = transform.LocalToWorld();
   const auto& local = entry.graphic->BuiltMesh().Vertices();
+  const Color tint = entry.graphic->GetTint();
+  const bool tinted = tint != kWhite;
+  const auto scaled = [](uint8_t channel, float by) {
+    return uint8_t(std::lround(std::clamp(channel * by, 0.0f, 255.0f)));
+  };
   for (size_t i = 0; i < local.size(); ++i) {
     out[i] = local[i];
     out[i].position = toWorld.TransformPoint(local[i].position);
-    if (entry.alpha < 1) out[i].color.a = uint8_t(std::lround(out[i].color.a * entry.alpha));
+    Color32& color = out[i].color;
+    if (tinted) {
+      color = {scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
+               scaled(color.a, tint.a)};
+    }
+    if (entry.alpha < 1) color.a = scaled(color.a, entry.alpha);
   }
 }
 
@@ -228,9 +238,24 @@ void CanvasGroup::SetAlpha(float alpha) {
   Global<CanvasSystem>().MarkStructure();
 }
 
+namespace {
+struct GroupChanges {
+  uint64_t count = 0;
+};
+}  // namespace
+
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
   _ignoreParentGroups = ignore;
   Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
+}
+
+uint64_t CanvasGroup::ChangeCount() { return Global<GroupChanges>().count; }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  if (interactable == _interactable) return;
+  _interactable = interactable;
+  ++Global<GroupChanges>().count;
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& start) {
@@ -238,7 +263,7 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& start) {
     for (const auto& component : object->GetComponents(ClassOf<CanvasGroup>())) {
       const auto* group = static_cast<const CanvasGroup*>(component.Get());
       if (!group->IsActiveAndEnabled()) continue;
-      if (!group->interactable) return false;
+      if (!group->Interactable()) return false;
       if (group->IgnoreParentGroups()) return true;
     }
     const Ref<Transform> parent = object->GetTransform().Parent();
@@ -247,8 +272,15 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& start) {
   return true;
 }
 
-void CanvasGroup::OnEnable() { Global<CanvasSystem>().MarkStructure(); }
-void CanvasGroup::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
+void CanvasGroup::OnEnable() {
+  Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
+}
+
+void CanvasGroup::OnDisable() {
+  Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
+}
 
 CanvasSystem::CanvasSystem() {
   OnPhase(Phase::Layout).Add([] { Global<CanvasSystem>().Layout(); });

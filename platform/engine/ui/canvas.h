@@ -114,8 +114,11 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
   void SetAlpha(float alpha);
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
   void SetIgnoreParentGroups(bool ignore);
-  bool interactable = true;
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool interactable);
   bool blocksRaycasts = true;
+  // Grows whenever a group is enabled, disabled or changes what it lets controls do.
+  static uint64_t ChangeCount();
 
   static void Describe(Registry& types);
 
@@ -125,7 +128,7 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
 
  private:
   float _alpha = 1;
-  bool _ignoreParentGroups = false;
+  bool _ignoreParentGroups = false, _interactable = true;
 };
 
 // Prepares and draws every canvas, from the frame's phases.

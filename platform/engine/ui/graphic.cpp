@@ -1,6 +1,9 @@
 #include "platform/engine/ui/graphic.h"
 
+#include <algorithm>
+
 #include "platform/base/system/global.h"
+#include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/canvas.h"
 
@@ -17,6 +20,70 @@ void Graphic::SetColor(Color color) {
   if (color == _color) return;
   _color = color;
   SetVerticesDirty();
+}
+
+namespace {
+
+// The fades under way, moved once a frame.
+struct Fades {
+  struct Fade {
+    Ref<Graphic> graphic;
+    Color from, to;
+    double start;
+    float duration;
+    bool unscaled;
+  };
+
+  Fades() {
+    OnPhase(Phase::Tweens).Add([] { Global<Fades>().Advance(); });
+  }
+
+  void Start(Graphic& graphic, Color to, float duration, bool unscaled) {
+    Stop(graphic);
+    if (!(duration > 0)) return graphic.SetTint(to);
+    running.push_back({&graphic, graphic.GetTint(), to,
+                       unscaled ? Time::UnscaledNow() : Time::Now(), duration, unscaled});
+  }
+
+  void Stop(Graphic& graphic) {
+    std::erase_if(running, [&](const Fade& fade) { return fade.graphic.Get() == &graphic; });
+  }
+
+  void Advance() {
+    std::erase_if(running, [](const Fade& fade) {
+      if (!fade.graphic) return true;
+      const double now = fade.unscaled ? Time::UnscaledNow() : Time::Now();
+      const float t = std::clamp(float((now - fade.start) / fade.duration), 0.0f, 1.0f);
+      const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+      fade.graphic->SetTint({mix(fade.from.r, fade.to.r), mix(fade.from.g, fade.to.g),
+                             mix(fade.from.b, fade.to.b), mix(fade.from.a, fade.to.a)});
+      return t >= 1;
+    });
+  }
+
+  std::vector<Fade> running;
+};
+
+}  // namespace
+
+void Graphic::SetTint(Color tint) {
+  if (tint == _tint) return;
+  _tint = tint;
+  SetVerticesDirty();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
+  if (!useRGB && !useAlpha) return;
+  Color to = target;
+  if (!useRGB) to = {_tint.r, _tint.g, _tint.b, target.a};
+  if (!useAlpha) to.a = _tint.a;
+  if (to == _tint) return Global<Fades>().Stop(*this);
+  Global<Fades>().Start(*this, to, duration, ignoreTimeScale);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {

@@ -46,6 +46,14 @@ class Graphic : public Behaviour, public RectListener {
 
   Color GetColor() const { return _color; }
   void SetColor(Color color);
+  // Multiplies its colour where it is drawn, so that a fade leaves the colour alone.
+  Color GetTint() const { return _tint; }
+  void SetTint(Color tint);
+  // Moves the tint there over the seconds, of unscaled time when `ignoreTimeScale`; at once for 0.
+  // A new fade replaces the one under way.
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                      bool useRGB = true);
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   std::shared_ptr<Material> GetMaterial() const { return _material; }
   void SetMaterial(std::shared_ptr<Material> material);
   // Its own, or the default, through the material modifiers on its object.
@@ -90,7 +98,7 @@ class Graphic : public Behaviour, public RectListener {
   void OnRectResized() override { SetVerticesDirty(); }
 
  private:
-  Color _color = kWhite;
+  Color _color = kWhite, _tint = kWhite;
   std::shared_ptr<Material> _material;
   VertexHelper _mesh;
   bool _dirty = true;
