@@ -53,10 +53,8 @@ void OnWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Application::SetFocused(false);
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       return Application::SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
       return Application::SetPaused(false);
     default:
       return;

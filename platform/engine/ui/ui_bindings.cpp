@@ -107,6 +107,7 @@ void Image::Describe(Registry& types) {
       .Stored("fillClockwise", &T::GetFillClockwise, &T::SetFillClockwise)
       .Stored("pixelsPerUnitMultiplier", &T::GetPixelsPerUnitMultiplier,
               &T::SetPixelsPerUnitMultiplier)
+      .Field("alphaHitTestMinimumThreshold", &T::alphaHitTestMinimumThreshold)
       .Property("overrideSprite", &T::GetOverrideSprite, &T::SetOverrideSprite)
       .Property("hasBorder", &T::HasBorder);
 }

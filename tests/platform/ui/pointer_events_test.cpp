@@ -366,3 +366,35 @@ TEST_F(PointerEventsTest, ScriptsHearPointerEventsThroughATriggerAndReadTheirDat
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerEventsTest, AnImageWithAnAlphaThresholdLetsRaysThroughItsClearPixels) {
+  // Opaque in its left border, clear elsewhere.
+  auto texture = std::make_shared<Texture2D>(8, 8);
+  texture->bilinear = false;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, {1, 1, 1, x < 2 ? 1.0f : 0.0f});
+  auto canvas = MakeCanvas();
+  auto back = Make(canvas, "Back", {0, 0, 100, 80});
+  auto shape = Make(canvas, "Shape", {0, 0, 40, 40});
+  shape->SetSprite(Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100, {2, 2, 2, 2}));
+  Listen(back);
+  Listen(shape);
+  Frame();
+  const auto over = [](Vector2 at) {
+    Input::MoveMouse(at);
+    Frame();
+    return EventSystem::Current()->GetPointerData(-1)->pointerEnter->Name();
+  };
+  EXPECT_EQ(over({30, 10}), "Shape");  // no threshold: the whole rectangle
+  shape->alphaHitTestMinimumThreshold = 0.5f;
+  EXPECT_EQ(over({5, 10}), "Shape");  // stretched, the border is ten pixels wide
+  EXPECT_EQ(over({30, 10}), "Back");
+  // Sliced, the border keeps its two pixels.
+  shape->SetImageType(ImageType::Sliced);
+  EXPECT_EQ(over({1, 10}), "Shape");
+  EXPECT_EQ(over({5, 10}), "Back");
+}
+
+}  // namespace
