@@ -99,7 +99,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(PointerEventData& data) {
 
 void EventSystem::RaycastAll(PointerEventData& data, std::vector<RaycastResult>& results) {
   results.clear();
-  for (const Ref<BaseRaycaster>& raycaster : std::vector(BaseRaycaster::All())) {
+  // A raycaster may be enabled or disabled meanwhile: walk those there were.
+  _raycasters = BaseRaycaster::All();
+  for (const Ref<BaseRaycaster>& raycaster : _raycasters) {
     if (raycaster && raycaster->IsActiveAndEnabled()) raycaster->Raycast(data, results);
   }
   std::sort(results.begin(), results.end(), Before);
@@ -160,7 +162,8 @@ void EventSystem::ProcessMouse() {
 }
 
 void EventSystem::ProcessTouches() {
-  for (const Touch& touch : std::vector(Input::Touches())) {
+  _touches = Input::Touches();
+  for (const Touch& touch : _touches) {
     PointerEventData& data = Pointer(touch.fingerId);
     data.Reset();
     const bool pressed = touch.phase == TouchPhase::Began;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/engine/input/event_handlers.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/input/raycaster.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ class EventSystem : public Behaviour {
   void DeselectIfSelectionChanged(const Ref<SceneObject>& pressed);
 
   std::map<int, std::shared_ptr<PointerEventData>> _pointers;
+  // Kept, so that a frame allocates no list.
   std::vector<RaycastResult> _results;
+  std::vector<Ref<BaseRaycaster>> _raycasters;
+  std::vector<Touch> _touches;
   Ref<SceneObject> _selected;
   bool _selecting = false;
 };

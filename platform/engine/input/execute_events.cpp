@@ -1,8 +1,39 @@
+#include <deque>
+
 #include "platform/base/system/log.h"
 #include "platform/engine/input/event_handlers.h"
 
 namespace engine {
 namespace {
+
+// The components of an object, in lists that are kept so that delivering allocates nothing. A
+// handler may deliver another event meanwhile, which takes the next list.
+class Snapshot {
+ public:
+  explicit Snapshot(const SceneObject& object) : _list(Take()) {
+    object.GetComponents(ClassOf<Behaviour>(), _list);
+  }
+  ~Snapshot() {
+    _list.clear();
+    --Depth();
+  }
+  const std::vector<Ref<Component>>& Components() const { return _list; }
+
+ private:
+  static int& Depth() {
+    static int depth = 0;
+    return depth;
+  }
+  // A deque, so that the lists of the deliveries under way stay where they are as it grows.
+  static std::vector<Ref<Component>>& Take() {
+    static std::deque<std::vector<Ref<Component>>> lists;
+    const int depth = Depth()++;
+    if (int(lists.size()) <= depth) lists.resize(size_t(depth) + 1);
+    return lists[size_t(depth)];
+  }
+
+  std::vector<Ref<Component>>& _list;
+};
 
 bool Hears(Component& component) {
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
@@ -14,9 +45,9 @@ bool Hears(Component& component) {
 bool ExecuteEvents::Deliver(const Ref<SceneObject>& target,
                             const std::function<bool(Component&)>& call) {
   if (!target || !target->IsActiveInHierarchy()) return false;
-  const auto components = target->GetComponents(ClassOf<Behaviour>());
+  const Snapshot snapshot(*target);
   bool handled = false;
-  for (const Ref<Component>& component : components) {
+  for (const Ref<Component>& component : snapshot.Components()) {
     if (!component || !Hears(*component)) continue;
     Log::Guard([&] { handled = call(*component) || handled; });
   }
@@ -26,7 +57,8 @@ bool ExecuteEvents::Deliver(const Ref<SceneObject>& target,
 bool ExecuteEvents::HasHandler(const SceneObject& object,
                                const std::function<bool(Component&)>& test) {
   if (!object.IsActiveInHierarchy()) return false;
-  for (const Ref<Component>& component : object.GetComponents(ClassOf<Behaviour>())) {
+  const Snapshot snapshot(object);
+  for (const Ref<Component>& component : snapshot.Components()) {
     if (Hears(*component) && test(*component)) return true;
   }
   return false;

@@ -64,11 +64,24 @@ void GraphicRaycaster::Raycast(PointerEventData& data, std::vector<RaycastResult
       camera ? camera->PixelRect() : Rect{0, 0, float(Screen::Width()), float(Screen::Height())};
   if (!view.Contains(point)) return;
 
+  const uint64_t state = Transform::HierarchyCount() + SceneObject::ActivityCount() +
+                         Global<CanvasSystem>().StructureCount();
+  if (state != _gathered || _graphics.empty()) {
+    _gathered = state;
+    _graphics.clear();
+    Gather(canvas->Owner(), true);
+  }
   _hits.clear();
-  _depth = 0;
-  Collect(canvas->Owner(), point, camera, true);
-  std::sort(_hits.begin(), _hits.end(),
-            [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+  for (const Hit& each : _graphics) {
+    Graphic* graphic = each.graphic.Get();
+    if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
+    const RectTransform& rect = graphic->GetRectTransform();
+    const auto local = rect.ScreenPointToLocal(point, camera);
+    if (!local || !rect.GetRect().Contains(*local)) continue;
+    if (graphic->Raycast(point, camera)) _hits.push_back(each);
+  }
+  // Those drawn last are on top.
+  std::reverse(_hits.begin(), _hits.end());
 
   std::optional<Ray> ray;
   if (camera) ray = camera->ScreenPointToRay({point.x, point.y, 0});
@@ -103,24 +116,20 @@ void GraphicRaycaster::Raycast(PointerEventData& data, std::vector<RaycastResult
 }
 
 // In drawing order, so that the depth of what draws later is higher.
-void GraphicRaycaster::Collect(SceneObject& object, Vector2 point, const Ref<Camera>& camera,
-                               bool top) {
+void GraphicRaycaster::Gather(SceneObject& object, bool top) {
   if (!top) {
     const auto nested = object.GetComponent<Canvas>();
     if (nested && nested->IsActiveAndEnabled()) return;
   }
-  for (const auto& component : object.GetComponents(ClassOf<Graphic>())) {
+  object.GetComponents(ClassOf<Graphic>(), _components);
+  for (const auto& component : _components) {
     auto* graphic = static_cast<Graphic*>(component.Get());
-    if (!graphic->IsActiveAndEnabled()) continue;
-    const int depth = _depth++;
-    if (!graphic->raycastTarget) continue;
-    const RectTransform& rect = graphic->GetRectTransform();
-    const auto local = rect.ScreenPointToLocal(point, camera);
-    if (!local || !rect.GetRect().Contains(*local)) continue;
-    if (graphic->Raycast(point, camera)) _hits.push_back({graphic, depth});
+    if (graphic->IsActiveAndEnabled()) {
+      _graphics.push_back({graphic, static_cast<int>(_graphics.size())});
+    }
   }
   for (SceneObject* child : object.Children()) {
-    if (child->IsActiveInHierarchy()) Collect(*child, point, camera, false);
+    if (child->IsActiveInHierarchy()) Gather(*child, false);
   }
 }
 

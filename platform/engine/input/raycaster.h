@@ -54,13 +54,16 @@ class GraphicRaycaster : public BaseRaycaster {
 
  private:
   struct Hit {
-    Graphic* graphic;
+    Ref<Graphic> graphic;
     int depth;
   };
-  void Collect(SceneObject& object, Vector2 point, const Ref<Camera>& camera, bool top);
+  // Its canvas's graphics in drawing order, gathered again only when the tree, what is active or
+  // what is enabled has changed.
+  void Gather(SceneObject& object, bool top);
 
-  std::vector<Hit> _hits;  // kept, so that a frame allocates no list
-  int _depth = 0;
+  std::vector<Hit> _graphics, _hits;  // kept, so that a frame allocates no list
+  uint64_t _gathered = 0;
+  std::vector<Ref<Component>> _components;
 };
 
 }  // namespace engine

@@ -138,6 +138,8 @@ class CanvasSystem {
 
   // Something was enabled, disabled or reordered: gather the canvases again.
   void MarkStructure() { ++_structure; }
+  // Grows with each such change.
+  uint64_t StructureCount() const { return _structure; }
   // A graphic's mesh is dirty.
   void MarkMeshes() { _meshesDirty = true; }
 

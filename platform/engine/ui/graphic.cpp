@@ -141,10 +141,23 @@ void Graphic::Rebuild() {
 
 bool Graphic::Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
   if (!IsActiveAndEnabled()) return false;
+  // Kept, since rays are cast every frame; a filter that casts rays itself gets a list of its own.
+  static std::vector<Ref<Component>> kept;
+  static bool inUse = false;
+  std::vector<Ref<Component>> own;
+  std::vector<Ref<Component>>& components = inUse ? own : kept;
+  const bool outer = !std::exchange(inUse, true);
+  struct Release {
+    bool outer;
+    ~Release() {
+      if (outer) inUse = false;
+    }
+  } release{outer};
   bool ignoreParentGroups = false;
   for (SceneObject* object = &Owner(); object;) {
     bool further = true;
-    for (const auto& component : object->GetComponents(ClassOf<Behaviour>())) {
+    object->GetComponents(ClassOf<Behaviour>(), components);
+    for (const auto& component : components) {
       auto* behaviour = static_cast<Behaviour*>(component.Get());
       if (!behaviour->IsActiveAndEnabled()) continue;
       if (auto* canvas = dynamic_cast<Canvas*>(behaviour); canvas && canvas->OverrideSorting()) {

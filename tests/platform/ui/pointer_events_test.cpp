@@ -398,3 +398,42 @@ TEST_F(PointerEventsTest, AnImageWithAnAlphaThresholdLetsRaysThroughItsClearPixe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerEventsTest, ACameraCanvasIsHitAlongTheCamerasRaysAndNotFromBehind) {
+  auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->GetTransform().SetLocalPosition({3, 2, -5});
+  auto canvas = MakeCanvas();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  canvas->planeDistance = 10;
+  auto front = Make(canvas, "Front", {10, 10, 30, 30});
+  auto back = Make(canvas, "Back", {60, 10, 30, 30});
+  back->GetTransform().SetLocalRotation(Quaternion::Euler({0, 180, 0}));
+  Listen(front);
+  Listen(back);
+  Frame();
+  Click({20, 20});
+  EXPECT_THAT(Heard(), ElementsAre("Front enter", "Front down -1", "Front potential", "Front up",
+                                   "Front click 1"));
+  const auto data = EventSystem::Current()->GetPointerData(-1);
+  EXPECT_EQ(data->PressEventCamera(), Ref<Camera>(camera));
+  // The canvas stands ten units ahead; the ray to it runs slantwise, so it is longer.
+  const Vector3 hit = data->pointerPressRaycast.worldPosition;
+  EXPECT_NEAR(hit.z, 5, 0.01);
+  const Vector3 from = camera->ScreenPointToRay({20, 20, 0}).origin;
+  EXPECT_NEAR(data->pointerPressRaycast.distance, Distance(hit, from), 0.01);
+  EXPECT_GT(data->pointerPressRaycast.distance, 10);
+  // Turned about its left edge, the other one covers 30 .. 60 seen from behind, and lets the ray
+  // through unless it is asked not to.
+  Click({50, 20});
+  EXPECT_THAT(Heard(), ElementsAre("Front exit"));
+  canvas->Owner().GetComponent<GraphicRaycaster>()->ignoreReversedGraphics = false;
+  Click({50, 20});
+  EXPECT_THAT(Heard(), testing::Contains("Back click 1"));
+  Click({75, 20});
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("Back click 1")));
+}
+
+}  // namespace
