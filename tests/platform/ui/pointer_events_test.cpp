@@ -182,6 +182,20 @@ TEST_F(PointerEventsTest, APressAndAReleaseBetweenTwoFramesAreSpreadOverBoth) {
   Frame();
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
+
+  // A tap of a finger too, moves included.
+  Input::TouchDown(1, {20, 20});
+  Input::TouchMove(1, {22, 20});
+  Input::TouchUp(1, {22, 20});
+  Frame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{20, 20}));
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{22, 20}));
+  Frame();
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(PointerEventsTest, ADragBeginsBeyondTheThresholdAndEndsWithADropInsteadOfAClick) {
