@@ -18,6 +18,7 @@
 #include "platform/engine/assets/bundle_cache.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/input/host_events.h"
 #include "platform/engine/render/render_system.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
@@ -130,6 +131,7 @@ class FrameLoop {
       Report("the boot failed: " + *boot->BootFailure());
       return Application::Quit(1);
     }
+    engine::PumpHostEvents();
     _input.ApplyDue(_elapsed);
     if (_options.frames && _frames + 1 >= *_options.frames) Application::Quit(0);
   }

@@ -31,9 +31,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--input", options.input,
                  "a file of timed events, one a line: SECONDS EVENT..., where EVENT is pause, "
-                 "resume, focus, blur, quit [CODE], pointer down|move|up X Y or key down|up NAME; "
-                 "lifecycle and key events take effect; pointer events are checked, and only a "
-                 "press is heard so far")
+                 "resume, focus, blur, quit [CODE], pointer down|move|up X Y [BUTTON] (the mouse), "
+                 "touch down|move|up|cancel FINGER X Y, scroll DX DY or key down|up NAME; points "
+                 "are pixels from the bottom-left corner")
       ->check(CLI::ExistingFile);
   cli.add_option("--screenshot", options.screenshot, "write the last frame drawn to this PNG file");
   cli.add_flag("--strict", options.strict, "exit 1 if an error was logged");

@@ -8,8 +8,8 @@
 #include "platform/base/text/strings.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/input/keyboard.h"
-#include "services/mist_play_component.h"
 
 namespace app {
 namespace {
@@ -51,7 +51,7 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
       throw base::Error("expected a whole exit code, not \"" + words[2] + "\"");
     }
   } else if (name == "pointer") {
-    expect(3, 3);
+    expect(3, 4);
     event.kind = Kind::Pointer;
     event.action = words[2];
     if (event.action != "down" && event.action != "move" && event.action != "up") {
@@ -59,6 +59,33 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     }
     if (!ReadNumber(words[3], event.x) || !ReadNumber(words[4], event.y)) {
       throw base::Error("expected the pointer's x and y in pixels");
+    }
+    if (arguments == 4 && (!ReadNumber(words[5], event.button) || event.button < 0 ||
+                           event.button > 2 || event.action == "move")) {
+      throw base::Error("a pointer goes down or up with its button 0, 1 or 2, not \"" + words[5] +
+                        "\"");
+    }
+  } else if (name == "touch") {
+    expect(4, 4);
+    event.kind = Kind::Touch;
+    event.action = words[2];
+    if (event.action != "down" && event.action != "move" && event.action != "up" &&
+        event.action != "cancel") {
+      throw base::Error("a touch goes down, moves, goes up or is cancelled, not \"" + event.action +
+                        "\"");
+    }
+    if (!ReadNumber(words[3], event.button) || event.button < 0) {
+      throw base::Error("expected the touch's finger, a whole number from 0, not \"" + words[3] +
+                        "\"");
+    }
+    if (!ReadNumber(words[4], event.x) || !ReadNumber(words[5], event.y)) {
+      throw base::Error("expected the touch's x and y in pixels");
+    }
+  } else if (name == "scroll") {
+    expect(2, 2);
+    event.kind = Kind::Scroll;
+    if (!ReadNumber(words[2], event.x) || !ReadNumber(words[3], event.y)) {
+      throw base::Error("expected the lines that a scroll turns across and up");
     }
   } else if (name == "key") {
     expect(2, 2);
@@ -78,6 +105,22 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     throw base::Error("unknown event \"" + name + "\"");
   }
   return event;
+}
+
+void Pointer(const InputEvent& event) {
+  using engine::Input;
+  Input::MoveMouse({event.x, event.y});
+  if (event.action == "down") Input::PressMouse(event.button);
+  if (event.action == "up") Input::ReleaseMouse(event.button);
+}
+
+void Touch(const InputEvent& event) {
+  using engine::Input;
+  const engine::Vector2 point{event.x, event.y};
+  if (event.action == "down") Input::TouchDown(event.button, point);
+  if (event.action == "move") Input::TouchMove(event.button, point);
+  if (event.action == "up") Input::TouchUp(event.button, point);
+  if (event.action == "cancel") Input::TouchCancel(event.button);
 }
 
 }  // namespace
@@ -129,10 +172,13 @@ void InputScript::ApplyDue(double seconds) {
         ServiceEvents::Raise(event.action, event.arguments);
         break;
       case Kind::Pointer:
-        // Only the activity events listen to the pointer so far.
-        if (event.action == "down" && Game::MistPlayComponent::Instance) {
-          Game::MistPlayComponent::Instance->OnPointerPressed();
-        }
+        Pointer(event);
+        break;
+      case Kind::Touch:
+        Touch(event);
+        break;
+      case Kind::Scroll:
+        engine::Input::ScrollMouse({event.x, event.y});
         break;
       case Kind::Key:
         if (event.action == "down") {

@@ -1,12 +1,22 @@
 // The events of a `--input` file, each at its time on the game clock, that stand in for what a
-// person and the device would do: pause and resume, focus and blur, quit, pointer and key events,
-// and the outside services' events (service_events.h).
+// person and the device would do: pause and resume, focus and blur, quit, the mouse, touches,
+// keys, and the outside services' events (service_events.h). Points are screen pixels from the
+// bottom-left corner, y up. A pointer is the mouse, its button 0 (left) unless one is given;
+// a touch names its finger.
 //
 //   # seconds  event
 //   0.5  pause
 //   1.0  resume
 //   2    pointer down 540 960
-//   2.5  service support.unread 3
+//   2.1  pointer up 540 960
+//   2.2  pointer move 100 200
+//   2.3  pointer down 100 200 1
+//   2.4  scroll 0 -1
+//   2.5  touch down 0 300 400
+//   2.6  touch move 0 300 600
+//   2.7  touch up 0 300 600
+//   2.8  key down return
+//   2.9  service support.unread 3
 //   3    quit 4
 #pragma once
 
@@ -16,13 +26,14 @@
 namespace app {
 
 struct InputEvent {
-  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Key, Service };
+  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Touch, Scroll, Key, Service };
 
   double seconds = 0;
   Kind kind = Kind::Pause;
-  std::string action;                  // down, move or up; a service event's name
+  std::string action;                  // down, move, up or cancel; a service event's name
   std::vector<std::string> arguments;  // of a service event
-  float x = 0, y = 0;
+  float x = 0, y = 0;                  // of a scroll, the lines it turns
+  int button = 0;                      // of a pointer; of a touch, the finger
   std::string key;
   int code = 0;  // of a quit
 };
@@ -34,8 +45,8 @@ class InputScript {
   static InputScript Read(const std::string& path);
 
   // Applies the events that are due at `seconds`, in order: lifecycle events through
-  // engine::Application, keys through engine::Keyboard. A pointer press reaches the activity
-  // events; other pointer events are ignored until the pointer reaches the interface.
+  // engine::Application, keys through engine::Keyboard, the mouse and touches through
+  // engine::Input.
   void ApplyDue(double seconds);
   bool IsFinished() const { return _next == _events.size(); }
 

@@ -5,6 +5,7 @@
 #include "platform/base/system/settings.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/device/preferences.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/vendor/attribution.h"
 #include "services/attribution_settings.h"
@@ -41,8 +42,21 @@ void MistPlayComponent::TrackActivityEvent() {
 
 void MistPlayComponent::OnPointerPressed() { pressed = true; }
 
+namespace {
+
+// A press of the primary button, or a finger that touches the screen.
+bool PrimaryPressed() {
+  if (engine::Input::GetMouseButtonDown(0)) return true;
+  for (const engine::Touch& touch : engine::Input::Touches()) {
+    if (touch.phase == engine::TouchPhase::Began) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void MistPlayComponent::OnUpdate() {
-  if (std::exchange(pressed, false)) {
+  if (std::exchange(pressed, false) || PrimaryPressed()) {
     isUserActive = true;
     lastPress = engine::Time::UnscaledNow();
   }

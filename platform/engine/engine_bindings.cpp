@@ -14,6 +14,7 @@ void DescribeRender(Registry& types);
 void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
+void DescribeInput(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -22,6 +23,7 @@ void DescribeEngine(Registry& types) {
   DescribeRender(types);
   DescribeText(types);
   DescribeUI(types);
+  DescribeInput(types);
   DescribeAudio(types);
   Application::Describe(types);
   Preferences::Describe(types);

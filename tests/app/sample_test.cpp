@@ -53,3 +53,36 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
 }
 
 }  // namespace
+
+// Its controls screen, at 810 x 1440, through the pointer and the keys of an input file; offline,
+// the tour ends at once, and the screen stays because the pointer has moved.
+TEST_F(SampleTest, ItsControlsAnswerToThePointerAndTheKeysUntilItsQuitButton) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // Points from the bottom-left corner: the first button, the slider's track, the second
+  // toggle, then the quit button.
+  WriteFile("input.txt",
+            "0 pointer move 405 1057\n"
+            "0.5 pointer down 405 1057\n0.6 pointer up 405 1057\n"
+            "0.7 pointer down 200 533\n0.8 pointer move 300 533\n0.9 pointer up 300 533\n"
+            "1.0 pointer down 440 825\n1.1 pointer up 440 825\n"
+            "1.2 key down up\n1.3 key up up\n1.4 key down return\n1.5 key up return\n"
+            "1.7 pointer down 405 294\n1.8 pointer up 405 294\n"
+            "5 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;  // the quit button's, before the file's quit
+  const std::vector<std::string> expected = {"the controls screen stays until its quit button",
+                                             "controls: Pressed once.", "controls: Vibrate on.",
+                                             "controls: Pressed twice.", "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}

@@ -16,7 +16,8 @@ struct KeyState {
     bool down;
   };
 
-  // The frame takes in what was reported before it, at its start.
+  // The frame takes in what was reported before it, at its start: up to the first report of a key
+  // that already went down or up in it, so that a quick tap is down in one frame, up in the next.
   KeyState() {
     OnPhase(Phase::Input).Add([] { Global<KeyState>().Latch(); });
   }
@@ -24,11 +25,14 @@ struct KeyState {
   void Latch() {
     down.clear();
     up.clear();
-    for (const Report& report : pending) {
+    size_t taken = 0;
+    for (; taken < pending.size(); ++taken) {
+      const Report& report = pending[taken];
+      if (down.contains(report.key) || up.contains(report.key)) break;
       if (report.down && held.insert(report.key).second) down.insert(report.key);
       if (!report.down && held.erase(report.key)) up.insert(report.key);
     }
-    pending.clear();
+    pending.erase(pending.begin(), pending.begin() + static_cast<long>(taken));
   }
 
   std::vector<Report> pending;
@@ -48,5 +52,7 @@ void Keyboard::Release(std::string_view key) {
 bool Keyboard::IsHeld(std::string_view key) { return Keys().held.contains(key); }
 bool Keyboard::WentDown(std::string_view key) { return Keys().down.contains(key); }
 bool Keyboard::WentUp(std::string_view key) { return Keys().up.contains(key); }
+bool Keyboard::AnyHeld() { return !Keys().held.empty(); }
+bool Keyboard::AnyDown() { return !Keys().down.empty(); }
 
 }  // namespace engine

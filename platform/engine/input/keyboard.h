@@ -1,6 +1,7 @@
 // The keys as the frames see them: a key that the host reports between two frames counts as gone
-// down, or up, throughout the next frame, and as held until it is reported up. A phone's back
-// button is the key "escape". Main thread only.
+// down, or up, throughout the next frame, and as held until it is reported up; one that goes down
+// and up between two frames is down in one frame and up in the next. A phone's back button is the
+// key "escape". Main thread only.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,8 @@ class Keyboard {
   static bool IsHeld(std::string_view key);
   static bool WentDown(std::string_view key);
   static bool WentUp(std::string_view key);
+  static bool AnyHeld();
+  static bool AnyDown();
 };
 
 }  // namespace engine

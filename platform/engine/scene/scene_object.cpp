@@ -108,6 +108,15 @@ std::vector<Ref<Component>> SceneObject::GetComponents(const Class& type, Search
   return found;
 }
 
+void SceneObject::GetComponents(const Class& type, std::vector<Ref<Component>>& into, Search search,
+                                bool inactiveToo) const {
+  into.clear();
+  Visit(search, inactiveToo, [&](Component& component) {
+    if (type.IsInstance(component)) into.emplace_back(component);
+    return true;
+  });
+}
+
 Ref<Component> SceneObject::GetComponent(const Class& type, Search search, bool inactiveToo) const {
   Ref<Component> found;
   Visit(search, inactiveToo, [&](Component& component) {

@@ -41,6 +41,9 @@ class SceneObject : public Object {
   // they are asked for.
   std::vector<Ref<Component>> GetComponents(const Class& type, Search search = Search::Self,
                                             bool inactiveToo = false) const;
+  // The same into a list that is kept, so that a frame allocates nothing; `into` is emptied first.
+  void GetComponents(const Class& type, std::vector<Ref<Component>>& into,
+                     Search search = Search::Self, bool inactiveToo = false) const;
   Ref<Component> GetComponent(const Class& type, Search search = Search::Self,
                               bool inactiveToo = false) const;
   template <class T>

@@ -158,7 +158,11 @@ void Font::RequestCharactersInTexture(std::u32string_view text, int size, FontSt
       if (ch >= 0x20 && !_glyphs.contains({ch, size, style})) AddGlyph({ch, size, style});
     }
   }
-  if (added) _atlas->SetPixels32(_pixels);
+  // Applied, so that the card gets the new glyphs too once it has the atlas.
+  if (added) {
+    _atlas->SetPixels32(_pixels);
+    _atlas->Apply();
+  }
   if (_atlasVersion != version) Rebuilt();
 }
 

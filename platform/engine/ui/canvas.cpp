@@ -148,10 +148,20 @@ void Canvas::Place(Entry& entry, UIVertex* out) {
   entry.worldVersion = transform.WorldVersion();
   const Matrix4& toWorld = transform.LocalToWorld();
   const auto& local = entry.graphic->BuiltMesh().Vertices();
+  const Color tint = entry.graphic->GetTint();
+  const bool tinted = tint != kWhite;
+  const auto scaled = [](uint8_t channel, float by) {
+    return uint8_t(std::lround(std::clamp(channel * by, 0.0f, 255.0f)));
+  };
   for (size_t i = 0; i < local.size(); ++i) {
     out[i] = local[i];
     out[i].position = toWorld.TransformPoint(local[i].position);
-    if (entry.alpha < 1) out[i].color.a = uint8_t(std::lround(out[i].color.a * entry.alpha));
+    Color32& color = out[i].color;
+    if (tinted) {
+      color = {scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
+               scaled(color.a, tint.a)};
+    }
+    if (entry.alpha < 1) color.a = scaled(color.a, entry.alpha);
   }
 }
 
@@ -211,6 +221,14 @@ void Mask::SetShowMaskGraphic(bool show) {
   Global<CanvasSystem>().MarkStructure();
 }
 
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+  if (!IsActiveAndEnabled()) return true;
+  const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  if (!rect) return true;
+  const auto local = rect->ScreenPointToLocal(screenPoint, eventCamera);
+  return local && rect->GetRect().Contains(*local);
+}
+
 void Mask::OnEnable() { Global<CanvasSystem>().MarkStructure(); }
 void Mask::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
 
@@ -220,13 +238,49 @@ void CanvasGroup::SetAlpha(float alpha) {
   Global<CanvasSystem>().MarkStructure();
 }
 
+namespace {
+struct GroupChanges {
+  uint64_t count = 0;
+};
+}  // namespace
+
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
   _ignoreParentGroups = ignore;
   Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
 }
 
-void CanvasGroup::OnEnable() { Global<CanvasSystem>().MarkStructure(); }
-void CanvasGroup::OnDisable() { Global<CanvasSystem>().MarkStructure(); }
+uint64_t CanvasGroup::ChangeCount() { return Global<GroupChanges>().count; }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  if (interactable == _interactable) return;
+  _interactable = interactable;
+  ++Global<GroupChanges>().count;
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& start) {
+  for (const SceneObject* object = &start; object;) {
+    for (const auto& component : object->GetComponents(ClassOf<CanvasGroup>())) {
+      const auto* group = static_cast<const CanvasGroup*>(component.Get());
+      if (!group->IsActiveAndEnabled()) continue;
+      if (!group->Interactable()) return false;
+      if (group->IgnoreParentGroups()) return true;
+    }
+    const Ref<Transform> parent = object->GetTransform().Parent();
+    object = parent ? &parent->Owner() : nullptr;
+  }
+  return true;
+}
+
+void CanvasGroup::OnEnable() {
+  Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
+}
+
+void CanvasGroup::OnDisable() {
+  Global<CanvasSystem>().MarkStructure();
+  ++Global<GroupChanges>().count;
+}
 
 CanvasSystem::CanvasSystem() {
   OnPhase(Phase::Layout).Add([] { Global<CanvasSystem>().Layout(); });

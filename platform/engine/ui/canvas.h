@@ -84,8 +84,11 @@ class Canvas : public Behaviour {
 
 // Clips what lies below its object to the shape of the graphic on it; masks nest, and clip by
 // shape, so also when turned.
-class Mask : public Behaviour {
+class Mask : public Behaviour, public ICanvasRaycastFilter {
  public:
+  // Pointer rays reach what lies below it only inside its rectangle.
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) override;
+
   bool ShowMaskGraphic() const { return _showMaskGraphic; }
   void SetShowMaskGraphic(bool show);
 
@@ -100,14 +103,22 @@ class Mask : public Behaviour {
 };
 
 // A subtree's opacity and whether it takes part in pointer input.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
  public:
+  bool IsRaycastLocationValid(Vector2, const Ref<Camera>&) override { return blocksRaycasts; }
+  // Whether the controls below it may be used: false when it or a group above it, up to one that
+  // ignores its parents, says so.
+  static bool AllowsInteraction(const SceneObject& object);
+
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
   void SetIgnoreParentGroups(bool ignore);
-  bool interactable = true;
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool interactable);
   bool blocksRaycasts = true;
+  // Grows whenever a group is enabled, disabled or changes what it lets controls do.
+  static uint64_t ChangeCount();
 
   static void Describe(Registry& types);
 
@@ -117,7 +128,7 @@ class CanvasGroup : public Behaviour {
 
  private:
   float _alpha = 1;
-  bool _ignoreParentGroups = false;
+  bool _ignoreParentGroups = false, _interactable = true;
 };
 
 // Prepares and draws every canvas, from the frame's phases.
@@ -127,6 +138,8 @@ class CanvasSystem {
 
   // Something was enabled, disabled or reordered: gather the canvases again.
   void MarkStructure() { ++_structure; }
+  // Grows with each such change.
+  uint64_t StructureCount() const { return _structure; }
   // A graphic's mesh is dirty.
   void MarkMeshes() { _meshesDirty = true; }
 

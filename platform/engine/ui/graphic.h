@@ -30,6 +30,15 @@ class MaterialModifier {
   virtual std::shared_ptr<Material> ModifyMaterial(std::shared_ptr<Material> material) = 0;
 };
 
+// A component that lets pointer rays through at some points of the graphics on its object and
+// below it, such as a mask outside its shape.
+class ICanvasRaycastFilter {
+ public:
+  virtual ~ICanvasRaycastFilter() = default;
+  // The camera is null for an overlay canvas.
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) = 0;
+};
+
 class Graphic : public Behaviour, public RectListener {
  public:
   // The material that a graphic without one draws with, shared by all.
@@ -37,6 +46,14 @@ class Graphic : public Behaviour, public RectListener {
 
   Color GetColor() const { return _color; }
   void SetColor(Color color);
+  // Multiplies its colour where it is drawn, so that a fade leaves the colour alone.
+  Color GetTint() const { return _tint; }
+  void SetTint(Color tint);
+  // Moves the tint there over the seconds, of unscaled time when `ignoreTimeScale`; at once for 0.
+  // A new fade replaces the one under way.
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                      bool useRGB = true);
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   std::shared_ptr<Material> GetMaterial() const { return _material; }
   void SetMaterial(std::shared_ptr<Material> material);
   // Its own, or the default, through the material modifiers on its object.
@@ -54,6 +71,11 @@ class Graphic : public Behaviour, public RectListener {
   void SetAllDirty();
   // Its size becomes that of what it shows; nothing for a graphic that has no such size.
   virtual void SetNativeSize() {}
+
+  // Whether a pointer ray at the screen point may hit it, once it lies in its rectangle: the
+  // raycast filters on its object and its ancestors all let it through, up to a canvas that sorts
+  // on its own. What it draws does not matter, so one with an empty mesh still takes hits.
+  virtual bool Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera);
 
   // Builds the mesh now, when it is dirty, modifiers included.
   void Rebuild();
@@ -76,7 +98,7 @@ class Graphic : public Behaviour, public RectListener {
   void OnRectResized() override { SetVerticesDirty(); }
 
  private:
-  Color _color = kWhite;
+  Color _color = kWhite, _tint = kWhite;
   std::shared_ptr<Material> _material;
   VertexHelper _mesh;
   bool _dirty = true;

@@ -167,6 +167,41 @@ float Image::PixelsPerUnit() const {
   return (sprite ? sprite->PixelsPerUnit() / 100 : 1) * _pixelsPerUnitMultiplier;
 }
 
+bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+  if (alphaHitTestMinimumThreshold <= 0) return true;
+  if (alphaHitTestMinimumThreshold > 1) return false;
+  const auto sprite = ActiveSprite();
+  if (!sprite || !sprite->GetTexture()) return true;
+  const auto local = GetRectTransform().ScreenPointToLocal(screenPoint, eventCamera);
+  if (!local) return false;
+  const Texture2D& texture = *sprite->GetTexture();
+  const Rect area = sprite->GetRect();
+  const bool bordered = (_type == ImageType::Sliced && HasBorder()) || _type == ImageType::Tiled;
+  const Rect r = bordered ? DrawingRect() : AspectRect(sprite.get());
+  const Vector4 border = bordered ? sprite->Border() : Vector4{};
+  const float x = SpritePixel(local->x - r.x, r.width, area.width, border.x, border.z);
+  const float y = SpritePixel(local->y - r.y, r.height, area.height, border.y, border.w);
+  const float u = (area.x + x) / float(texture.Width()), v = (area.y + y) / float(texture.Height());
+  return texture.GetPixelBilinear(u, v).a >= alphaHitTestMinimumThreshold;
+}
+
+// Borders keep their size in pixels; what lies between them stretches, or repeats when tiled.
+float Image::SpritePixel(float along, float size, float spriteSize, float borderLow,
+                         float borderHigh) const {
+  if (_type != ImageType::Tiled && borderLow <= 0 && borderHigh <= 0) {
+    return size > 0 ? along / size * spriteSize : 0;
+  }
+  const float perUnit = PixelsPerUnit();
+  const float low = borderLow / perUnit, high = borderHigh / perUnit;
+  if (along < low) return along * perUnit;
+  if (along > size - high) return spriteSize - (size - along) * perUnit;
+  const float middle = spriteSize - borderLow - borderHigh, span = size - low - high;
+  if (middle <= 0 || span <= 0) return borderLow;
+  const float inside = along - low;
+  if (_type == ImageType::Tiled) return borderLow + std::fmod(inside * perUnit, middle);
+  return borderLow + inside / span * middle;
+}
+
 bool Image::HasBorder() const {
   const auto sprite = ActiveSprite();
   const Vector4 b = sprite ? sprite->Border() : Vector4{};

@@ -14,8 +14,12 @@ enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 // To the layout it asks for its sprite's size.
-class Image : public Graphic, public LayoutSource {
+class Image : public Graphic, public LayoutSource, public ICanvasRaycastFilter {
  public:
+  // Pointer rays pass through where its sprite's alpha is below this (0 to 1); 0 takes them all.
+  float alphaHitTestMinimumThreshold = 0;
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) override;
+
   std::shared_ptr<Sprite> GetSprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
   // Drawn in place of the sprite while it is set.
@@ -75,6 +79,9 @@ class Image : public Graphic, public LayoutSource {
   void Tiled(VertexHelper& mesh, const Sprite& sprite) const;
   void Filled(VertexHelper& mesh, const Sprite* sprite) const;
   float PixelsPerUnit() const;
+  // The sprite's pixel under a point of its rectangle, along one axis.
+  float SpritePixel(float along, float size, float spriteSize, float borderLow,
+                    float borderHigh) const;
 
   std::shared_ptr<Sprite> _sprite, _override;
   ImageType _type = ImageType::Simple;

@@ -60,7 +60,7 @@ void CanvasGroup::Describe(Registry& types) {
   types.Class<T, Behaviour>("Engine.CanvasGroup")
       .Stored("alpha", &T::Alpha, &T::SetAlpha)
       .Stored("ignoreParentGroups", &T::IgnoreParentGroups, &T::SetIgnoreParentGroups)
-      .Field("interactable", &T::interactable)
+      .Stored("interactable", &T::Interactable, &T::SetInteractable)
       .Field("blocksRaycasts", &T::blocksRaycasts);
 }
 
@@ -72,6 +72,10 @@ void Graphic::Describe(Registry& types) {
       .Stored("color", &T::GetColor, &T::SetColor)
       .Stored("material", &T::GetMaterial, &T::SetMaterial)
       .Field("raycastTarget", &T::raycastTarget)
+      .Property("tint", &T::GetTint, &T::SetTint)
+      .Method("CrossFadeColor", &T::CrossFadeColor, {true})
+      .Method("CrossFadeAlpha", &T::CrossFadeAlpha)
+      .Method("Raycast", &T::Raycast)
       .Property("mainTexture", &T::MainTexture)
       .Property("canvas", &T::GetCanvas)
       .Property("rectTransform", &T::GetRectTransform)
@@ -103,6 +107,7 @@ void Image::Describe(Registry& types) {
       .Stored("fillClockwise", &T::GetFillClockwise, &T::SetFillClockwise)
       .Stored("pixelsPerUnitMultiplier", &T::GetPixelsPerUnitMultiplier,
               &T::SetPixelsPerUnitMultiplier)
+      .Field("alphaHitTestMinimumThreshold", &T::alphaHitTestMinimumThreshold)
       .Property("overrideSprite", &T::GetOverrideSprite, &T::SetOverrideSprite)
       .Property("hasBorder", &T::HasBorder);
 }
@@ -172,6 +177,7 @@ void CanvasScaler::Describe(Registry& types) {
 }
 
 void DescribeLayout(Registry& types);
+void DescribeControls(Registry& types);
 
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
@@ -184,6 +190,7 @@ void DescribeUI(Registry& types) {
   RawImage::Describe(types);
   Text::Describe(types);
   DescribeLayout(types);
+  DescribeControls(types);
 }
 
 }  // namespace engine

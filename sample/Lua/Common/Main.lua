@@ -1,6 +1,7 @@
 -- The sample's entry. The client runs this file, then calls Main; a restart runs both again on the
 -- same Lua state, after DestroyGame.
 local Content = require("Common.Content")
+local Controls = require("Common.Controls")
 local Echo = require("Common.Echo")
 local Services = require("Common.Services")
 local Update = require("Common.Update")
@@ -24,7 +25,12 @@ local function RunUpdate()
     else
       Say("no update this time: %s", detail)
     end
-    Engine.Application.Quit(0)
+    -- Someone trying the controls ends the program with their quit button.
+    if Controls.InUse() then
+      Say("the controls screen stays until its quit button")
+    else
+      Engine.Application.Quit(0)
+    end
   end)
 end
 
@@ -34,6 +40,7 @@ function Main()
   Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
       Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
   Say(Content.greeting)
+  Controls.Show(function() Engine.Application.Quit(0) end)
   Services.Show(function()
     Echo.Run(function(outcome, detail)
       Say("game server: %s (%s)", outcome, detail)
@@ -44,6 +51,7 @@ end
 -- Before a restart: forget the modules, so that the new content's files are read.
 function DestroyGame()
   Say("leaving content version %d", Content.version)
+  Controls.Hide()
   for name in pairs(package.loaded) do
     if name:find("^Common%.") then package.loaded[name] = nil end
   end

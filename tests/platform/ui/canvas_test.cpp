@@ -5,10 +5,13 @@
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/input/event_system.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/render/render_system.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "tests/support/process_test.h"
@@ -383,6 +386,38 @@ TEST_F(CanvasTest, ACameraCanvasFillsItsCamerasView) {
   camera->cullingMask = -1;
   Frame();
   EXPECT_EQ(At(int(seen.x), int(seen.y)), kGreen32);
+}
+
+// The pointer's rays, hovering and the selection are worked out every frame, and still cost no
+// allocation while nothing changes.
+TEST_F(CanvasTest, AnUnchangedScreenUnderAPointerWithASelectedControlAllocatesNothing) {
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  auto canvas = MakeCanvas();
+  canvas->Owner().AddComponent<GraphicRaycaster>();
+  std::vector<Ref<Button>> buttons;
+  for (int i = 0; i < 50; ++i) {
+    auto image = Make(canvas, kWhite, {float(i % 10) * 10, float(i / 10) * 10, 8, 8});
+    buttons.push_back(image->Owner().AddComponent<Button>());
+  }
+  int clicks = 0;
+  buttons[11]->onClick.Add([&clicks] { ++clicks; });
+  Input::MoveMouse({15, 15});
+  Input::PressMouse(0);
+  Frame();
+  Input::ReleaseMouse(0);
+  for (int i = 0; i < 10; ++i) Frame();  // past the fades
+  ASSERT_EQ(clicks, 1);
+  ASSERT_EQ(EventSystem::Current()->CurrentSelectedGameObject(),
+            Ref<SceneObject>(&buttons[11]->Owner()));
+
+  allocations = 0;
+  counting = true;
+  Frame();
+  counting = false;
+#ifndef NO_ALLOCATION_COUNT
+  EXPECT_EQ(allocations, 0);
+#endif
+  EXPECT_EQ(Global<CanvasSystem>().RebuiltGraphics(), 0);
 }
 
 TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndAllocatesNothing) {

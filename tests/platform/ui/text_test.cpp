@@ -282,6 +282,13 @@ TEST_F(TextDrawingTest, LatinAndChineseTextDrawThroughTheCanvas) {
   EXPECT_NEAR(text->CachedTextGenerator().verts()[0].position.x, firstCorner.x, 1);
   canvas->SetScaleFactor(1);
 
+  // Glyphs that join the atlas after it reached the card reach it too.
+  text->SetText("Zq");
+  RunFrame(1 / 60.0);
+  for (int glyph = 0; glyph < 2; ++glyph) {
+    EXPECT_GT(LitInGlyph(text->CachedTextGenerator(), glyph * 4), 12) << glyph;
+  }
+
   // A change of text rebuilds it; the same text again does not.
   text->SetText("");
   RunFrame(1 / 60.0);
