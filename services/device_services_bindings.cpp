@@ -4,6 +4,7 @@
 
 namespace Game {
 void DescribeCosUploader(base::Registry& types);
+void DescribeScreenshotProcessor(base::Registry& types);
 void DescribeSocial(base::Registry& types);
 void DescribeSupport(base::Registry& types);
 }  // namespace Game
@@ -16,6 +17,7 @@ void DescribeDeviceServices(base::Registry& types) {
   types.Include(Game::DescribeGame);
   types.Include(DescribeNativeUtility);
   types.Include(Game::DescribeCosUploader);
+  types.Include(Game::DescribeScreenshotProcessor);
   types.Include(Game::DescribeSocial);
   types.Include(Game::DescribeSupport);
 }
