@@ -9,6 +9,10 @@ void DescribeSocial(base::Registry& types);
 void DescribeSupport(base::Registry& types);
 }  // namespace Game
 
+namespace QuenMoor {
+void DescribeQuenMoorSDK(base::Registry& types);
+}  // namespace QuenMoor
+
 namespace Framework {
 
 void DescribeNativeUtility(base::Registry& types);
@@ -18,6 +22,7 @@ void DescribeDeviceServices(base::Registry& types) {
   types.Include(DescribeNativeUtility);
   types.Include(Game::DescribeCosUploader);
   types.Include(Game::DescribeScreenshotProcessor);
+  types.Include(QuenMoor::DescribeQuenMoorSDK);
   types.Include(Game::DescribeSocial);
   types.Include(Game::DescribeSupport);
 }
