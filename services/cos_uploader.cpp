@@ -1,6 +1,7 @@
 #include "services/cos_uploader.h"
 
 #include "platform/base/system/settings.h"
+#include "platform/engine/render/render_texture.h"
 #include "runtime/host/debug.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_function_helper.h"
@@ -50,6 +51,19 @@ void CosUploader::UploadBytes(const std::string& bucket, const std::string& key,
                               const base::Bytes& data, const base::Function& onProgress,
                               const base::Function& onComplete) {
   Start({.bucket = bucket, .key = key, .data = data}, onProgress, onComplete);
+}
+
+void CosUploader::UploadTexture(const std::string& bucket, const std::string& key,
+                                const std::shared_ptr<engine::Texture2D>& texture,
+                                const base::Function& onProgress,
+                                const base::Function& onComplete) {
+  base::Require(texture);
+  std::shared_ptr<engine::Texture2D> pixels = texture;
+  // A render texture's pixels are on the graphics card until they are read back.
+  if (const auto drawn = std::dynamic_pointer_cast<engine::RenderTexture>(texture)) {
+    pixels = drawn->ReadPixels();
+  }
+  UploadBytes(bucket, key, pixels->EncodeToJPG(), onProgress, onComplete);
 }
 
 void CosUploader::Start(net::PutObjectRequest request, const base::Function& onProgress,

@@ -1,6 +1,6 @@
-// Uploads a file or bytes that a script names to a bucket of the object store, with temporary
-// credentials that the script hands in, and reports progress and the result to Lua functions on
-// the main thread. The credentials live only in memory and are never logged.
+// Uploads a file, bytes or a texture (as JPEG) that a script names to a bucket of the object store,
+// with temporary credentials that the script hands in, and reports progress and the result to Lua
+// functions on the main thread. The credentials live only in memory and are never logged.
 //
 // Lua strings are bytes, so `Upload` always takes its string as a file path; bytes go through
 // `UploadBytes`, which no path can be mistaken for.
@@ -12,6 +12,10 @@
 #include "platform/base/types/object.h"
 #include "platform/base/types/value.h"
 #include "platform/net/object_storage_client.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace Game {
 
@@ -27,6 +31,11 @@ class CosUploader : public base::Object {
               const base::Function& onProgress, const base::Function& onComplete);
   void UploadBytes(const std::string& bucket, const std::string& key, const base::Bytes& data,
                    const base::Function& onProgress, const base::Function& onComplete);
+  // The texture's pixels as a JPEG of the encoder's usual quality; a render texture's as drawn.
+  // Throws for a null texture or one that cannot be encoded, before anything is sent.
+  void UploadTexture(const std::string& bucket, const std::string& key,
+                     const std::shared_ptr<engine::Texture2D>& texture,
+                     const base::Function& onProgress, const base::Function& onComplete);
 
  private:
   void Start(net::PutObjectRequest request, const base::Function& onProgress,

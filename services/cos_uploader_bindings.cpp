@@ -1,4 +1,5 @@
 #include "platform/base/types/registry.h"
+#include "platform/engine/render/texture.h"
 #include "services/cos_uploader.h"
 #include "services/object_storage_settings.h"
 
@@ -12,7 +13,8 @@ void DescribeCosUploader(base::Registry& types) {
       .Method("SetConfig", &CosUploader::SetConfig)
       .Method("SetCredential", &CosUploader::SetCredential)
       .Method("Upload", &CosUploader::Upload)
-      .Method("UploadBytes", &CosUploader::UploadBytes);
+      .Method("UploadBytes", &CosUploader::UploadBytes)
+      .Method("UploadTexture", &CosUploader::UploadTexture);
 }
 
 }  // namespace Game

@@ -15,7 +15,10 @@ void DescribeAndroid(base::Registry& types) {
       .Field("installedApps", &S::installedApps)
       .Field("notificationsEnabled", &S::notificationsEnabled)
       .Field("systemVersion", &S::systemVersion)
-      .Field("launchData", &S::launchData);
+      .Field("launchData", &S::launchData)
+      .Field("publicParam", &S::publicParam)
+      .Field("socialUserId", &S::socialUserId)
+      .Field("deferredAppLink", &S::deferredAppLink);
 }
 
 }  // namespace android

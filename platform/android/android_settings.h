@@ -32,6 +32,13 @@ struct AndroidSettings {
   bool notificationsEnabled = true;
   std::optional<std::string> systemVersion = "13";
   std::optional<std::string> launchData;
+
+  // What the maker's SDK answers: the fields of its common report parameters by their Java names
+  // ("appid", "QmUid", "Model"...; absent reads as null), the social network's user id after a
+  // login, and the deferred app link that it finds (absent when there is none).
+  std::map<std::string, std::string> publicParam;
+  std::string socialUserId = "desktop-user";
+  std::optional<std::string> deferredAppLink;
 };
 
 // The settings section, and the platform's own stand-in classes.

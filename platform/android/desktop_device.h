@@ -45,6 +45,8 @@ namespace detail {
 using DefineClass = std::function<StandInClass&(const std::string& name)>;
 // The device utility class and the game's activity, into the registry being filled.
 void DefineDeviceClasses(const DefineClass& define);
+// The maker's SDK and its social bridge (maker_sdk.cpp).
+void DefineMakerSdkClasses(const DefineClass& define);
 }  // namespace detail
 
 }  // namespace android

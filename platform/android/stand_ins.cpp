@@ -114,8 +114,11 @@ Registry& TheRegistry() {
   if (!registry.filled) {
     DefineSystemClasses(registry);
     DefineSdkClass(registry);
-    detail::DefineDeviceClasses(
-        [&registry](const std::string& name) -> StandInClass& { return DefineIn(registry, name); });
+    const detail::DefineClass define = [&registry](const std::string& name) -> StandInClass& {
+      return DefineIn(registry, name);
+    };
+    detail::DefineDeviceClasses(define);
+    detail::DefineMakerSdkClasses(define);
     registry.filled = true;
   }
   return registry;

@@ -4,6 +4,7 @@
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/render/texture.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
@@ -100,6 +101,43 @@ TEST_F(CosUploaderTest, SignedUploadsAreStoredAndReportProgressOnTheMainThread) 
     EXPECT_EQ(bytes.find(kSecret), std::string::npos) << entry.path();
     EXPECT_EQ(bytes.find(kToken), std::string::npos) << entry.path();
   }
+}
+
+// The stored object is a JPEG of the texture's size and colours, as the decoder reads it back.
+TEST_F(CosUploaderTest, ATextureIsUploadedAsAJpegOfItsPixels) {
+  lua.DoString(R"(
+    local texture = Engine.Texture2D.New(64, 32)
+    for x = 0, 63 do
+      for y = 0, 31 do
+        texture:SetPixel(x, y, x < 32 and Engine.Color.New(1, 0, 0, 1) or Engine.Color.New(0, 0, 1, 1))
+      end
+    end
+    local uploader = Game.CosUploader.New()
+    uploader:SetConfig('1250000000', 'eu-west')
+    uploader:SetCredential('tmp-id', secret, os.time() - 10, os.time() + 3600, token)
+    uploader:UploadTexture('photos', 'shots/1.jpg', texture, nil, function(ok) done.texture = ok end)
+    Game.CosUploader.New():UploadTexture('photos', 'none.jpg', texture, nil,
+                                         function(ok) done.unconfigured = ok end)
+  )");
+  EXPECT_EQ(Done("unconfigured"), base::Value(false));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Config or Credential is null.")));
+  EXPECT_ERROR(lua.DoString("Game.CosUploader.New():UploadTexture('photos', 'n.jpg', nil, nil, "
+                            "function() end)"),
+               "the Texture2D is null");
+  WaitFor({"texture"});
+  EXPECT_EQ(Done("texture"), base::Value(true));
+  const auto stored = server.Store().Get("photos/shots/1.jpg");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->substr(0, 3), "\xff\xd8\xff");  // a JPEG's start of image
+  const auto decoded = engine::Texture2D::Decode(*stored, "1.jpg");
+  ASSERT_EQ(decoded->Width(), 64);
+  ASSERT_EQ(decoded->Height(), 32);
+  const engine::Color32 red = decoded->GetPixel32(8, 16), blue = decoded->GetPixel32(56, 16);
+  EXPECT_GT(red.r, 200);
+  EXPECT_LT(red.b, 60);
+  EXPECT_GT(blue.b, 200);
+  EXPECT_LT(blue.r, 60);
 }
 
 TEST_F(CosUploaderTest, RefusalsAndBadNamesFailWithoutStoringAnything) {

@@ -1,0 +1,204 @@
+// The maker's SDK of a desktop run: its report class records each report, as a phone's would send
+// it, and its social bridge answers as the social network would, through messages to the game's
+// object a moment later. A test raises any other answer by sending the message itself. No token
+// is recorded.
+#include <algorithm>
+#include <mutex>
+
+#include "platform/android/android_settings.h"
+#include "platform/android/desktop_device.h"
+#include "platform/android/native_messages.h"
+#include "platform/base/data/json.h"
+#include "platform/base/data/random.h"
+#include "platform/base/system/clock.h"
+#include "platform/base/system/global.h"
+#include "platform/base/system/settings.h"
+#include "platform/base/text/strings.h"
+
+namespace android {
+namespace {
+
+constexpr const char* kReceiver = "QMSDKObj";
+constexpr const char* kText = "Ljava/lang/String;";
+
+const AndroidSettings& Android() { return base::Settings<AndroidSettings>(); }
+
+// A value as a report shows it: texts quoted, null as null.
+std::string Shown(const JavaValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) return "null";
+  if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+  if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+  if (const auto* number = std::get_if<float>(&value))
+    return base::Value(double{*number}).ToString();
+  if (const auto* object = std::get_if<std::shared_ptr<JavaObject>>(&value)) {
+    if (!*object) return "null";
+    const auto& fields = (*object)->StateAs<JavaArgs>();
+    std::string shown = (*object)->ClassName().substr((*object)->ClassName().rfind('.') + 1) + "(";
+    for (size_t i = 0; i < fields.size(); ++i) shown += (i ? ", " : "") + Shown(fields[i]);
+    return shown + ")";
+  }
+  return "?";
+}
+
+StandInClass::StaticMethod Recorder(std::string name) {
+  return [name](const JavaArgs& arguments) -> JavaValue {
+    std::string call = name + "(";
+    for (size_t i = 0; i < arguments.size(); ++i) call += (i ? ", " : "") + Shown(arguments[i]);
+    DesktopDevice::Instance().Record(call + ")");
+    return {};
+  };
+}
+
+// Keeps the constructor's arguments, which the report shows.
+std::shared_ptr<void> Keep(const JavaArgs& arguments) {
+  return std::make_shared<JavaArgs>(arguments);
+}
+
+// The social network's session of a desktop run.
+struct Social {
+  std::mutex lock;
+  std::optional<std::string> token;  // the JSON of the current access token
+};
+
+std::optional<std::string> Text(const JavaValue& value) {
+  return JavaAs<std::optional<std::string>>(value);
+}
+
+void Answer(std::string method, std::optional<std::string> text = {}) {
+  NativeMessages::Send(kReceiver, std::move(method), std::move(text));
+}
+
+JavaValue Login(const JavaArgs& arguments) {
+  DesktopDevice::Instance().Record("FBLogin(" + Shown(arguments[0]) + ")");
+  std::vector<std::string> permissions;
+  if (const auto joined = Text(arguments[0]); joined && !joined->empty()) {
+    permissions = base::Split(*joined, ',');
+  }
+  const int64_t now = base::Clock::UtcNow().UnixMicroseconds() / 1'000'000;
+  base::List granted(permissions.begin(), permissions.end());
+  base::Map token;
+  token["access_token"] = base::Value(base::Guid::New().ToHex());
+  token["expiration_timestamp"] = base::Value(std::to_string(now + 60 * 24 * 3600));
+  token["user_id"] = base::Value(Android().socialUserId);
+  token["permissions"] = base::Value(granted);
+  token["granted_permissions"] = base::Value(granted);
+  token["declined_permissions"] = base::Value(base::List{});
+  token["last_refresh"] = base::Value(std::to_string(now));
+  token["graph_domain"] = base::Value("facebook");
+  token["isExpired"] = base::Value(false);
+  const std::string json = base::ToJson(base::Value(token));
+  {
+    Social& social = base::Global<Social>();
+    std::lock_guard lock(social.lock);
+    social.token = json;
+  }
+  Answer("FBLoginSuccess", json);
+  return {};
+}
+
+// The recipients of an invitation, as the network names them back: the ones it was sent to.
+JavaValue Invite(const JavaArgs& arguments) {
+  DesktopDevice::Instance().Record("FBInviteFriend(" + Shown(arguments[0]) + ")");
+  std::string to;
+  if (const auto json = Text(arguments[0])) {
+    const base::Value info = base::ParseJson(*json);
+    const base::Value* list = info.Is(base::Kind::Map) ? info.AsMap().Find("to") : nullptr;
+    if (list && list->Is(base::Kind::List)) {
+      for (const base::Value& id : list->AsList()) to += (to.empty() ? "" : ",") + id.ToString();
+    }
+  }
+  Answer("FBRequestSuccess", to);
+  return {};
+}
+
+}  // namespace
+
+namespace detail {
+
+void DefineMakerSdkClasses(const DefineClass& define) {
+  define("com.quenmoor.QMSdk")
+      .Static("InitUserinfo", "(Ljava/lang/String;ILjava/lang/String;JZ)V",
+              Recorder("InitUserinfo"))
+      .Static("ReportPay", "(Lcom/quenmoor/data/QMPayData;)V", Recorder("ReportPay"))
+      .Static("ReportRegister", "(Ljava/lang/String;ILjava/lang/String;)V",
+              Recorder("ReportRegister"))
+      .Static("onLogin", "(Lcom/quenmoor/user/QMRoleinfo;Ljava/lang/String;)V", Recorder("onLogin"))
+      .Static("ReportAdData", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;F)V",
+              Recorder("ReportAdData"))
+      .Static("onLogEvent", "(I)V", Recorder("onLogEvent"))
+      .Static("onActivityProgress", "(Lcom/quenmoor/analysis/QMActInfo;)V",
+              Recorder("onActivityProgress"));
+  define("com.quenmoor.data.QMPayData")
+      .Constructs(
+          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+          "Ljava/lang/String;III)V",
+          Keep);
+  define("com.quenmoor.user.QMRoleinfo")
+      .Constructs("(ILjava/lang/String;Ljava/lang/String;)V", Keep);
+  define("com.quenmoor.analysis.QMActInfo")
+      .Constructs("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                  Keep);
+
+  // The common report parameters, field by field from the settings.
+  constexpr const char* kParam = "com.quenmoor.QMParamUtil$PublicParam";
+  StandInClass& param = define(kParam);
+  for (const char* field :
+       {"appid", "version", "QmUid", "QmDeviceId", "ZoneId", "Roleid", "Token", "Os", "Tz",
+        "NetworkType", "Manufacturer", "Lang", "OsVersion", "Model"}) {
+    param.Field(field, kText, [field = std::string(field)](JavaObject&, const JavaArgs&) {
+      const auto& values = Android().publicParam;
+      const auto found = values.find(field);
+      return found == values.end() ? JavaValue() : JavaValue(found->second);
+    });
+  }
+  define("com.quenmoor.QMParamUtil")
+      .Static("getPublicParam", "()Lcom/quenmoor/QMParamUtil$PublicParam;",
+              [](const JavaArgs&) -> JavaValue {
+                return std::make_shared<JavaObject>(StandIns::Find(kParam), Keep({}));
+              });
+
+  define("com.FB.EngineSDK.FBBridgeManager")
+      .Static("FBLogin", "(Ljava/lang/String;)V", Login)
+      .Static("FBCurrentToken", "()Ljava/lang/String;",
+              [](const JavaArgs&) -> JavaValue {
+                Social& social = base::Global<Social>();
+                std::lock_guard lock(social.lock);
+                return social.token ? JavaValue(*social.token) : JavaValue();
+              })
+      .Static("FBLogOut", "()V",
+              [](const JavaArgs&) -> JavaValue {
+                DesktopDevice::Instance().Record("FBLogOut()");
+                Social& social = base::Global<Social>();
+                std::lock_guard lock(social.lock);
+                social.token.reset();
+                return {};
+              })
+      .Static("FBShareLink", "(Ljava/lang/String;)V",
+              [](const JavaArgs& arguments) -> JavaValue {
+                Recorder("FBShareLink")(arguments);
+                Answer("FBShareSuccess");
+                return {};
+              })
+      .Static("FBShareToMessengerNormal", "(Ljava/lang/String;Ljava/lang/String;)V",
+              [](const JavaArgs& arguments) -> JavaValue {
+                Recorder("FBShareToMessengerNormal")(arguments);
+                Answer("FBShareSuccess");
+                return {};
+              })
+      .Static("FBInviteFriend", "(Ljava/lang/String;)V", Invite)
+      .Static("FBFetchDeferredAppLink", "()V",
+              [](const JavaArgs& arguments) -> JavaValue {
+                Recorder("FBFetchDeferredAppLink")(arguments);
+                if (const auto& link = Android().deferredAppLink) Answer("FBAppDeferedLink", *link);
+                return {};
+              })
+      .Static("FBGetAppLink", "()Ljava/lang/String;",
+              [](const JavaArgs&) -> JavaValue { return Android().launchData.value_or(""); })
+      .Static("FBDisplayNameSet", "(Ljava/lang/String;)V", Recorder("FBDisplayNameSet"))
+      .Static("FBAdvertiserTrackingEnabled", "(Z)V", Recorder("FBAdvertiserTrackingEnabled"));
+}
+
+}  // namespace detail
+}  // namespace android

@@ -1,0 +1,147 @@
+#include "platform/base/types/registry.h"
+#include "services/quen_moor_sdk.h"
+
+namespace QuenMoor {
+namespace {
+
+template <class R>
+void DescribeJsonRecord(base::Registry& types, const std::string& name) {
+  auto record = types.Record<R>(name);
+  record.Constructor();
+  R::Fields([&](const char* field, auto member) { record.Field(field, member); });
+}
+
+void DescribeRecords(base::Registry& types) {
+  types.Enum<QMLoginType>("QuenMoor.QMLoginType",
+                          {{"UnknownType", QMLoginType::UnknownType},
+                           {"GuestLoginType", QMLoginType::GuestLoginType},
+                           {"WxLoginType", QMLoginType::WxLoginType},
+                           {"QQLoginType", QMLoginType::QQLoginType},
+                           {"TelLoginType", QMLoginType::TelLoginType},
+                           {"QuickLoginType", QMLoginType::QuickLoginType},
+                           {"FbLoginType", QMLoginType::FbLoginType},
+                           {"AppleLoginType", QMLoginType::AppleLoginType}});
+  types.Enum<QMPayType>("QuenMoor.QMPayType", {{"googlePay", QMPayType::googlePay},
+                                               {"applePay", QMPayType::applePay},
+                                               {"payermaxPay", QMPayType::payermaxPay},
+                                               {"myCardPay", QMPayType::myCardPay}});
+  types.Enum<AdvertStepType>("QuenMoor.AdvertStepType",
+                             {{"AdvertiseStepExposure", AdvertStepType::AdvertiseStepExposure},
+                              {"AdvertiseStepClick", AdvertStepType::AdvertiseStepClick},
+                              {"AdvertiseStepPlayStart", AdvertStepType::AdvertiseStepPlayStart},
+                              {"AdvertiseStepPlayEnd", AdvertStepType::AdvertiseStepPlayEnd},
+                              {"AdvertiseStepSkip", AdvertStepType::AdvertiseStepSkip},
+                              {"AdvertRevenuePaid", AdvertStepType::AdvertRevenuePaid}});
+  types.Enum<AdvertResultType>(
+      "QuenMoor.AdvertResultType",
+      {{"AdvertResultSuccess", AdvertResultType::AdvertResultSuccess},
+       {"AdvertResultSDKNotCallBack", AdvertResultType::AdvertResultSDKNotCallBack},
+       {"AdvertResultCacheFail", AdvertResultType::AdvertResultCacheFail},
+       {"AdvertResultResError", AdvertResultType::AdvertResultResError}});
+
+  types.Record<InitUserData>("QuenMoor.InitUserData")
+      .Constructor()
+      .Field("uid", &InitUserData::uid)
+      .Field("adjustId", &InitUserData::adjustId)
+      .Field("registerTime", &InitUserData::registerTime)
+      .Field("isNewUser", &InitUserData::isNewUser)
+      .Field("loginType", &InitUserData::loginType);
+  using P = PaymentReportInfo;
+  types.Record<P>("QuenMoor.PaymentReportInfo")
+      .Constructor()
+      .Field("orderId", &P::orderId)
+      .Field("extraParam", &P::extraParam)
+      .Field("option", &P::option)
+      .Field("itemId", &P::itemId)
+      .Field("productName", &P::productName)
+      .Field("productCount", &P::productCount)
+      .Field("sceneId", &P::sceneId)
+      .Field("payAmount", &P::payAmount);
+  using A = AdvertReportInfo;
+  types.Record<A>("QuenMoor.AdvertReportInfo")
+      .Constructor()
+      .Field("sceneId", &A::sceneId)
+      .Field("adType", &A::adType)
+      .Field("advertStep", &A::advertStep)
+      .Field("result", &A::result)
+      .Field("advertChannel", &A::advertChannel)
+      .Field("income", &A::income);
+  using R = RoleDataReportInfo;
+  types.Record<R>("QuenMoor.RoleDataReportInfo")
+      .Constructor()
+      .Field("level", &R::level)
+      .Field("zoneId", &R::zoneId)
+      .Field("isGs", &R::isGs)
+      .Field("roleId", &R::roleId)
+      .Field("userId", &R::userId)
+      .Field("roleName", &R::roleName)
+      .Field("avatar", &R::avatar)
+      .Field("openZoneTime", &R::openZoneTime)
+      .Field("adjustId", &R::adjustId);
+  using Act = AcivityDataReportInfo;
+  types.Record<Act>("QuenMoor.AcivityDataReportInfo")
+      .Constructor()
+      .Field("sceneId", &Act::sceneId)
+      .Field("activityId", &Act::activityId)
+      .Field("action", &Act::action)
+      .Field("progress", &Act::progress);
+  DescribeJsonRecord<PublicParam>(types, "QuenMoor.PublicParam");
+  DescribeJsonRecord<FBAccessTokenInfo>(types, "QuenMoor.FBAccessTokenInfo");
+  DescribeJsonRecord<FBAppRequestInfo>(types, "QuenMoor.FBAppRequestInfo");
+  DescribeJsonRecord<FBBridgeFailRes>(types, "QuenMoor.FBBridgeFailRes");
+}
+
+}  // namespace
+
+void DescribeQuenMoorSDK(base::Registry& types) {
+  DescribeRecords(types);
+  using T = QuenMoorSDK;
+  using Init = void (T::*)(const Text&, QMLoginType, int64_t, bool, const Text&);
+  using InitRecord = void (T::*)(const InitUserData&);
+  using Pay =
+      void (T::*)(const Text&, const Text&, QMPayType, const Text&, int32_t, int32_t, int32_t);
+  using PayRecord = void (T::*)(const PaymentReportInfo&);
+  using Login = void (T::*)(int32_t, const Text&, const Text&, int32_t, const Text&, const Text&,
+                            const Text&);
+  using LoginRecord = void (T::*)(const RoleDataReportInfo&);
+  using Ad =
+      void (T::*)(const Text&, const Text&, AdvertStepType, AdvertResultType, const Text&, double);
+  using AdRecord = void (T::*)(const AdvertReportInfo&);
+  types.Class<T, engine::Behaviour>("QuenMoor.QuenMoorSDK")
+      .StaticProperty("Instance", [] { return base::Ref<T>(&T::Instance()); })
+      .Method("startInit", &T::startInit)
+      .Method("InitUserinfo", static_cast<Init>(&T::InitUserinfo))
+      .Method("InitUserinfo", static_cast<InitRecord>(&T::InitUserinfo))
+      .Method("ReportPay", static_cast<Pay>(&T::ReportPay))
+      .Method("ReportPay", static_cast<PayRecord>(&T::ReportPay))
+      .Method("OnLogin", static_cast<Login>(&T::OnLogin))
+      .Method("OnLogin", static_cast<LoginRecord>(&T::OnLogin))
+      .Method("ReportAdData", static_cast<Ad>(&T::ReportAdData))
+      .Method("ReportAdData", static_cast<AdRecord>(&T::ReportAdData))
+      .Method("OnLogEvent", &T::OnLogEvent)
+      .Method("OnActivityProgress", &T::OnActivityProgress)
+      .Method("FBLogInWithReadPermissions", &T::FBLogInWithReadPermissions)
+      .Method("FBCurrentAccessToken", &T::FBCurrentAccessToken)
+      .Method("FBLogOut", &T::FBLogOut)
+      .Method("FBShareLink", &T::FBShareLink)
+      .Method("FBShareToMessengerNormal", &T::FBShareToMessengerNormal)
+      .Method("FBAppRequest", &T::FBAppRequest)
+      .Method("FBFetchDeferredAppLink", &T::FBFetchDeferredAppLink)
+      .Method("FBGetAppLink", &T::FBGetAppLink)
+      .Method("FBSetDisplayName", &T::FBSetDisplayName)
+      .Method("FBAdvertiserTrackingEnabled", &T::FBAdvertiserTrackingEnabled)
+      .Method("FBLoginSuccess", &T::FBLoginSuccess)
+      .Method("FBLoginFail", &T::FBLoginFail)
+      .Method("FBShareSuccess", &T::FBShareSuccess)
+      .Method("FBShareFail", &T::FBShareFail)
+      .Method("FBShareCancel", &T::FBShareCancel)
+      .Method("FBRequestSuccess", &T::FBRequestSuccess)
+      .Method("FBAppDeferedLink", &T::FBAppDeferedLink)
+      .Method("recivePublicParam", &T::recivePublicParam)
+      .Method("getAdjustId", &T::getAdjustId)
+      .Method("getPublicParamFromClient", &T::getPublicParamFromClient)
+      .Field("AppDeferedLink", &T::AppDeferedLink)
+      .Field("publicParam", &T::publicParam);
+}
+
+}  // namespace QuenMoor
