@@ -1,0 +1,58 @@
+#include "corvane/netstat/proto_extensions.h"
+
+#include "corvane/core/async/async_utils.h"
+#include "corvane/core/log/qm_logger.h"
+#include "corvane/core/time/qm_stop_watch.h"
+#include "corvane/proto/struct.pb.h"
+#include "platform/net/name_lookup.h"
+#include "platform/net/uri.h"
+
+namespace QuenMoor::CorVane::NetStat {
+namespace {
+
+namespace Proto = ::Quenmoor::Corvane::Proto;
+
+// A failed lookup leaves no trace but the empty address, which the writer waits for in vain.
+base::Task<> LookUpAddress(std::shared_ptr<SharedNetworkEvent> event, std::string host) {
+  Core::QMStopWatch watch;
+  watch.Start();
+  std::vector<std::string> addresses;
+  try {
+    addresses = co_await net::LookUpHost(host);
+  } catch (const std::exception&) {
+    co_return;
+  }
+  watch.Stop();
+  for (const std::string& address : addresses) {
+    if (!net::IsIPv4Literal(address)) continue;
+    event->With([&](Proto::NetworkEvent& fields) {
+      fields.set_srvip(address);
+      fields.set_dnsresolvetime(watch.GetLastTaskTimeMillis());
+    });
+    co_return;
+  }
+}
+
+}  // namespace
+
+void ProtoExtensions::SetUrlInfo(const std::shared_ptr<SharedNetworkEvent>& event,
+                                 const std::string& url) {
+  if (!event) throw base::NullError("SetUrlInfo needs an event");
+  event->With([&](Proto::NetworkEvent& fields) { fields.set_url(Proto::ValidText(url)); });
+  const net::AbsoluteUri uri = net::AbsoluteUri::Parse(url);
+  if (uri.hostKind == net::AbsoluteUri::HostKind::Dns) {
+    event->With([&](Proto::NetworkEvent& fields) {
+      fields.set_prototype(uri.scheme);
+      fields.set_srvdomain(uri.host);
+    });
+    Core::AsyncUtils::RunOnMainThread([event, host = uri.host] { LookUpAddress(event, host); });
+    return;
+  }
+  event->With([&](Proto::NetworkEvent& fields) {
+    fields.set_prototype(uri.scheme);
+    fields.set_srvdomain(uri.host);
+    fields.set_srvip(uri.host);
+  });
+}
+
+}  // namespace QuenMoor::CorVane::NetStat
