@@ -2,12 +2,16 @@
 // and the statistics records read back from bytes.
 #pragma once
 
+#include <chrono>
 #include <iostream>
 
 #include "corvane/core/async/async_utils.h"
 #include "corvane/core/log/qm_logger.h"
 #include "corvane/netstat/net_stat_config.h"
 #include "platform/base/system/clock.h"
+#include "platform/base/system/files.h"
+#include "platform/base/system/settings.h"
+#include "platform/engine/device/device_settings.h"
 #include "platform/engine/scene/frame.h"
 #include "tests/support/process_test.h"
 
@@ -43,9 +47,19 @@ inline std::vector<ParsedRecord> ParseRecords(std::string_view bytes, size_t* re
 class NetStatTest : public ProcessTest {
  protected:
   NetStatTest() {
+    // Files carry the system's birth times, so the manual clock starts at the real moment.
+    SetRealTime();
+    base::Settings<engine::DeviceSettings>().persistentDataPath = Path("data");
     Core::AsyncUtils::Install();
     Core::QMLogger::SetLevel(Core::QMLogLevel::DEBUG);
     NetStatConfig::IsStatEnabled(true);
+  }
+
+  void SetRealTime() {
+    clock->SetUtc(base::DateTime::FromUnixMicroseconds(
+        std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count()));
   }
 
   void Step() override {
@@ -72,6 +86,29 @@ class NetStatTest : public ProcessTest {
     int count = 0;
     for (const auto& line : LogLines()) count += line.find(text) != std::string::npos;
     return count;
+  }
+
+  std::string StatDir(std::string_view below = "") const {
+    return below.empty() ? Path("data/corvane/netstat")
+                         : base::paths::Join(Path("data/corvane/netstat"), below);
+  }
+
+  // The names in the statistics folder.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& path : base::files::List(StatDir()))
+      names.push_back(base::paths::FileName(path));
+    return names;
+  }
+
+  // The record types of a file, which must parse whole.
+  static std::vector<int32_t> Types(const std::string& path) {
+    size_t rest = 0;
+    const auto records = ParseRecords(base::files::Read(path), &rest);
+    EXPECT_EQ(rest, 0u) << path;
+    std::vector<int32_t> types;
+    for (const auto& record : records) types.push_back(record.type);
+    return types;
   }
 
   const std::shared_ptr<base::ManualClock> clock = base::ManualClock::Install();
