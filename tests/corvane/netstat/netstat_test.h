@@ -8,6 +8,7 @@
 #include "corvane/core/async/async_utils.h"
 #include "corvane/core/log/qm_logger.h"
 #include "corvane/netstat/net_stat_config.h"
+#include "corvane/proto/messages.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
@@ -16,6 +17,8 @@
 #include "tests/support/process_test.h"
 
 namespace QuenMoor::CorVane::NetStat {
+
+namespace Proto = ::Quenmoor::Corvane::Proto;
 
 // One record of the statistics framing, as the log server reads it.
 struct ParsedRecord {
