@@ -148,40 +148,50 @@ bool MsgToWrite::HasServerAddress() const {
 }
 
 base::Task<> MsgToWrite::WriteTo(std::shared_ptr<IRecordStream> stream) {
-  return Write(shared_from_this(), std::move(stream));
+  try {
+    if (!stream) throw base::NullError("A statistics record needs a stream to go to");
+    if (!_timeConverted) {
+      _timeConverted = true;
+      ConvertTimeStamp();
+      if (!HasServerAddress())
+        return WaitForAddressThenWrite(shared_from_this(), std::move(stream));
+    }
+    // Most records need no wait, and so no coroutine.
+    WriteNow(*stream);
+    return {};
+  } catch (...) {
+    base::TaskSource<> failed;
+    failed.Fail(std::current_exception());
+    return failed.GetTask();
+  }
 }
 
-base::Task<> MsgToWrite::Write(std::shared_ptr<MsgToWrite> self,
-                               std::shared_ptr<IRecordStream> stream) {
-  if (!stream) throw base::NullError("A statistics record needs a stream to go to");
-  if (!self->_timeConverted) {
-    self->_timeConverted = true;
-    self->ConvertTimeStamp();
-    if (self->recordType == Proto::RecordTypeNetworkEvent) {
-      for (int attempt = 0; attempt < kAddressWaits; ++attempt) {
-        if (self->HasServerAddress()) break;
-        Logger()->Debug(
-            [attempt] { return "waiting for DNS Resolve .." + std::to_string(attempt); });
-        co_await base::Delay(kAddressWaitSeconds);
-      }
-    }
+base::Task<> MsgToWrite::WaitForAddressThenWrite(std::shared_ptr<MsgToWrite> self,
+                                                 std::shared_ptr<IRecordStream> stream) {
+  for (int attempt = 0; attempt < kAddressWaits; ++attempt) {
+    if (self->HasServerAddress()) break;
+    Logger()->Debug([attempt] { return "waiting for DNS Resolve .." + std::to_string(attempt); });
+    co_await base::Delay(kAddressWaitSeconds);
   }
-  Logger()->Debug(
-      [&] { return "Writing => " + RecordTypeName(self->recordType) + ": " + self->Text(); });
+  self->WriteNow(*stream);
+}
+
+void MsgToWrite::WriteNow(IRecordStream& stream) {
+  Logger()->Debug([&] { return "Writing => " + RecordTypeName(recordType) + ": " + Text(); });
   const std::optional<base::Bytes> body =
-      Guarded(self->lock, [&] { return Core::QMProtoUtils::EncodeMessage(*self->message); });
+      Guarded(lock, [&] { return Core::QMProtoUtils::EncodeMessage(*message); });
   if (!body) throw base::Error("A statistics record could not be encoded");
 
   std::array<uint8_t, 4> word{};
   const auto put = [&](int32_t value) {
     WriteLittleEndianInt32(word, value);
-    stream->Write(std::string_view(reinterpret_cast<const char*>(word.data()), word.size()));
+    stream.Write(std::string_view(reinterpret_cast<const char*>(word.data()), word.size()));
   };
   put(NetStatPlugin::VERSION_CODE);
   put(static_cast<int32_t>(body->size()));
-  put(self->recordType);
-  put(self->recordSubType);
-  stream->Write(*body);
+  put(recordType);
+  put(recordSubType);
+  stream.Write(*body);
 }
 
 }  // namespace QuenMoor::CorVane::NetStat

@@ -90,8 +90,9 @@ class MsgToWrite : public std::enable_shared_from_this<MsgToWrite> {
   void SetTimeStamp(int64_t value);
 
  private:
-  static base::Task<> Write(std::shared_ptr<MsgToWrite> self,
-                            std::shared_ptr<IRecordStream> stream);
+  static base::Task<> WaitForAddressThenWrite(std::shared_ptr<MsgToWrite> self,
+                                              std::shared_ptr<IRecordStream> stream);
+  void WriteNow(IRecordStream& stream);
   bool HasServerAddress() const;
   // Uptime to server time, for the types that carry a time stamp.
   void ConvertTimeStamp();

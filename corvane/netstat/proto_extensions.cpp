@@ -38,21 +38,27 @@ base::Task<> LookUpAddress(std::shared_ptr<SharedNetworkEvent> event, std::strin
 void ProtoExtensions::SetUrlInfo(const std::shared_ptr<SharedNetworkEvent>& event,
                                  const std::string& url) {
   if (!event) throw base::NullError("SetUrlInfo needs an event");
-  event->With([&](Proto::NetworkEvent& fields) { fields.set_url(Proto::ValidText(url)); });
-  const net::AbsoluteUri uri = net::AbsoluteUri::Parse(url);
-  if (uri.hostKind == net::AbsoluteUri::HostKind::Dns) {
-    event->With([&](Proto::NetworkEvent& fields) {
-      fields.set_prototype(uri.scheme);
-      fields.set_srvdomain(uri.host);
-    });
-    Core::AsyncUtils::RunOnMainThread([event, host = uri.host] { LookUpAddress(event, host); });
-    return;
+  std::string text = Proto::ValidText(url);
+  net::AbsoluteUri uri;
+  try {
+    uri = net::AbsoluteUri::Parse(url);
+  } catch (...) {
+    event->With([&](Proto::NetworkEvent& fields) { fields.set_url(std::move(text)); });
+    throw;
   }
+  const bool named = uri.hostKind == net::AbsoluteUri::HostKind::Dns;
   event->With([&](Proto::NetworkEvent& fields) {
+    fields.set_url(std::move(text));
     fields.set_prototype(uri.scheme);
-    fields.set_srvdomain(uri.host);
-    fields.set_srvip(uri.host);
+    // Any other host is its own address: an IP literal, or something no lookup would resolve.
+    if (!named) fields.set_srvip(uri.host);
+    fields.set_srvdomain(std::move(uri.host));
   });
+  if (named) {
+    Core::AsyncUtils::RunOnMainThread([event, host = event->With([](Proto::NetworkEvent& fields) {
+      return fields.srvdomain();
+    })] { LookUpAddress(event, host); });
+  }
 }
 
 }  // namespace QuenMoor::CorVane::NetStat

@@ -23,6 +23,8 @@ class MemoryRecordStream : public IRecordStream {
   uint64_t Position() const override { return _bytes.size(); }
   const std::string& bytes() const { return _bytes; }
   std::string Take() { return std::move(_bytes); }
+  // Empties it and keeps the room, for the next batch.
+  void Clear() { _bytes.clear(); }
 
  private:
   std::string _bytes;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace net {
@@ -114,7 +115,7 @@ AbsoluteUri AbsoluteUri::Parse(std::string_view text) {
     if (port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDigit)) {
       throw UriError("Bad port: " + std::string(text));
     }
-    uri.port = std::stoi(std::string(port));
+    std::from_chars(port.data(), port.data() + port.size(), uri.port);
     if (uri.port > 65535) throw UriError("Bad port: " + std::string(text));
   }
 
