@@ -64,6 +64,22 @@ class OpenFile {
   int _descriptor;
 };
 
+// What the two requests' completions write.
+struct ResponseTexts {
+  const char* missing;
+  const char* failed;
+  const char* length;
+  const char* response;
+};
+
+constexpr ResponseTexts kUploadTexts{
+    "[UploadLogFile] response is null", "[UploadLogFile] failed. status code: {0}, msg: {1}",
+    "[UploadLogFile] response length: ", "[UploadLogFile] response:"};
+constexpr ResponseTexts kReportTexts{
+    "[ReportEventByHTTP] response is null",
+    "[ReportEventByHTTP] failed. status code: {0}, msg: {1}",
+    "[ReportEventByHTTP] response length: ", "[ReportEventByHTTP] response:"};
+
 struct Identity {
   std::string appId, appSecret, accessToken;
 };
@@ -154,8 +170,8 @@ base::Task<> NetStatSessionMgr::Upload(std::shared_ptr<NetStatSessionMgr> self, 
     const auto awaiter = Core::IEnumeratorAwaitExtensions::GetAwaiter(
         std::move(request), [weak, pending](const net::HttpResponse& response) {
           const auto found = weak.lock();
-          pending->result.Succeed(
-              found && found->Accept<Proto::LogSrvUploadFileRsp>(response, "[UploadLogFile]"));
+          pending->result.Succeed(found &&
+                                  found->Accept<Proto::LogSrvUploadFileRsp>(response, true));
         });
     co_await awaiter->AsTask();
   } catch (...) {
@@ -205,8 +221,8 @@ base::Task<> NetStatSessionMgr::Report(std::shared_ptr<NetStatSessionMgr> self, 
     const auto awaiter = Core::IEnumeratorAwaitExtensions::GetAwaiter(
         std::move(request), [weak, pending](const net::HttpResponse& response) {
           const auto found = weak.lock();
-          pending->result.Succeed(
-              found && found->Accept<Proto::LogSrvEventReportRsp>(response, "[ReportEventByHTTP]"));
+          pending->result.Succeed(found &&
+                                  found->Accept<Proto::LogSrvEventReportRsp>(response, false));
         });
     co_await awaiter->AsTask();
   } catch (...) {
@@ -238,23 +254,21 @@ base::Task<bool> NetStatSessionMgr::Finish(std::shared_ptr<Pending> pending, boo
 }
 
 template <class Response>
-bool NetStatSessionMgr::Accept(const net::HttpResponse& response, const char* tag) {
+bool NetStatSessionMgr::Accept(const net::HttpResponse& response, bool upload) {
+  const ResponseTexts& texts = upload ? kUploadTexts : kReportTexts;
   try {
     if (response.outcome != net::HttpOutcome::Answered) {
-      Logger->Warn(std::string(tag) + " response is null");
+      Logger->Warn(texts.missing);
       return false;
     }
     if (!Core::QMProtoUtils::IsSuccessStatus(response.status) || response.body.empty()) {
-      Logger->Warn(base::Format(std::string(tag) + " failed. status code: {0}, msg: {1}",
-                                response.status,
+      Logger->Warn(base::Format(texts.failed, response.status,
                                 Core::QMProtoUtils::StatusMessage(response.statusLine)));
       return false;
     }
-    Logger->Debug([&] {
-      return std::string(tag) + " response length: " + std::to_string(response.body.size());
-    });
+    Logger->Debug([&] { return std::string(texts.length) + std::to_string(response.body.size()); });
     const auto parsed = Proto::Parse<Response>(response.body);
-    Logger->Debug([&] { return std::string(tag) + " response:" + Proto::ToJson(parsed); });
+    Logger->Debug([&] { return std::string(texts.response) + Proto::ToJson(parsed); });
     // A response without a head reads as code 0, but it is no success.
     if (!Proto::Succeeded(parsed)) return false;
     RaiseUploadedMaxSeq(parsed.seq());
@@ -266,13 +280,13 @@ bool NetStatSessionMgr::Accept(const net::HttpResponse& response, const char* ta
 }
 
 void NetStatSessionMgr::OnUploadFinished(const net::HttpResponse& response) {
-  const bool accepted = Accept<Proto::LogSrvUploadFileRsp>(response, "[UploadLogFile]");
+  const bool accepted = Accept<Proto::LogSrvUploadFileRsp>(response, true);
   std::lock_guard lock(_lock);
   if (_uploadCompletionSource) _uploadCompletionSource->result.Succeed(accepted);
 }
 
 void NetStatSessionMgr::OnReportByHTTPFinished(const net::HttpResponse& response) {
-  const bool accepted = Accept<Proto::LogSrvEventReportRsp>(response, "[ReportEventByHTTP]");
+  const bool accepted = Accept<Proto::LogSrvEventReportRsp>(response, false);
   std::lock_guard lock(_lock);
   if (_evtReportCompletionSource) _evtReportCompletionSource->result.Succeed(accepted);
 }

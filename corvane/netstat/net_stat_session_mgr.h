@@ -62,7 +62,7 @@ class NetStatSessionMgr {
   base::Task<bool> Finish(std::shared_ptr<Pending> pending, bool upload);
   // `Code` 0 with a head raises the sequence to `Seq`; everything else is false.
   template <class Response>
-  bool Accept(const net::HttpResponse& response, const char* tag);
+  bool Accept(const net::HttpResponse& response, bool upload);
   void RaiseUploadedMaxSeq(int64_t sequence);
 
   const std::shared_ptr<Core::IQMLogger> Logger;

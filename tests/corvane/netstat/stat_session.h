@@ -7,6 +7,7 @@
 #include "corvane/core/session/cor_vane_session_mgr.h"
 #include "corvane/netstat/corvane_netstat.h"
 #include "corvane/netstat/net_stat_plugin.h"
+#include "corvane/netstat/net_stat_worker.h"
 #include "corvane/proto/logsrv_api.pb.h"
 #include "corvane/proto/struct.pb.h"
 #include "platform/base/data/json.h"
@@ -60,8 +61,10 @@ class StatSessionTest : public NetStatTest {
     context->StartUp();
     return plugin;
   }
+  // Until the session is logged in and the plugin has handled the answer, which comes after.
   void WaitForLogin() {
     RunUntil([&] { return context->sessionMgr() && context->sessionMgr()->isLoggedIn(); });
+    RunUntil([] { return NetStatWorker::Instance()->isRunning(); });
   }
   void WaitForLine(std::string_view text, int count = 1) {
     RunUntil([&] { return CountLines(text) >= count; });

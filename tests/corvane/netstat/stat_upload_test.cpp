@@ -46,10 +46,12 @@ TEST_F(StatUploadTest, ALoginSwitchesStatisticsOnAndEveryFileReachesTheServerOnc
 
   for (int i = 0; i < 30; ++i) plugin->LogEvent("e" + std::to_string(i));
   // Each pass of the writer and of the worker is 10 s apart; the last file goes once it is old.
+  const auto writer = NetStatInfoWriter::Instance();
   for (int pass = 0; pass < 40 && UploadedEvents().size() < 30; ++pass) {
     const int passes = CountLines("zzzZZZ .. 10s");
+    const uint64_t written = writer->passes();
     Advance(pass == 20 ? 7201 : 10);
-    WaitForLine("zzzZZZ .. 10s", passes + 1);
+    RunUntil([&] { return CountLines("zzzZZZ .. 10s") > passes && writer->passes() > written; });
   }
   std::vector<std::string> expected;
   for (int i = 0; i < 30; ++i) expected.push_back("e" + std::to_string(i));
@@ -231,6 +233,7 @@ TEST_F(StatUploadTest, RealtimeBatchesStartWithTheHeaderAndARefusedOneIsResentUn
   EXPECT_EQ(batch.records[2].type, 3);
   EXPECT_EQ(EventNames(batch.records), (std::vector<std::string>{"r1", "r2"}));
   EXPECT_EQ(server.Requests("/logsrv/api/event_report"), 3);
+  EXPECT_EQ(CountLines("[ReportEventByHTTP] failed. status code: 503"), 2);
   // Later batches carry events only; no file is written in this mode.
   plugin->LogSuccEvent("r3");
   RunUntil([&] { return logServer.RealtimeBatches().size() == 2; });
