@@ -15,6 +15,20 @@ using testing::IsEmpty;
 
 using StatUploadTest = StatSessionTest;
 
+// Counts the detection tasks that logins and pulls bring, from whichever thread.
+class TaskCounter : public Core::QMPlugin {
+ public:
+  base::Task<> OnCorVaneLoginRsp(LoginRsp rsp) override {
+    loginTasks = rsp->networkdetecttasklist_size();
+    return {};
+  }
+  base::Task<> OnCorVanePullRsp(PullRsp rsp) override {
+    pullTasks = rsp->networkdetecttasklist_size();
+    return {};
+  }
+  std::atomic<int> loginTasks = -1, pullTasks = -1;
+};
+
 // A statistics file as the writer hands it over: a header and events named so.
 std::string FileOf(const std::vector<std::string>& events) {
   const auto record = [](int32_t type, const std::string& body) {
@@ -35,6 +49,13 @@ std::string FileOf(const std::vector<std::string>& events) {
 
 TEST_F(StatUploadTest, ALoginSwitchesStatisticsOnAndEveryFileReachesTheServerOnceInOrder) {
   EnableStatistics(400);
+  Proto::NetworkDetectTaskConfig task;
+  task.set_id(7);
+  task.set_detecttype(Proto::DetectTypeTCPConnect);
+  logServer.SetDetectTasks({task}, {task, task});
+  base::Types().Include(
+      [](base::Registry& types) { types.Class<TaskCounter, Core::QMPlugin>("Test.TaskCounter"); });
+  const auto counter = Core::CorVaneContext::Instance()->AddPlugin<TaskCounter>();
   Boot();
   WaitForLogin();
   WaitForLine("disk cache worker started.");
@@ -67,6 +88,9 @@ TEST_F(StatUploadTest, ALoginSwitchesStatisticsOnAndEveryFileReachesTheServerOnc
   }
   EXPECT_EQ(logServer.Refused("log_report"), 0);
   EXPECT_EQ(NetStatSessionMgr::Instance()->uploadedMaxSeq(), static_cast<int64_t>(uploads.size()));
+  // The server pushes detection tasks in its logins and pulls.
+  EXPECT_EQ(counter->loginTasks, 1);
+  EXPECT_EQ(counter->pullTasks, 2);
 }
 
 TEST_F(StatUploadTest, ARefusedLoginLeavesStatisticsOffButStartsTheWorker) {
