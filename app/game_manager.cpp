@@ -3,6 +3,7 @@
 #include "app/boot_settings.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/logger/qm_logger_plugin.h"
+#include "corvane/netstat/net_stat_plugin.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
@@ -47,6 +48,7 @@ void GameManager::OnWake() {
   // The SDK exists before any service; its plugins join it here as they are built.
   const auto sdk = QuenMoor::CorVane::Core::CorVaneContext::Instance();
   sdk->AddPlugin<QuenMoor::CorVane::Logger::QMLoggerPlugin>();
+  sdk->AddPlugin<QuenMoor::CorVane::NetStat::NetStatPlugin>();
 }
 
 void GameManager::OnStart() { StartRoutine(StartUp()); }

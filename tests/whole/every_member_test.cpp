@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "corvane/core/corvane_core.h"
 #include "corvane/logger/corvane_logger.h"
+#include "corvane/netstat/corvane_netstat.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
@@ -26,6 +27,7 @@ class EveryMemberTest : public ProcessTest {
     Types().Include(app::DescribeApp);
     Types().Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
     Types().Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
+    Types().Include(QuenMoor::CorVane::NetStat::DescribeCorVaneNetStat);
     Types().Include([](Registry& types) { types.Class<Bystander, Behaviour>("Test.Bystander"); });
   }
 

@@ -81,6 +81,11 @@ DevServer::DevServer(std::string cdnFolder)
 DevServer::~DevServer() { Stop(); }
 
 std::string DevServer::Start(int port) {
+  {
+    // A server stopped before starts again with what it holds, as a restarted one would.
+    std::lock_guard lock(_mutex);
+    _stopping = false;
+  }
   const int bound = port == 0 ? _server->bind_to_any_port("127.0.0.1")
                               : (_server->bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));

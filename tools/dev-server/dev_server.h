@@ -43,7 +43,8 @@ class DevServer {
   ~DevServer();
 
   // Listens on 127.0.0.1 (`port` 0 picks a free one) and gives the root, "http://127.0.0.1:port".
-  // Throws std::runtime_error when the port is taken.
+  // Throws std::runtime_error when the port is taken. After Stop it may start again, on the same
+  // port, with what it holds.
   std::string Start(int port = 0);
   void Stop();
   const std::string& Address() const { return _address; }

@@ -86,6 +86,63 @@ void LogServer::SetClientLogWindow(std::optional<proto::LogSrvClientLogReportCon
   _window = std::move(window);
 }
 
+void LogServer::SetStatistics(std::optional<proto::ConstantConfig> config) {
+  std::lock_guard lock(_mutex);
+  _statistics = std::move(config);
+}
+
+void LogServer::SetReportConfig(std::optional<proto::EventReportConfig> config) {
+  std::lock_guard lock(_mutex);
+  _reportConfig = std::move(config);
+}
+
+void LogServer::SetDetectTasks(std::vector<proto::NetworkDetectTaskConfig> inLogin,
+                               std::vector<proto::NetworkDetectTaskConfig> inPull) {
+  std::lock_guard lock(_mutex);
+  _loginTasks = std::move(inLogin);
+  _pullTasks = std::move(inPull);
+}
+
+void LogServer::SetUploadSeq(const std::string& deviceId, int64_t sequence) {
+  std::lock_guard lock(_mutex);
+  _uploadSeqs[deviceId] = sequence;
+}
+
+int64_t LogServer::UploadSeq(const std::string& deviceId) const {
+  std::lock_guard lock(_mutex);
+  const auto found = _uploadSeqs.find(deviceId);
+  return found == _uploadSeqs.end() ? 0 : found->second;
+}
+
+std::vector<StatUpload> LogServer::StatUploads() const {
+  std::lock_guard lock(_mutex);
+  return _statUploads;
+}
+
+std::vector<RealtimeBatch> LogServer::RealtimeBatches() const {
+  std::lock_guard lock(_mutex);
+  return _batches;
+}
+
+bool LogServer::ParseStatRecords(std::string_view bytes, std::vector<StatRecord>& records) {
+  const auto word = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      value |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
+    }
+    return static_cast<int32_t>(value);
+  };
+  size_t at = 0;
+  while (bytes.size() - at >= 16) {
+    const int32_t length = word(at + 4);
+    if (length < 0 || bytes.size() - at - 16 < static_cast<size_t>(length)) return false;
+    records.push_back({word(at), word(at + 8), word(at + 12),
+                       std::string(bytes.substr(at + 16, static_cast<size_t>(length)))});
+    at += 16 + static_cast<size_t>(length);
+  }
+  return at == bytes.size();
+}
+
 std::vector<proto::LogSrvVerifyDeviceIDReq> LogServer::Verifications() const {
   std::lock_guard lock(_mutex);
   return _verifications;
@@ -141,6 +198,16 @@ void LogServer::Mount(httplib::Server& server, DevServer& dev) {
   route("login", [this](const Request& request) { return Login(request.body); });
   route("pull", [this](const Request& request) { return Pull(request); });
   route("client_log_report", [this](const Request& request) { return Upload(request); });
+  // A failing server takes nothing, so a status fault comes before the request is looked at.
+  auto statRoute = [&server, &dev, root](const std::string& name, auto handle) {
+    server.Post(root + "/" + name, [&dev, handle](const Request& request, Response& response) {
+      const std::optional<Fault> fault = dev.TakeFault(request.path);
+      if (fault && fault->status) return dev.Answer("", "text/plain", fault, response);
+      dev.Answer(handle(request), "application/octet-stream", fault, response);
+    });
+  };
+  statRoute("log_report", [this](const Request& request) { return TakeStatFile(request); });
+  statRoute("event_report", [this](const Request& request) { return TakeBatch(request); });
 }
 
 std::string LogServer::VerifyDevice(const std::string& body) {
@@ -189,11 +256,43 @@ std::string LogServer::Login(const std::string& body) {
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
   response.set_svrtimestamp(_serverTime != 0 ? _serverTime : now);
+  if (_statistics) *response.mutable_cfg() = *_statistics;
   if (_pullInterval) {
     response.mutable_cfg()->set_pullinterval(*_pullInterval);
     response.mutable_cfg()->set_appid(request.appid());
   }
+  if (_reportConfig) *response.mutable_reportcfg() = *_reportConfig;
+  for (const auto& task : _loginTasks) *response.add_networkdetecttasklist() = task;
+  const auto held = _uploadSeqs.find(request.deviceid());
+  response.set_uploadseq(held == _uploadSeqs.end() ? 0 : held->second);
+  _loggedIn[request.deviceid()] = {request.appid(), request.appsecret()};
   return Encode(response);
+}
+
+std::optional<std::string> LogServer::Query(const httplib::Request& request, std::string_view key) {
+  const size_t query = request.target.find('?');
+  if (query == std::string::npos) return std::nullopt;
+  std::string_view rest = std::string_view(request.target).substr(query + 1);
+  while (!rest.empty()) {
+    const size_t end = rest.find('&');
+    const std::string_view pair = rest.substr(0, end);
+    const size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && pair.substr(0, equals) == key) {
+      return std::string(pair.substr(equals + 1));
+    }
+    if (end == std::string_view::npos) break;
+    rest = rest.substr(end + 1);
+  }
+  return std::nullopt;
+}
+
+bool LogServer::CheckSumFits(const httplib::Request& request, const std::string& deviceId,
+                             const std::string& sequence) const {
+  const auto found = _loggedIn.find(deviceId);
+  if (found == _loggedIn.end()) return false;
+  const std::string expected =
+      base::Md5Hex(found->second.first + found->second.second + _token + deviceId + sequence);
+  return Query(request, "CheckSum") == expected;
 }
 
 bool LogServer::TokenFits(const httplib::Request& request) const {
@@ -223,6 +322,7 @@ std::string LogServer::Pull(const httplib::Request& request) {
   proto::LogSrvPullRsp response;
   response.mutable_head()->set_code(0);
   if (_window) *response.mutable_clientlogcfg() = *_window;
+  for (const auto& task : _pullTasks) *response.add_networkdetecttasklist() = task;
   return Encode(response);
 }
 
@@ -249,6 +349,70 @@ std::string LogServer::Upload(const httplib::Request& request) {
   _uploads.push_back(upload);
   proto::LogSrvClientLogReportRsp response;
   response.mutable_head()->set_code(Next(_uploadCodes, 0));
+  return Encode(response);
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+std::string LogServer::TakeStatFile(const httplib::Request& request) {
+  std::lock_guard lock(_mutex);
+  const std::string deviceId = Query(request, "DeviceID").value_or("");
+  const std::string sequence = Query(request, "UploadSeq").value_or("");
+  if (!TokenFits(request) || !CheckSumFits(request, deviceId, sequence)) {
+    Refuse("log_report");
+    return Failure<proto::LogSrvUploadFileRsp>(kAuthFailed, "bad access token or checksum");
+  }
+  int64_t& held = _uploadSeqs[deviceId];
+  proto::LogSrvUploadFileRsp response;
+  response.mutable_head()->set_code(0);
+  int64_t number = 0;
+  try {
+    size_t used = 0;
+    number = std::stoll(sequence, &used);
+    if (used != sequence.size()) throw std::invalid_argument("sequence");
+  } catch (const std::exception&) {
+    Refuse("log_report");
+    return Failure<proto::LogSrvUploadFileRsp>(proto::ERR_CODE_SERVER_BAD_PARAM, "bad sequence");
+  }
+  std::vector<StatRecord> records;
+  if (number <= held) {
+    response.mutable_head()->set_code(proto::ERR_CODE_LOG_ALREADY_REPORTED);
+    response.mutable_head()->set_msg("already reported");
+  } else if (number != held + 1) {
+    Refuse("log_report");
+    response.mutable_head()->set_code(proto::ERR_CODE_SERVER_BAD_PARAM);
+    response.mutable_head()->set_msg("sequence gap");
+  } else if (!ParseStatRecords(request.body, records)) {
+    Refuse("log_report");
+    response.mutable_head()->set_code(proto::ERR_CODE_SERVER_BAD_PARAM);
+    response.mutable_head()->set_msg("the file does not end with a whole record");
+  } else {
+    held = number;
+    _statUploads.push_back({deviceId, number, std::move(records)});
+  }
+  response.set_seq(held);
+  return Encode(response);
+}
+
+std::string LogServer::TakeBatch(const httplib::Request& request) {
+  std::lock_guard lock(_mutex);
+  const std::string deviceId = Query(request, "DeviceID").value_or("");
+  if (!TokenFits(request) || !CheckSumFits(request, deviceId, "")) {
+    Refuse("event_report");
+    return Failure<proto::LogSrvEventReportRsp>(kAuthFailed, "bad access token or checksum");
+  }
+  std::vector<StatRecord> records;
+  if (request.body.empty() || !ParseStatRecords(request.body, records)) {
+    Refuse("event_report");
+    return Failure<proto::LogSrvEventReportRsp>(proto::ERR_CODE_SERVER_BAD_PARAM,
+                                                "not whole records");
+  }
+  _batches.push_back({deviceId, std::move(records)});
+  proto::LogSrvEventReportRsp response;
+  response.mutable_head()->set_code(0);
+  response.set_seq(static_cast<int64_t>(_batches.size()));
   return Encode(response);
 }
 

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
       "over TLS. Faults are ordered per path "
       "with --fault or by posting the form path=PATH&KEY=VALUE... to /_dev/fault, and cleared "
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Below /logsrv/api it is "
-      "the log server (verify_device, login, pull, client_log_report). Prints the address it "
+      "the log server (verify_device, login, pull, client_log_report, and log_report and "
+      "event_report for statistics files and realtime batches). Prints the address it "
       "listens on and those of the game servers.",
       "dev-server");
   std::string cdn;
@@ -47,6 +48,12 @@ int main(int argc, char** argv) {
                  "the application id that the log server accepts; any when "
                  "neither it nor the secret is given");
   app.add_option("--app-secret", appSecret, "the application secret that the log server accepts");
+  std::string statistics = "off";
+  app.add_option("--statistics", statistics,
+                 "what logins tell the client to do with its statistics: off, files (uploaded "
+                 "to log_report) or realtime (batches posted to event_report)")
+      ->check(CLI::IsMember({"off", "files", "realtime"}))
+      ->capture_default_str();
   app.add_option("--store-credential", credentials,
                  "KEYID:SECRET[:TOKEN], a key that may sign PUTs to /store/<bucket>/<key>");
   CLI11_PARSE(app, argc, argv);
@@ -79,7 +86,24 @@ int main(int argc, char** argv) {
           second == std::string::npos ? "" : credential.substr(second + 1));
     }
     devserver::GameServer game;
-    std::cout << "dev-server listening on " << server.Start(port) << std::endl;
+    const std::string address = server.Start(port);
+    if (statistics != "off") {
+      quenmoor::corvane::proto::ConstantConfig config;
+      config.set_statisticsenable(true);
+      config.set_filesizelimit(64 * 1024);
+      config.set_uploadperiodlimit(600000);
+      config.set_statisticsinterval(60000);
+      server.LogSrv().SetStatistics(config);
+    }
+    if (statistics == "realtime") {
+      quenmoor::corvane::proto::EventReportConfig report;
+      report.set_endpoint(address + devserver::LogServer::kRoot + "/event_report");
+      report.set_proto(quenmoor::corvane::proto::NetworkProtoHTTP);
+      report.set_maxcached(50);
+      report.set_maxdelay(10000);
+      server.LogSrv().SetReportConfig(report);
+    }
+    std::cout << "dev-server listening on " << address << std::endl;
     std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
     const auto echoes = echoOptions.Start(std::cout);
     devserver::KcpEcho kcp;

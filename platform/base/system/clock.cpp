@@ -1,5 +1,6 @@
 #include "platform/base/system/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -21,6 +22,28 @@ class SystemClock : public ClockSource {
     return static_cast<int>(local.tm_gmtoff / 60);
   }
 
+  // Daylight saving time only ever adds, so the standard offset is the smaller of midwinter's
+  // and midsummer's, whichever hemisphere the zone lies in.
+  int StandardZoneOffsetMinutes() const override {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    long smallest = local.tm_gmtoff;
+    for (const int month : {0, 6}) {
+      std::tm probe{};
+      probe.tm_year = local.tm_year;
+      probe.tm_mon = month;
+      probe.tm_mday = 15;
+      probe.tm_hour = 12;
+      probe.tm_isdst = -1;
+      const std::time_t then = std::mktime(&probe);
+      std::tm reading{};
+      if (then != -1 && localtime_r(&then, &reading))
+        smallest = std::min(smallest, reading.tm_gmtoff);
+    }
+    return static_cast<int>(smallest / 60);
+  }
+
  private:
   static int64_t Read(clockid_t clock) {
     timespec now{};
@@ -40,6 +63,7 @@ const ClockSource& Source() { return *Global<ClockState>().source; }
 DateTime Clock::UtcNow() { return DateTime::FromUnixMicroseconds(Source().UnixMicroseconds()); }
 DateTime Clock::LocalNow() { return UtcNow().InZone(ZoneOffsetMinutes()); }
 int Clock::ZoneOffsetMinutes() { return Source().ZoneOffsetMinutes(); }
+int Clock::StandardZoneOffsetMinutes() { return Source().StandardZoneOffsetMinutes(); }
 int64_t Clock::UptimeMilliseconds() { return Source().UptimeMicroseconds() / 1000; }
 double Clock::UptimeSeconds() { return static_cast<double>(Source().UptimeMicroseconds()) / 1e6; }
 

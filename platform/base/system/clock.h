@@ -15,6 +15,8 @@ class ClockSource {
   virtual int64_t UnixMicroseconds() const = 0;
   virtual int64_t UptimeMicroseconds() const = 0;
   virtual int ZoneOffsetMinutes() const = 0;
+  // The zone's offset outside daylight saving time.
+  virtual int StandardZoneOffsetMinutes() const { return ZoneOffsetMinutes(); }
 };
 
 // Safe on any thread.
@@ -23,6 +25,7 @@ class Clock {
   static DateTime UtcNow();
   static DateTime LocalNow();
   static int ZoneOffsetMinutes();
+  static int StandardZoneOffsetMinutes();
 
   // Since the device started, sleep included. It never runs backwards and is never 0.
   static int64_t UptimeMilliseconds();

@@ -79,6 +79,14 @@ DateTime LastWriteTime(const std::string& path) {
   return DateTime::FromUnixMicroseconds(int64_t{time.tv_sec} * 1'000'000 + time.tv_nsec / 1000);
 }
 
+std::optional<DateTime> BirthTime(const std::string& path) {
+  struct statx status{};
+  if (::statx(AT_FDCWD, Checked(path), 0, STATX_BTIME, &status) != 0) Fail(path);
+  if (!(status.stx_mask & STATX_BTIME)) return std::nullopt;
+  return DateTime::FromUnixMicroseconds(int64_t{status.stx_btime.tv_sec} * 1'000'000 +
+                                        status.stx_btime.tv_nsec / 1000);
+}
+
 Bytes Read(const std::string& path) {
   Bytes bytes;
   ReadInChunks(path, [&](std::string_view chunk) { bytes += chunk; });

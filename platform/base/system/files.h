@@ -25,6 +25,8 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 uint64_t Size(const std::string& path);
 DateTime LastWriteTime(const std::string& path);
+// When the file was made, where the file system keeps that; absent where it does not.
+std::optional<DateTime> BirthTime(const std::string& path);
 
 Bytes Read(const std::string& path);
 void ReadInChunks(const std::string& path, const std::function<void(std::string_view)>& consume);

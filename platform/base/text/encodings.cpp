@@ -1,5 +1,7 @@
 #include "platform/base/text/encodings.h"
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 #include <utf8.h>
 
@@ -84,7 +86,12 @@ Bytes DecodePercent(std::string_view text) {
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
-  if (utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);
+  // Most texts are ASCII, which is valid as it stands and much quicker to tell.
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      utf8::is_valid(bytes.begin(), bytes.end())) {
+    return std::string(bytes);
+  }
   // The extra character makes a sequence that the end cuts short an ordinary invalid one.
   const std::string padded = std::string(bytes) + ' ';
   std::string text;

@@ -23,6 +23,7 @@ void DescribeFacts(Registry& types) {
       .Field("version", &S::version)
       .Field("apiLevel", &S::apiLevel)
       .Field("language", &S::language)
+      .Field("locale", &S::locale)
       .Field("reachability", &S::reachability)
       .Field("persistentDataPath", &S::persistentDataPath)
       .Field("streamingDataPath", &S::streamingDataPath)

@@ -24,6 +24,7 @@ struct DeviceSettings {
   std::string version = "1.0.0";
   int apiLevel = 33;
   std::string language = "English";
+  std::string locale = "en-US";  // the culture's name, language and region; empty for none
   Reachability reachability = Reachability::LocalNetwork;
 
   // The writable folder that survives updates, and the read-only one inside the package.

@@ -1,0 +1,37 @@
+#include "corvane/core/corvane_core.h"
+#include "corvane/netstat/corvane_netstat.h"
+#include "corvane/netstat/net_stat_plugin.h"
+#include "platform/base/types/registry.h"
+
+namespace QuenMoor::CorVane::NetStat {
+
+void DescribeCorVaneNetStat(base::Registry& types) {
+  using P = NetStatPlugin;
+  using Text = const std::optional<std::string>&;
+  types.Include(Core::DescribeCorVaneCore);
+  types.Include([](base::Registry& netstat) {
+    // The log-server hooks take the session's messages, which scripts do not build.
+    netstat.Class<P, Core::QMPlugin>("QuenMoor.CorVane.NetStat.NetStatPlugin")
+        .Constructor()
+        .Method("Initialize", &P::Initialize)
+        .Method("Destroy", &P::Destroy)
+        .Method("OnStartUp", &P::OnStartUp)
+        .Method("OnUpdate", &Core::QMPlugin::OnUpdate)
+        .Method("OnApplicationFocus", &Core::QMPlugin::OnApplicationFocus)
+        .Method("OnApplicationPause", &Core::QMPlugin::OnApplicationPause)
+        .Method("OnGamePlayerLogin", &P::OnGamePlayerLogin)
+        .Method("OnGamePlayerLogout", &P::OnGamePlayerLogout)
+        .Method("LogEventBegin", &P::LogEventBegin)
+        .Method("LogEventEnd", &P::LogEventEnd)
+        .Method("LogEvent", static_cast<void (P::*)(Text)>(&P::LogEvent))
+        .Method("LogEvent", static_cast<void (P::*)(Text, int64_t)>(&P::LogEvent))
+        .Method("LogEvent", static_cast<void (P::*)(Text, Text)>(&P::LogEvent))
+        .Method("LogEvent", static_cast<void (P::*)(Text, Text, int64_t)>(&P::LogEvent))
+        .Method("LogSuccEvent", &P::LogSuccEvent)
+        .Method("LogErrorEvent", &P::LogErrorEvent)
+        .Constant("VERSION_NAME", std::string(P::VERSION_NAME))
+        .Constant("VERSION_CODE", P::VERSION_CODE);
+  });
+}
+
+}  // namespace QuenMoor::CorVane::NetStat
