@@ -177,6 +177,7 @@ void CanvasScaler::Describe(Registry& types) {
 
 void DescribeLayout(Registry& types);
 void DescribeControls(Registry& types);
+void DescribeScrollRect(Registry& types);
 
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
@@ -190,6 +191,7 @@ void DescribeUI(Registry& types) {
   Text::Describe(types);
   DescribeLayout(types);
   DescribeControls(types);
+  DescribeScrollRect(types);
 }
 
 }  // namespace engine
