@@ -178,6 +178,7 @@ void CanvasScaler::Describe(Registry& types) {
 void DescribeLayout(Registry& types);
 void DescribeControls(Registry& types);
 void DescribeScrollRect(Registry& types);
+void DescribeInputField(Registry& types);
 
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
@@ -192,6 +193,7 @@ void DescribeUI(Registry& types) {
   DescribeLayout(types);
   DescribeControls(types);
   DescribeScrollRect(types);
+  DescribeInputField(types);
 }
 
 }  // namespace engine
