@@ -179,6 +179,7 @@ void DescribeLayout(Registry& types);
 void DescribeControls(Registry& types);
 void DescribeScrollRect(Registry& types);
 void DescribeInputField(Registry& types);
+void DescribeDropdown(Registry& types);
 
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
@@ -194,6 +195,7 @@ void DescribeUI(Registry& types) {
   DescribeControls(types);
   DescribeScrollRect(types);
   DescribeInputField(types);
+  DescribeDropdown(types);
 }
 
 }  // namespace engine
