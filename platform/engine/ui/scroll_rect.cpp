@@ -143,6 +143,59 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   }
 }
 
+void ScrollRect::SetScrollbar(int axis, const Ref<Scrollbar>& bar) {
+  if (_bars[axis]) _bars[axis]->onValueChanged.Remove(_barListeners[axis]);
+  _bars[axis] = bar;
+  _barListeners[axis] = 0;
+  if (!bar) return;
+  _barListeners[axis] = bar->onValueChanged.Add([self = Ref<ScrollRect>(this), axis](float value) {
+    if (self) self->SetNormalizedPosition(value, axis);
+  });
+}
+
+void ScrollRect::UpdateScrollbars(Vector2 offset) {
+  for (int axis = 0; axis < 2; ++axis) {
+    const Ref<Scrollbar>& bar = _bars[axis];
+    if (!bar) continue;
+    const float contentSize = _contentBounds.Size()[axis];
+    // A content pulled past its edge shows less of itself, so its handle shrinks.
+    bar->SetSize(contentSize > 0
+                     ? std::clamp((_viewBounds.Size()[axis] - std::abs(offset[axis])) / contentSize,
+                                  0.f, 1.f)
+                     : 1.f);
+    bar->SetValueWithoutNotify(NormalizedOn(axis));
+  }
+}
+
+void ScrollRect::UpdateScrollbarVisibility() {
+  const ScrollbarVisibility modes[2] = {horizontalScrollbarVisibility, verticalScrollbarVisibility};
+  const float spacing[2] = {horizontalScrollbarSpacing, verticalScrollbarSpacing};
+  // Whether the content outgrows the whole area, bars' room included.
+  const Rect area = static_cast<RectTransform&>(GetTransform()).GetRect();
+  const Vector2 contentSize = content ? content->GetRect().Size() : Vector2{};
+  for (int axis = 0; axis < 2; ++axis) {
+    const Ref<Scrollbar>& bar = _bars[axis];
+    if (!bar || modes[axis] == ScrollbarVisibility::Permanent) continue;
+    const bool needed = contentSize[axis] > area.Size()[axis] + 0.01f;
+    if (bar->Owner().IsActive() != needed) bar->Owner().SetActive(needed);
+    if (modes[axis] != ScrollbarVisibility::AutoHideAndExpandViewport || !viewport) continue;
+    // A vertical bar takes the viewport's width, a horizontal one its height.
+    const int across = 1 - axis;
+    const auto* barRect = dynamic_cast<const RectTransform*>(&bar->GetTransform());
+    const float room = needed && barRect ? barRect->GetRect().Size()[across] + spacing[axis] : 0;
+    Vector2 size = viewport->SizeDelta();
+    if (size[across] != -room) {
+      size[across] = -room;
+      viewport->SetSizeDelta(size);
+    }
+  }
+}
+
+void ScrollRect::OnDestroy() {
+  SetScrollbar(0, nullptr);
+  SetScrollbar(1, nullptr);
+}
+
 void ScrollRect::OnEnable() {
   _hasPrevious = false;
   _dragging = false;
@@ -256,8 +309,10 @@ void ScrollRect::OnLateUpdate() {
     _previousContent = _contentBounds;
     _previousPosition = now;
     _hasPrevious = true;
+    UpdateScrollbars(offset);
     if (moved) onValueChanged.Invoke(NormalizedPosition());
   }
+  UpdateScrollbarVisibility();
   _scrolling = false;
 }
 

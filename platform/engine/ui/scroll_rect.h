@@ -3,13 +3,15 @@
 // spring (elastic), or left alone (unrestricted). The normalised position is 0 at the left and
 // bottom of the content and 1 at its right and top. `onValueChanged` listeners, which run in the
 // order they were added, hear that position in the late update of each frame in which the content
-// or the view moved or changed size. The four drag handlers are virtual and public, so a subclass,
-// or a caller that passes drags on, can call them directly.
+// or the view moved or changed size. Scrollbars show and set the position; they may hide while the
+// content fits, and the viewport may then take their room. The four drag handlers are virtual and
+// public, so a subclass, or a caller that passes drags on, can call them directly.
 #pragma once
 
 #include "platform/base/types/listeners.h"
 #include "platform/engine/input/event_handlers.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scrollbar.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ class ScrollRect : public Behaviour,
                    public IScrollHandler {
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+  enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 
   // An axis-aligned box in the view's coordinates.
   struct Bounds {
@@ -42,6 +45,16 @@ class ScrollRect : public Behaviour,
   // What the content shows through; its own rectangle when none.
   Ref<RectTransform> viewport;
   Listeners<Vector2> onValueChanged;
+
+  // A bar shows the visible share and the position along its axis, and sets the position.
+  Ref<Scrollbar> GetHorizontalScrollbar() const { return _bars[0]; }
+  void SetHorizontalScrollbar(const Ref<Scrollbar>& bar) { SetScrollbar(0, bar); }
+  Ref<Scrollbar> GetVerticalScrollbar() const { return _bars[1]; }
+  void SetVerticalScrollbar(const Ref<Scrollbar>& bar) { SetScrollbar(1, bar); }
+  ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
+  ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
+  // Between a bar that takes the viewport's room and the viewport.
+  float horizontalScrollbarSpacing = 0, verticalScrollbarSpacing = 0;
 
   // Layout units per second.
   Vector2 Velocity() const { return _velocity; }
@@ -73,6 +86,7 @@ class ScrollRect : public Behaviour,
   void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
+  void OnDestroy() override;
 
   // Moves the content, on the axes it scrolls, and measures again.
   virtual void SetContentAnchoredPosition(Vector2 position);
@@ -88,6 +102,12 @@ class ScrollRect : public Behaviour,
  private:
   bool Active() const { return IsActiveAndEnabled() && content; }
   float NormalizedOn(int axis);
+  void SetScrollbar(int axis, const Ref<Scrollbar>& bar);
+  void UpdateScrollbars(Vector2 offset);
+  void UpdateScrollbarVisibility();
+
+  Ref<Scrollbar> _bars[2];
+  ListenerId _barListeners[2] = {};
 
   Bounds _viewBounds, _contentBounds, _previousView, _previousContent;
   Vector2 _velocity, _pointerStart, _contentStart, _previousPosition;

@@ -208,6 +208,54 @@ TEST_F(ScrollRectTest, TheWheelScrollsByTheSensitivityAndAHorizontalViewTakesItS
   EXPECT_NEAR(scroll->content->AnchoredPosition().x, 0, 0.01);
 }
 
+TEST_F(ScrollRectTest, AScrollbarShowsTheVisibleShareAndSetsThePositionWhileTheContentOutgrowsIt) {
+  auto scroll = MakeView();
+  scroll->horizontal = false;
+  scroll->inertia = false;
+  // A bar of 10 x 40 pixels beside the view, its handle on a sliding area as large as the bar.
+  auto barObject = SceneObject::Create("Bar", &canvas->GetTransform());
+  Place(barObject->AddComponent<Image>()->GetRectTransform(), {0, 0}, {0, 0}, {0, 0}, {85, 20},
+        {10, 40});
+  auto bar = barObject->AddComponent<Scrollbar>();
+  bar->SetDirection(Scrollbar::Direction::BottomToTop);
+  auto area = SceneObject::Create("Sliding Area", &barObject->GetTransform());
+  Place(*area->AddComponent<RectTransform>(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto handle = SceneObject::Create("Handle", &area->GetTransform())->AddComponent<Image>();
+  handle->SetColor({0, 1, 0, 1});
+  Place(handle->GetRectTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  bar->SetHandleRect(&handle->GetRectTransform());
+  scroll->SetVerticalScrollbar(bar);
+  Frames();
+  EXPECT_FLOAT_EQ(bar->GetSize(), 0.2f);
+  EXPECT_FLOAT_EQ(bar->GetValue(), 1);
+  EXPECT_EQ(At(90, 56), (Color32{0, 255, 0, 255}));
+  EXPECT_NE(At(90, 44), (Color32{0, 255, 0, 255}));
+
+  scroll->SetVerticalNormalizedPosition(0);
+  Frames();
+  EXPECT_FLOAT_EQ(bar->GetValue(), 0);
+  // The handle follows the pointer from its first pixel: 20 of the 32 it can travel.
+  Drag({90, 24}, {90, 44}, 4);
+  EXPECT_NEAR(bar->GetValue(), 0.625f, 0.01f);
+  EXPECT_NEAR(Y(scroll), 160 * (1 - 0.625f), 0.5f);
+
+  // Hidden while the content fits; the viewport then takes the bar's room.
+  auto viewport = SceneObject::Create("Viewport", &scroll->GetTransform());
+  auto& viewRect = *viewport->AddComponent<RectTransform>();
+  Place(viewRect, {0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+  scroll->content->SetParent(&viewRect, false);
+  scroll->viewport = &viewRect;
+  scroll->verticalScrollbarVisibility = ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport;
+  scroll->verticalScrollbarSpacing = 2;
+  Frames();
+  EXPECT_TRUE(barObject->IsActive());
+  EXPECT_EQ(viewRect.SizeDelta(), (Vector2{-12, 0}));
+  scroll->content->SetSizeDelta({60, 30});
+  Frames();
+  EXPECT_FALSE(barObject->IsActive());
+  EXPECT_EQ(viewRect.SizeDelta(), (Vector2{0, 0}));
+}
+
 TEST_F(ScrollRectTest, ASubclassAndACallerUseTheVirtualDragHandlers) {
   auto scroll = MakeView<NotingScroll>();
   scroll->horizontal = false;
@@ -244,6 +292,7 @@ TEST_F(ScrollRectTest, ScriptsScrollAndHearTheView) {
     heard = {}
     view.onValueChanged:AddListener(function(p) heard[#heard + 1] = string.format("%.2f", p.y) end)
     view.movementType = Engine.MovementType.Clamped
+    autoHide = Engine.ScrollbarVisibility.AutoHide
     view.horizontal = false
     view.verticalNormalizedPosition = 0.5
     moved = view.content.anchoredPosition.y
@@ -264,6 +313,7 @@ TEST_F(ScrollRectTest, ScriptsScrollAndHearTheView) {
   EXPECT_EQ(lua.DoString("return dragged"), Value(150));
   EXPECT_EQ(lua.DoString("return table.concat(heard, ' ')"), Value("0.06"));
   EXPECT_EQ(lua.DoString("return Engine.MovementType.Elastic"), Value(1));
+  EXPECT_EQ(lua.DoString("return autoHide"), Value(1));
   EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Clamped);
 }
 
