@@ -59,8 +59,12 @@ void ScrollRect::UpdateBounds() {
   }
   Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector2 high = -low;
-  for (const Vector3& corner : content->GetWorldCorners()) {
-    const Vector3 local = view.InverseTransformPoint(corner);
+  // The corners one by one, as a frame that changes nothing allocates nothing.
+  const Rect own = content->GetRect();
+  for (const Vector2 corner :
+       {own.Min(), Vector2{own.x, own.Max().y}, own.Max(), Vector2{own.Max().x, own.y}}) {
+    const Vector3 local =
+        view.InverseTransformPoint(content->TransformPoint({corner.x, corner.y, 0}));
     low = {std::min(low.x, local.x), std::min(low.y, local.y)};
     high = {std::max(high.x, local.x), std::max(high.y, local.y)};
   }
