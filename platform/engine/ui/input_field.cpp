@@ -236,6 +236,19 @@ void InputField::Insert(const std::u32string& typed) {
   if (_text != before) Changed();
 }
 
+bool InputField::Pressed(std::string_view key) {
+  // A held key repeats after half a second, twenty times a second, as a keyboard does.
+  const double now = Time::UnscaledNow();
+  if (Keyboard::WentDown(key)) {
+    _held = key;
+    _repeatAt = now + 0.5;
+    return true;
+  }
+  if (_held != key || !Keyboard::IsHeld(key) || now < _repeatAt) return false;
+  _repeatAt = now + 0.05;
+  return true;
+}
+
 void InputField::ProcessKeys() {
   const std::string before = _text;
   const bool shift = Shift();
@@ -244,7 +257,7 @@ void InputField::ProcessKeys() {
     if (!shift) _anchor = _focus;
     MarkCaret();
   };
-  if (!readOnly && Keyboard::WentDown("backspace")) {
+  if (!readOnly && Pressed("backspace")) {
     if (HasSelection()) {
       DeleteSelection();
     } else if (_focus > 0) {
@@ -252,14 +265,14 @@ void InputField::ProcessKeys() {
       DeleteSelection();
     }
   }
-  if (!readOnly && Keyboard::WentDown("delete")) {
+  if (!readOnly && Pressed("delete")) {
     if (!HasSelection() && _focus < Length()) _anchor = _focus + 1;
     DeleteSelection();
   }
-  if (Keyboard::WentDown("left")) {
+  if (Pressed("left")) {
     move(HasSelection() && !shift ? std::min(_anchor, _focus) : _focus - 1);
   }
-  if (Keyboard::WentDown("right")) {
+  if (Pressed("right")) {
     move(HasSelection() && !shift ? std::max(_anchor, _focus) : _focus + 1);
   }
   if (Keyboard::WentDown("home") || Keyboard::WentDown("up")) MoveTextStart(shift);

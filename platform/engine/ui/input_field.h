@@ -8,6 +8,8 @@
 // Positions of the caret and the selection count code points.
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/types/listeners.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -148,6 +150,8 @@ class InputField : public Selectable,
   void Set(const std::string& value, bool notify);
   void Changed();
   void ProcessKeys();
+  // Went down this frame, or is held long enough to repeat. Keys are named by literals.
+  bool Pressed(std::string_view key);
   void Insert(const std::u32string& typed);
   void DeleteSelection();
   bool HasSelection() const { return _anchor != _focus; }
@@ -171,7 +175,8 @@ class InputField : public Selectable,
   int _characterLimit = 0;
   int _anchor = 0, _focus = 0;
   bool _focused = false, _activateNext = false, _dragging = false;
-  double _blinkStart = 0;
+  double _blinkStart = 0, _repeatAt = 0;
+  std::string_view _held;
 };
 
 }  // namespace engine

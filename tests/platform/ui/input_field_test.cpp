@@ -138,6 +138,22 @@ TEST_F(InputFieldTest, AClickFocusesTheFieldWhichTakesTypedTextAndKeysUntilRetur
                                       "b héXll", "a <ll", "b <ll", "a <l", "b <l", "end <l"}));
 }
 
+TEST_F(InputFieldTest, AHeldKeyRepeatsAfterAMoment) {
+  auto field = MakeField();
+  Frames();
+  Click({100, 25});
+  Type("abcdefghijklmnopqrstuvwxyz");
+  Keyboard::Press("backspace");
+  Frames(29);  // under half a second: one
+  EXPECT_EQ(field->GetText().size(), 25u);
+  Frames(31);
+  const size_t left = field->GetText().size();
+  EXPECT_LT(left, 20u);
+  Keyboard::Release("backspace");
+  Frames(30);
+  EXPECT_EQ(field->GetText().size(), left);
+}
+
 TEST_F(InputFieldTest, EscapeEndsTheEditWithTheTextItHadAndAClickElsewhereKeepsWhatWasTyped) {
   auto field = MakeField();
   field->SetText("abc");
