@@ -6,6 +6,7 @@
 #include "platform/engine/input/keyboard.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
@@ -136,6 +137,32 @@ TEST_F(InputFieldTest, AClickFocusesTheFieldWhichTakesTypedTextAndKeysUntilRetur
   EXPECT_EQ(heard,
             (std::vector<std::string>{"a héllo", "b héllo", "a héll", "b héll", "a héXll",
                                       "b héXll", "a <ll", "b <ll", "a <l", "b <l", "end <l"}));
+}
+
+TEST_F(InputFieldTest, TheKeysOfAFocusedFieldNeitherMoveTheSelectionNorSubmit) {
+  auto field = MakeField();
+  auto above = SceneObject::Create("Above", &canvas->GetTransform());
+  auto image = above->AddComponent<Image>();
+  image->GetRectTransform().SetAnchorMin({0, 0});
+  image->GetRectTransform().SetAnchorMax({0, 0});
+  image->GetRectTransform().SetPivot({0, 0});
+  image->GetRectTransform().SetSizeDelta({180, 20});
+  image->GetRectTransform().SetAnchoredPosition({10, 50});
+  int clicks = 0;
+  above->AddComponent<Button>()->onClick.Add([&clicks] { ++clicks; });
+  Frames();
+  Click({100, 25});
+  Type("ab");
+  Key("up");
+  Key("return");  // ends the edit, and only that
+  EXPECT_EQ(events->CurrentSelectedGameObject().Get(), &field->Owner());
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(field->GetCaretPosition(), 0);
+  // Unfocused, the field lets the keys move the selection again.
+  Key("up");
+  EXPECT_EQ(events->CurrentSelectedGameObject().Get(), above.Get());
+  Key("return");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InputFieldTest, AHeldKeyRepeatsAfterAMoment) {
