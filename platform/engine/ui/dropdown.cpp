@@ -117,9 +117,9 @@ bool Dropdown::SetUpTemplate() {
   const char* fault = nullptr;
   if (!toggle || toggle->GetTransform().Parent().Get() == templateRect.Get()) {
     fault = "The Item Toggle must exist and be a child of a child of the template, the content.";
-  } else if (!dynamic_cast<RectTransform*>(
-                 &toggle->GetTransform().Parent()->Owner().GetTransform())) {
-    fault = "The Item Toggle's parent must have a RectTransform.";
+  } else if (!dynamic_cast<RectTransform*>(toggle->GetTransform().Parent().Get()) ||
+             !dynamic_cast<RectTransform*>(&toggle->GetTransform())) {
+    fault = "The Item Toggle and its parent must have a RectTransform.";
   } else if (itemText && !IsBelow(itemText->GetTransform(), toggle->GetTransform()) &&
              &itemText->Owner() != &toggle->Owner()) {
     fault = "The Item Text must be on the Item Toggle or below it.";
@@ -136,7 +136,7 @@ bool Dropdown::SetUpTemplate() {
   item->text = itemText;
   item->image = itemImage;
   item->toggle = toggle;
-  item->rectTransform = static_cast<RectTransform*>(&toggle->GetTransform());
+  item->rectTransform = dynamic_cast<RectTransform*>(&toggle->GetTransform());
   // Its own canvas draws the list above the rest and lets it take the pointer there.
   const Ref<Canvas> canvas = Ensure<Canvas>(holder);
   canvas->SetOverrideSorting(true);
@@ -267,13 +267,14 @@ void Dropdown::Show() {
   }
   _list->SetName("Dropdown List");
   _list->SetActive(true);
-  auto& listRect = static_cast<RectTransform&>(_list->GetTransform());
+  auto* listRect = dynamic_cast<RectTransform*>(&_list->GetTransform());
   const Ref<DropdownItem> itemTemplate =
       _list->GetComponent<DropdownItem>(SceneObject::Search::Children, true);
   auto* content = itemTemplate
                       ? dynamic_cast<RectTransform*>(itemTemplate->GetTransform().Parent().Get())
                       : nullptr;
-  if (!itemTemplate || !content || !itemTemplate->rectTransform) {
+  if (!listRect || !itemTemplate || !content || !itemTemplate->rectTransform) {
+    Log::Error("The dropdown list has no layout rectangle, item or content to lay out.");
     DestroyDropdownList(_list);
     _list = nullptr;
     templateRect->Owner().SetActive(false);
@@ -291,8 +292,8 @@ void Dropdown::Show() {
     });
     if (static_cast<int>(i) == _value) item->toggle->Select();
   }
-  PlaceList(listRect, *content, *itemTemplate->rectTransform);
-  KeepOnScreen(listRect, *rootCanvas);
+  PlaceList(*listRect, *content, *itemTemplate->rectTransform);
+  KeepOnScreen(*listRect, *rootCanvas);
   itemTemplate->Owner().SetActive(false);
   templateRect->Owner().SetActive(false);
 

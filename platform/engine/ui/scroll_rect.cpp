@@ -39,6 +39,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
+const Class* ScrollRect::NeededTransform() const { return &ClassOf<RectTransform>(); }
+
 RectTransform& ScrollRect::ViewRect() const {
   if (viewport) return *viewport;
   return static_cast<RectTransform&>(GetTransform());

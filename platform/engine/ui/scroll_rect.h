@@ -80,6 +80,8 @@ class ScrollRect : public Behaviour,
   void OnEndDrag(PointerEventData& data) override;
   void OnScroll(PointerEventData& data) override;
 
+  // Its view is a layout rectangle, its own when it has no viewport.
+  const Class* NeededTransform() const override;
   static void Describe(Registry& types);
 
  protected:
