@@ -197,6 +197,37 @@ TEST_F(DropdownTest, AListThatWouldLeaveTheScreenBelowOpensUpwards) {
   EXPECT_EQ(dropdown->GetValue(), 0);
 }
 
+TEST_F(DropdownTest, ImageOptionsShowTheirPicturesInTheCaptionAndTheItems) {
+  auto dropdown = MakeDropdown(150);
+  // Pictures at the left of the caption and of each item, 16 pixels wide.
+  const auto picture = [](const Ref<SceneObject>& parent) {
+    auto image = SceneObject::Create("Picture", &parent->GetTransform())->AddComponent<Image>();
+    Place(image->GetRectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {16, 0});
+    return image;
+  };
+  dropdown->captionImage = picture(Ref<SceneObject>(&dropdown->Owner()));
+  dropdown->itemImage =
+      picture(Ref<SceneObject>(&dropdown->templateRect->Find("Content/Item")->Owner()));
+  auto texture = std::make_shared<Texture2D>(2, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, {1, 0, 1, 1});
+  const auto sprite = Sprite::Create(texture, {0, 0, 2, 2});
+  dropdown->ClearOptions();
+  dropdown->AddOptions(std::vector<std::shared_ptr<Sprite>>{sprite});
+  dropdown->AddOptions(Dropdown::Options{std::make_shared<OptionData>("Plain")});
+  Frames();
+  const Color32 magenta{255, 0, 255, 255};
+  EXPECT_EQ(At(55, 165), magenta);
+  EXPECT_TRUE(dropdown->captionImage->IsEnabled());
+  Click({100, 165});
+  Frames(12);
+  EXPECT_EQ(At(55, 140), magenta);      // the first item's picture
+  EXPECT_EQ(At(55, 120), kItemColour);  // the second has none
+  Click({100, 120});
+  EXPECT_FALSE(dropdown->captionImage->IsEnabled());
+  EXPECT_EQ(dropdown->captionText->GetText(), "Plain");
+}
+
 TEST_F(DropdownTest, ASubclassHearsEachStepOfMakingAndDestroyingTheList) {
   auto dropdown = MakeDropdown<CountingDropdown>(150);
   Frames();
