@@ -294,7 +294,7 @@ void InputField::OnUpdateSelected(BaseEventData& data) {
   }
   ProcessKeys();
   if (Keyboard::WentDown("escape")) {
-    Set(_original, true);
+    Set(_textBeforeEdit, true);
     DeactivateInputField();
     return;
   }
@@ -328,7 +328,7 @@ void InputField::OnLateUpdate() {
     _activateNext = false;
     if (_textComponent && IsActiveAndEnabled() && IsInteractable() && !_focused) {
       _focused = true;
-      _original = _text;
+      _textBeforeEdit = _text;
       // A field that gains focus has all its text selected, so typing replaces it.
       _anchor = 0;
       _focus = Length();

@@ -163,7 +163,7 @@ class InputField : public Selectable,
   void MarkCaret();
   bool MayEdit(const PointerEventData& data) const;
 
-  std::string _text, _original;
+  std::string _text, _textBeforeEdit;
   Ref<Text> _textComponent;
   Ref<Graphic> _placeholder;
   Ref<CaretGraphic> _caret;

@@ -36,7 +36,7 @@ void InputField::Describe(Registry& types) {
                                    {"Alphanumeric", CharacterValidation::Alphanumeric},
                                    {"Name", CharacterValidation::Name},
                                    {"EmailAddress", CharacterValidation::EmailAddress}});
-  types.Enum<KeyboardType>("Engine.TouchScreenKeyboardType",
+  types.Enum<KeyboardType>("Engine.InputFieldKeyboardType",
                            {{"Default", KeyboardType::Default},
                             {"ASCIICapable", KeyboardType::ASCIICapable},
                             {"NumbersAndPunctuation", KeyboardType::NumbersAndPunctuation},
