@@ -95,6 +95,11 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     if (event.action != "down" && event.action != "up") {
       throw base::Error("a key goes down or up, not \"" + event.action + "\"");
     }
+  } else if (name == "text") {
+    // What the keyboard types, its words apart by one space.
+    expect(1, words.size());
+    event.kind = Kind::Text;
+    for (size_t i = 2; i < words.size(); ++i) event.key += (i > 2 ? " " : "") + words[i];
   } else if (name == "service") {
     expect(1, 4);
     event.kind = Kind::Service;
@@ -179,6 +184,9 @@ void InputScript::ApplyDue(double seconds) {
         break;
       case Kind::Scroll:
         engine::Input::ScrollMouse({event.x, event.y});
+        break;
+      case Kind::Text:
+        engine::Input::TypeText(event.key);
         break;
       case Kind::Key:
         if (event.action == "down") {

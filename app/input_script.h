@@ -16,6 +16,7 @@
 //   2.6  touch move 0 300 600
 //   2.7  touch up 0 300 600
 //   2.8  key down return
+//   2.85 text Hello there
 //   2.9  service support.unread 3
 //   3    quit 4
 #pragma once
@@ -26,7 +27,7 @@
 namespace app {
 
 struct InputEvent {
-  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Touch, Scroll, Key, Service };
+  enum class Kind { Pause, Resume, Focus, Blur, Quit, Pointer, Touch, Scroll, Key, Text, Service };
 
   double seconds = 0;
   Kind kind = Kind::Pause;
@@ -34,8 +35,8 @@ struct InputEvent {
   std::vector<std::string> arguments;  // of a service event
   float x = 0, y = 0;                  // of a scroll, the lines it turns
   int button = 0;                      // of a pointer; of a touch, the finger
-  std::string key;
-  int code = 0;  // of a quit
+  std::string key;                     // of a text event, what is typed
+  int code = 0;                        // of a quit
 };
 
 class InputScript {

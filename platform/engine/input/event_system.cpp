@@ -326,6 +326,9 @@ void EventSystem::Navigate() {
     BaseEventData data;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(_selected, data,
                                                    &IUpdateSelectedHandler::OnUpdateSelected);
+    // The selection took this frame's keys for itself, as a field that is being typed in does:
+    // they neither move the selection nor submit nor cancel.
+    if (data.used) return;
   }
   if (!sendNavigationEvents) return;
   for (const auto& [key, direction] : kMoveKeys) {

@@ -74,6 +74,8 @@ void Handle(const SDL_Event& event) {
       if (name.empty()) return;
       return event.type == SDL_KEYDOWN ? Keyboard::Press(name) : Keyboard::Release(name);
     }
+    case SDL_TEXTINPUT:
+      return Input::TypeText(event.text.text);
     case SDL_MOUSEMOTION:
       // A touch screen's fingers come as touches too; their copies as a mouse are dropped.
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 #include "platform/base/system/global.h"
 #include "platform/engine/input/keyboard.h"
 #include "platform/engine/scene/frame.h"
@@ -110,6 +112,20 @@ struct PointerState {
 
 PointerState& State() { return Global<PointerState>(); }
 
+// Typed text, taken in whole at the start of the next frame.
+struct TypedText {
+  TypedText() {
+    OnPhase(Phase::Input).Add([] {
+      auto& self = Global<TypedText>();
+      self.frame = std::exchange(self.pending, {});
+    });
+  }
+  std::string pending, frame;
+  bool active = false;
+};
+
+TypedText& Typed() { return Global<TypedText>(); }
+
 void Report(PointerState::Kind kind, int id, Vector2 position) {
   State().pending.push_back({kind, id, position});
 }
@@ -164,5 +180,19 @@ bool Input::GetKeyDown(const std::string& key) { return Keyboard::WentDown(key);
 bool Input::GetKeyUp(const std::string& key) { return Keyboard::WentUp(key); }
 bool Input::AnyKey() { return Keyboard::AnyHeld(); }
 bool Input::AnyKeyDown() { return Keyboard::AnyDown(); }
+
+void Input::TypeText(std::string_view utf8) { Typed().pending += utf8; }
+const std::string& Input::InputString() { return Typed().frame; }
+bool Input::TextInputActive() { return Typed().active; }
+
+void Input::StartTextInput() {
+  Typed().active = true;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+  Typed().active = false;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
 
 }  // namespace engine

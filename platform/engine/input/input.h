@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/data/vectors.h"
 #include "platform/engine/engine.h"
@@ -52,6 +53,16 @@ class Input {
   static bool GetKeyUp(const std::string& key);
   static bool AnyKey();
   static bool AnyKeyDown();
+
+  // Text that the keyboard typed, UTF-8, for the host between frames; the next frame takes it.
+  static void TypeText(std::string_view utf8);
+  // What this frame took in.
+  static const std::string& InputString();
+  // Asks the window system for typed text while an edit needs it, and a phone for its on-screen
+  // keyboard. Text that arrives while nothing asks is still taken.
+  static void StartTextInput();
+  static void StopTextInput();
+  static bool TextInputActive();
 
   static void Describe(Registry& types);
 };

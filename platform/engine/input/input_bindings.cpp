@@ -29,6 +29,7 @@ void Input::Describe(Registry& types) {
       .StaticProperty("touches", [] { return Input::Touches(); })
       .StaticProperty("anyKey", &Input::AnyKey)
       .StaticProperty("anyKeyDown", &Input::AnyKeyDown)
+      .StaticProperty("inputString", [] { return Input::InputString(); })
       .Static("GetTouch", &Input::GetTouch)
       .Static("GetMouseButton", &Input::GetMouseButton)
       .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)

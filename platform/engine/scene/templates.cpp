@@ -143,9 +143,11 @@ Ref<SceneObject> ReadTemplate(const Value& description, const FieldReader::Resol
 
 Ref<SceneObject> Instantiate(const SceneObject& original, const Ref<Transform>& parent) {
   TreeBuilder builder;
+  // Under its parent before its fields are set, so that a layout rectangle's anchored position
+  // puts the copy where its source stands in the same parent.
+  builder.Root().GetTransform().SetParent(parent, false);
   builder.Copy(original);
   builder.Root().SetName(original.Name() + "(Clone)");
-  builder.Root().GetTransform().SetParent(parent, false);
   const auto copy = builder.Release();
   TreeBuilder::Wake(*copy);
   return copy;

@@ -245,6 +245,8 @@ class LayoutRebuilder {
   void RebuildMarked();
   // How many layouts the last layout phase rebuilt.
   int RebuiltLayouts() const { return _rebuilt; }
+  // Inside a rebuild, where rebuilding again would start over what is being laid out.
+  bool Rebuilding() const { return _current != nullptr; }
 
  private:
   friend class LayoutGroup;

@@ -178,6 +178,9 @@ void CanvasScaler::Describe(Registry& types) {
 
 void DescribeLayout(Registry& types);
 void DescribeControls(Registry& types);
+void DescribeScrollRect(Registry& types);
+void DescribeInputField(Registry& types);
+void DescribeDropdown(Registry& types);
 
 void DescribeUI(Registry& types) {
   CanvasScaler::Describe(types);
@@ -191,6 +194,9 @@ void DescribeUI(Registry& types) {
   Text::Describe(types);
   DescribeLayout(types);
   DescribeControls(types);
+  DescribeScrollRect(types);
+  DescribeInputField(types);
+  DescribeDropdown(types);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/scroll_rect.h"
 #include "tests/support/process_test.h"
 
 // Counts what the whole program allocates while `counting` is on. A sanitizer has its own
@@ -475,6 +476,27 @@ TEST_F(CanvasTest, AScreenshotShowsTheInterface) {
   EXPECT_EQ(shot->GetPixel32(50, 40), (Color32{230, 26, 26, 255}));
   EXPECT_EQ(shot->GetPixel32(20, 20), (Color32{26, 51, 153, 255}));
   EXPECT_EQ(shot->GetPixel32(5, 5), kBlack32);
+}
+
+TEST_F(CanvasTest, AStillScrollViewWithItsScrollbarAllocatesNothing) {
+  auto canvas = MakeCanvas();
+  auto view = Make(canvas, kWhite, {0, 0, 60, 40});
+  auto scroll = view->Owner().AddComponent<ScrollRect>();
+  scroll->content = &Make(view, {0, 1, 0, 1}, {0, -160, 60, 200})->GetRectTransform();
+  auto bar = Make(canvas, kWhite, {70, 0, 10, 40})->Owner().AddComponent<Scrollbar>();
+  bar->SetHandleRect(&Make(bar, kWhite, {0, 0, 10, 10})->GetRectTransform());
+  scroll->SetVerticalScrollbar(bar);
+  scroll->verticalScrollbarVisibility = ScrollRect::ScrollbarVisibility::AutoHide;
+  Frame();
+  Frame();
+  allocations = 0;
+  counting = true;
+  Frame();
+  counting = false;
+#ifndef NO_ALLOCATION_COUNT
+  EXPECT_EQ(allocations, 0);
+#endif
+  EXPECT_FLOAT_EQ(bar->GetSize(), 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/templates.h"
 #include "platform/engine/ui/image.h"
 #include "tests/support/process_test.h"
 
@@ -115,6 +116,24 @@ TEST_F(RectTransformTest, AGraphicUpgradesAPlainTransformInPlaceKeepingItsPoseAn
   EXPECT_EQ(rect->LocalPosition(), (Vector3{3, 4, 5}));
   ExpectNear(rect->AnchoredPosition(), {3, 4});
   EXPECT_EQ(&image->GetRectTransform(), rect);
+}
+
+TEST_F(RectTransformTest, ACopyUnderAParentStandsWhereItsSourceStandsInIt) {
+  auto source = Rect("Panel", parent);
+  source->SetAnchorMin({0, 0});
+  source->SetAnchorMax({1, 0});
+  source->SetPivot({0.5f, 1});
+  source->SetSizeDelta({-100, 150});
+  source->SetAnchoredPosition({10, -20});
+  auto child = Rect("Child", source);
+  child->SetAnchorMin({0, 1});
+  child->SetAnchorMax({0, 1});
+  child->SetAnchoredPosition({30, -40});
+  const Ref<SceneObject> copy = Instantiate(source->Owner(), parent);
+  auto& rect = static_cast<RectTransform&>(copy->GetTransform());
+  ExpectNear(rect.AnchoredPosition(), {10, -20});
+  EXPECT_EQ(rect.LocalPosition(), source->LocalPosition());
+  EXPECT_EQ(rect.Child(0).Position(), child->Position());
 }
 
 TEST_F(RectTransformTest, AScreenPointBecomesALocalPoint) {
