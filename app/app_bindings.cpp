@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "corvane/core/corvane_core.h"
 #include "corvane/logger/corvane_logger.h"
+#include "corvane/netstat/connection_stat_bindings.h"
 #include "platform/base/types/registry.h"
 #include "services/device_services.h"
 #include "services/services.h"
@@ -28,6 +29,7 @@ void DescribeApp(base::Registry& types) {
   types.Include(Game::DescribeServices);
   types.Include(QuenMoor::CorVane::Core::DescribeCorVaneCore);
   types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
+  types.Include(QuenMoor::CorVane::NetStat::DescribeConnectionStats);
   types.Include([](base::Registry& types) {
     types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
                                                      &Game::BootSettings::preRequestAddress);

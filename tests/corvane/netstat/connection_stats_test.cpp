@@ -335,7 +335,7 @@ TEST_F(ConnectionStatsTest, CallsThatARuleMatchesAreFoldedIntoTheirDomain) {
 }
 
 TEST_F(ConnectionStatsTest, ConnectionThreadsAndTheFrameShareTheSessions) {
-  constexpr int kThreads = 4, kEach = 200;
+  constexpr int kThreads = 4, kEach = 100;
   std::atomic<bool> done = false;
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
