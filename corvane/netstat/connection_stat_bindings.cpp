@@ -1,12 +1,28 @@
 #include "corvane/netstat/connection_stat_bindings.h"
 
+#include "corvane/core/corvane_core.h"
 #include "corvane/netstat/net_stat4_long_conn.h"
 #include "corvane/netstat/net_stat4_short_conn.h"
+#include "corvane/netstat/test_main.h"
 #include "platform/base/types/registry.h"
 
 namespace QuenMoor::CorVane::NetStat {
 
+namespace {
+
+void DescribeBenchmark(base::Registry& types) {
+  using Test::DownloadBenchmarkSettings;
+  types.Settings<DownloadBenchmarkSettings>("netStatBenchmark")
+      .Field("urls", &DownloadBenchmarkSettings::urls);
+  types.Class<Test::TestMain, engine::Behaviour>("QuenMoor.CorVane.NetStat.Test.TestMain")
+      .Field("Threads", &Test::TestMain::Threads);
+}
+
+}  // namespace
+
 void DescribeConnectionStats(base::Registry& types) {
+  types.Include(Core::DescribeCorVaneCore);
+  types.Include(DescribeBenchmark);
   using Long = NetStat4LongConn;
   using Short = NetStat4ShortConn;
   // The interval operations are the plugin's, not the scripts'.

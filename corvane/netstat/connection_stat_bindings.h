@@ -1,4 +1,4 @@
-// What scripts see of the connection statistics and the detection tasks.
+// What scripts and scenes see of the connection statistics and the download benchmark.
 #pragma once
 
 namespace base {

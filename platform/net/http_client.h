@@ -44,6 +44,8 @@ struct HttpRequest {
 
   bool followRedirects = true;
   std::string proxy;
+  // Seconds a kept connection may have lain idle and still be reused; 0 keeps the library's own.
+  double idleReuseSeconds = 0;
 
   // Signature version 4, as S3-style object stores take it.
   struct Signing {

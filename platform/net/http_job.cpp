@@ -1,6 +1,7 @@
 #include "platform/net/http_job.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/system/clock.h"
 #include "platform/base/system/settings.h"
@@ -57,6 +58,9 @@ CURL* HttpJob::Prepare() {
   Set(CURLOPT_BUFFERSIZE, 256L * 1024);
   Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(_request.connectTimeout));
   Set(CURLOPT_TIMEOUT_MS, Milliseconds(_request.timeout));
+  if (_request.idleReuseSeconds > 0) {
+    Set(CURLOPT_MAXAGE_CONN, std::max(1L, std::lround(_request.idleReuseSeconds)));
+  }
   if (const std::string& file = Settings<NetSettings>().caFile; !file.empty()) {
     Set(CURLOPT_CAINFO, file.c_str());
   }
