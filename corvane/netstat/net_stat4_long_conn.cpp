@@ -4,13 +4,13 @@
 #include "corvane/core/pool/qm_singleton.h"
 #include "corvane/core/time/qm_time_utils.h"
 #include "corvane/netstat/net_stat_config.h"
+#include "platform/base/text/format.h"
 
 namespace QuenMoor::CorVane::NetStat {
 namespace {
 
-std::string Tagged(int32_t id, std::string_view line) {
-  return "[" + std::to_string(id) + "] " + std::string(line);
-}
+// `pattern` holds "{0}" for the connection id.
+std::string Tagged(std::string_view pattern, int32_t id) { return base::Format(pattern, id); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void NetStat4LongConn::OnStartConnect(int32_t id) {
     if (session.startTime != 0 || session.state != LongConnState::NEW) return;
     session.startTime = Core::QMTimeUtils::GetUptime();
     session.state = LongConnState::CONNECTING;
-    session.logger->Debug([id] { return Tagged(id, "on start connect"); });
+    session.logger->Debug([id] { return Tagged("[{0}] on start connect", id); });
   });
 }
 
@@ -83,7 +83,7 @@ void NetStat4LongConn::OnConnected(int32_t id) {
     session.startTime = now;
     session.state = LongConnState::CONNECTED;
     session.WriteNetworkEvent(true);
-    session.logger->Debug([id] { return Tagged(id, "on connected"); });
+    session.logger->Debug([id] { return Tagged("[{0}] on connected", id); });
   });
 }
 
@@ -93,23 +93,24 @@ void NetStat4LongConn::End(int32_t id, const char* brokenLine, const char* faile
     if (session.startTime <= 0) return;
     if (session.state == LongConnState::CONNECTED) {
       session.Finish();
-      session.logger->Debug([&] { return Tagged(id, brokenLine); });
+      session.logger->Debug([&] { return Tagged(brokenLine, id); });
     } else if (session.state == LongConnState::CONNECTING) {
       session.connectTotalTime = Core::QMTimeUtils::GetUptime() - session.startTime;
       // Finished first, so that a record the domain cannot make leaves the session ended.
       session.Finish();
       session.WriteNetworkEvent(false);
-      session.logger->Debug([&] { return Tagged(id, failedLine); });
+      session.logger->Debug([&] { return Tagged(failedLine, id); });
     }
   });
 }
 
 void NetStat4LongConn::OnConnectError(int32_t id) {
-  End(id, "on connection broken", "on connect to server failed");
+  End(id, "[{0}] on connection broken", "[{0}] on connect to server failed");
 }
 
 void NetStat4LongConn::OnDisconnected(int32_t id) {
-  End(id, "disconnected on connection broken", "disconnected on connect to server failed");
+  End(id, "[{0}] disconnected on connection broken",
+      "[{0}] disconnected on connect to server failed");
 }
 
 void NetStat4LongConn::ReportHeartBeatSuccess(int32_t id, int32_t ms) {
@@ -163,9 +164,8 @@ void NetStat4LongConn::CheckInterval() {
       if (now - session.intervalStartTime <= interval) continue;
       session.intervalStartTime = now;
       session.ForceFlush();
-      session.logger->Debug([id] {
-        return "session [" + std::to_string(id) + "] flush when over the interval time";
-      });
+      session.logger->Debug(
+          [id] { return Tagged("session [{0}] flush when over the interval time", id); });
     }
   });
 }
@@ -174,8 +174,7 @@ void NetStat4LongConn::ResetInterval() {
   InvokeWithTryCatch([&] {
     for (auto& [id, session] : Sessions) {
       if (session.state == LongConnState::DISCONNECTED) continue;
-      session.logger->Debug(
-          [id] { return "session [" + std::to_string(id) + "] reset interval start time"; });
+      session.logger->Debug([id] { return Tagged("session [{0}] reset interval start time", id); });
       session.intervalStartTime = Core::QMTimeUtils::GetUptime();
     }
   });
@@ -185,7 +184,7 @@ void NetStat4LongConn::ForceFlushAll() {
   InvokeWithTryCatch([&] {
     for (auto& [id, session] : Sessions) {
       if (session.state == LongConnState::DISCONNECTED) continue;
-      session.logger->Debug([id] { return "session [" + std::to_string(id) + "] force flush"; });
+      session.logger->Debug([id] { return Tagged("session [{0}] force flush", id); });
       session.ForceFlush();
     }
   });

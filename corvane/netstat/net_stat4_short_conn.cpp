@@ -9,6 +9,7 @@
 #include "corvane/netstat/net_stat_config.h"
 #include "corvane/netstat/proto_extensions.h"
 #include "corvane/proto/struct.pb.h"
+#include "platform/base/text/format.h"
 #include "platform/net/name_lookup.h"
 #include "platform/net/uri.h"
 
@@ -203,7 +204,7 @@ void NetStat4ShortConn::ResetInterval() {
 void NetStat4ShortConn::ForceFlushAll() {
   InvokeWithTryCatch([&] {
     for (auto& [domain, session] : FixSessionDic) {
-      _logger->Debug([&] { return "session [" + domain + "] force flush"; });
+      _logger->Debug([&] { return base::Format("session [{0}] force flush", domain); });
       session.ForceFlush();
     }
   });

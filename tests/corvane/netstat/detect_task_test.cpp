@@ -110,6 +110,8 @@ class DetectTaskTest : public NetStatTest {
                [](auto&, httplib::Response& out) { out.set_redirect("file:///etc/hostname"); });
     root = base::Format("http://127.0.0.1:{0}", server.bind_to_any_port("127.0.0.1"));
     thread = std::thread([this] { server.listen_after_bind(); });
+    // A stop before the loop has begun would leave it running for good.
+    while (!server.is_running()) std::this_thread::yield();
   }
   ~DetectTaskTest() override {
     server.stop();
