@@ -42,6 +42,7 @@ base::Task<std::vector<std::string>> TestMain::DownloadLoop(int n, std::vector<s
     net::HttpRequest request{.url = urls[i % urls.size()]};
     request.headers = {{"Connection", "keep-alive"}, {"Cache-Control", "no-cache"}};
     request.idleReuseSeconds = kIdleSeconds;
+    request.trace = true;
     watch.Start();
     const net::HttpResponse response = co_await net::Fetch(std::move(request));
     watch.Stop();

@@ -1,5 +1,6 @@
 // A developer's benchmark of the HTTP client: placed on an object, it fetches a list of files
-// ten times over in several loops at once and logs how long each loop and the whole took.
+// ten times over in several loops at once and logs how long each loop and the whole took, with
+// the HTTP client's own account of every transfer.
 // Nothing in the program creates it, and it reports nothing to the statistics.
 //
 // The addresses are the settings section `netStatBenchmark` (`urls`), empty by default.

@@ -61,6 +61,7 @@ TEST_F(DownloadBenchmarkTest, EachLoopFetchesTheListTenTimesAndTheTimingsAreLogg
   EXPECT_THAT(bench.Logs(), testing::Contains(testing::StartsWith("[1] done, cost ")));
   EXPECT_THAT(bench.Logs().back(), testing::StartsWith("[ALL] download 60 files, cost "));
   EXPECT_EQ(CountLines("[ALL] download 60 files"), 1);
+  EXPECT_GT(CountLines("[http] "), 0);
   // A benchmark of the client, not a reporter.
   EXPECT_EQ(MsgQueue::Instance()->count(), 0u);
 }
