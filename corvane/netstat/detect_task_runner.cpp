@@ -59,7 +59,9 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 // Ends as the task does, fails with `what` once the limit has passed first, and is cancelled
 // with the token.
-base::Task<> Within(base::Task<> task, double seconds, base::CancelToken token, std::string what) {
+template <class T>
+base::Task<T> Within(base::Task<T> task, double seconds, base::CancelToken token,
+                     std::string what) {
   base::Task<> limit = base::Delay(seconds, token);
   const size_t first = co_await base::WhenAny({task, limit});
   if (first == 1) {
@@ -68,7 +70,7 @@ base::Task<> Within(base::Task<> task, double seconds, base::CancelToken token, 
     throw base::Error(what);
   }
   limit.Cancel();
-  co_await task;
+  co_return co_await task;
 }
 
 base::Task<bool> Failed() { co_return false; }
@@ -82,33 +84,41 @@ int32_t ParseDecimal(const std::string& text, const char* what) {
   return value;
 }
 
-// What one TCP probe hears from its stream, on the network thread.
+// What one TCP probe hears from its stream, on the network thread. Failures come as texts, to be
+// raised where the probe runs.
 struct TcpExchange {
   std::mutex lock;
-  base::TaskSource<> connected;
-  base::TaskSource<> answered;  // the expected count has come, or the peer has closed
+  base::TaskSource<std::string> connected;  // empty, or the failure
+  base::TaskSource<std::string> answered;   // the expected count has come, or the peer closed
   std::string received;
   size_t wanted = 0;
 
   net::TcpStream::Events Events(const std::shared_ptr<TcpExchange>& self) {
     return {
-        .connected = [self] { self->connected.Succeed(); },
+        .connected = [self] { self->connected.Succeed(std::string()); },
         .connectFailed =
             [self](bool timedOut, const std::string& error) {
-              self->connected.Fail(timedOut ? "the connect timed out" : error);
+              self->connected.Succeed(timedOut ? "the connect timed out" : error);
             },
         .received =
             [self](const char* data, size_t size) {
               std::lock_guard guard(self->lock);
               const size_t room = self->wanted - std::min(self->wanted, self->received.size());
               self->received.append(data, std::min(size, room));
-              if (self->received.size() >= self->wanted) self->answered.Succeed();
+              if (self->received.size() >= self->wanted) self->answered.Succeed(std::string());
             },
-        .readFailed = [self](const std::string& error) { self->answered.Fail(error); },
-        .peerClosed = [self] { self->answered.Succeed(); },
+        .readFailed =
+            [self](const std::string& error) {
+              self->answered.Succeed(error.empty() ? "the read failed" : error);
+            },
+        .peerClosed = [self] { self->answered.Succeed(std::string()); },
     };
   }
 };
+
+void ThrowIfFailed(const std::string& failure) {
+  if (!failure.empty()) throw base::Error(failure);
+}
 
 }  // namespace
 
@@ -336,16 +346,16 @@ base::Task<bool> DetectTaskRunner::Tcp(std::string endPoint, bool withData) {
   bool success = false;
   try {
     stream->Connect(options, kTcpLimitSeconds, exchange->Events(exchange));
-    co_await Within(exchange->connected.GetTask(), kTcpLimitSeconds + 1, _token,
-                    "the connect timed out");
+    ThrowIfFailed(co_await Within(exchange->connected.GetTask(), kTcpLimitSeconds + 1, _token,
+                                  "the connect timed out"));
     success = true;
     if (sent && !sent->empty()) {
       co_await Within(stream->Write(*sent, 0, sent->size()), TcpLimitSeconds(), _token,
                       "the send timed out");
     }
     if (expected && !expected->empty()) {
-      co_await Within(exchange->answered.GetTask(), TcpLimitSeconds(), _token,
-                      "the answer did not come in time");
+      ThrowIfFailed(co_await Within(exchange->answered.GetTask(), TcpLimitSeconds(), _token,
+                                    "the answer did not come in time"));
       std::lock_guard lock(exchange->lock);
       success = exchange->received == *expected;
     }

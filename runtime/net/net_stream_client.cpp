@@ -245,8 +245,9 @@ void NetStreamClient::OnConnectSuccess(INetStreamClientImpl& client) {
     }
     WriteLoop(base::Ref<NetStreamClient>(this), transport, cancel, queue, _builder).LogFailure();
   });
-  Notify(&client, NetStreamStatus::Connected);
+  // Reported first, so that whoever sees the status finds the attempt's record queued.
   _stat->OnConnected(client.ID());
+  Notify(&client, NetStreamStatus::Connected);
 }
 
 void NetStreamClient::OnConnectError(INetStreamClientImpl& client, const std::string& reason) {
