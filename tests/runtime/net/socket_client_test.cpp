@@ -246,6 +246,7 @@ TEST_F(SocketClientTest, EveryAttemptAndItsEndReachTheConnectionStatistics) {
   Connect();
   EXPECT_EQ(stat->Session(first)->state, QuenMoor::CorVane::NetStat::LongConnState::DISCONNECTED);
   RunUntilStatus(NetStreamStatus::Connected);
+  RunUntil([&] { return server.Accepted() == 2; });  // the server closes only what it has taken
   server.CloseConnections();
   RunUntilStatus(NetStreamStatus::ConnectError);
   EXPECT_EQ(stat->Session(first + 1)->state,
