@@ -135,6 +135,10 @@ void DetectTaskRunner::AddDetectTasks(const std::vector<TaskConfig>& tasks) {
   }
 }
 
+void DetectTaskRunner::AddDetectTasks(const google::protobuf::RepeatedPtrField<TaskConfig>& tasks) {
+  AddDetectTasks(std::vector<TaskConfig>(tasks.begin(), tasks.end()));
+}
+
 size_t DetectTaskRunner::PendingCount() {
   std::lock_guard lock(State().lock);
   return State().s_detectTaskConfigs.size();

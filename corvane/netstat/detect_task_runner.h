@@ -38,6 +38,8 @@ class DetectTaskRunner {
 
   // Tasks whose id is pending already are left out.
   static void AddDetectTasks(const std::vector<TaskConfig>& tasks);
+  // As a login or pull response carries them.
+  static void AddDetectTasks(const google::protobuf::RepeatedPtrField<TaskConfig>& tasks);
   // Runs the pending tasks, and those added meanwhile, until none is left; at once when a run is
   // under way, which takes the new ones too.
   static base::Task<> RunTasks(base::CancelToken token);

@@ -322,7 +322,9 @@ TEST_F(DetectTaskTest, FailedTasksAreRetriedThreeTimesAndThenCountAsFinished) {
   EXPECT_EQ(Await(DetectTaskRunner::GetMaxCompletedTaskID()), 12);
 
   // Sent again, a given-up task runs once more and is given up at once.
-  DetectTaskRunner::AddDetectTasks({Make(12, Proto::DetectTypeHTTPGet, closed)});
+  google::protobuf::RepeatedPtrField<Task> again;
+  *again.Add() = Make(12, Proto::DetectTypeHTTPGet, closed);
+  DetectTaskRunner::AddDetectTasks(again);
   Await(DetectTaskRunner::RunTasks({}));
   EXPECT_EQ(Events().size(), 1u);
   EXPECT_EQ(CountLines("Task[12] fail 3 times, stop retry"), 2);
