@@ -6,8 +6,11 @@
 #include "corvane/core/log/qm_logger.h"
 #include "corvane/core/network/qm_network_watcher.h"
 #include "corvane/core/time/qm_time_utils.h"
+#include "corvane/netstat/detect_task_runner.h"
 #include "corvane/netstat/device_info_collector.h"
 #include "corvane/netstat/msg_queue.h"
+#include "corvane/netstat/net_stat4_long_conn.h"
+#include "corvane/netstat/net_stat4_short_conn.h"
 #include "corvane/netstat/net_stat_config.h"
 #include "corvane/netstat/net_stat_info_writer.h"
 #include "corvane/netstat/net_stat_session_mgr.h"
@@ -60,6 +63,14 @@ void NetStatPlugin::PlayerID(std::optional<std::string> uid) {
   state.playerID = std::move(uid);
 }
 
+std::shared_ptr<NetStat4LongConn> NetStatPlugin::GetLongConnectionStat() {
+  return NetStat4LongConn::Instance();
+}
+
+std::shared_ptr<NetStat4ShortConn> NetStatPlugin::GetShortConnectionStat() {
+  return NetStat4ShortConn::Instance();
+}
+
 void NetStatPlugin::Initialize() {
   _logger->Info("initialize");
   Core::QMNetworkWatcher::Instance()->StartWatch();
@@ -67,6 +78,24 @@ void NetStatPlugin::Initialize() {
 }
 
 void NetStatPlugin::OnStartUp() { _logger->Info("Start up"); }
+
+void NetStatPlugin::OnUpdate() {
+  if (!NetStatConfig::IsStatEnabled()) return;
+  GetLongConnectionStat()->CheckInterval();
+  GetShortConnectionStat()->CheckInterval();
+}
+
+void NetStatPlugin::OnApplicationFocus(bool /*focusState*/) {
+  if (!NetStatConfig::IsStatEnabled()) return;
+  GetLongConnectionStat()->ResetInterval();
+  GetShortConnectionStat()->ResetInterval();
+}
+
+void NetStatPlugin::OnApplicationPause(bool /*pauseStatus*/) {
+  if (!NetStatConfig::IsStatEnabled()) return;
+  GetLongConnectionStat()->ForceFlushAll();
+  GetShortConnectionStat()->ForceFlushAll();
+}
 
 void NetStatPlugin::Destroy() {
   _logger->Info("destroy");
@@ -83,6 +112,7 @@ base::Task<> NetStatPlugin::OnCorVaneLoginParam(LoginReq req) {
   if (!req) throw base::NullError("The login request is missing");
   const auto runtime = co_await DeviceInfoCollector::GetRuntimeInfo();
   *req->mutable_runtimeinfo() = *runtime;
+  req->set_taskid(co_await DetectTaskRunner::GetMaxCompletedTaskID());
   req->mutable_appinfo()->set_sdkversion(VERSION_NAME);
 }
 
@@ -105,10 +135,23 @@ base::Task<> NetStatPlugin::OnCorVaneLoginRsp(LoginRsp loginRsp) {
             : nullptr);
     NetStatConfig::ReqFixCfg(std::make_shared<const std::vector<Proto::GameReqFixConfig>>(
         loginRsp->reqfixcfg().begin(), loginRsp->reqfixcfg().end()));
+    DetectTaskRunner::AddDetectTasks(loginRsp->networkdetecttasklist());
     NetStatWorker::LoginHandled();
   }
   NetStatWorker::Instance()->Start();
   co_return;
+}
+
+base::Task<> NetStatPlugin::OnCorVanePullParam(PullReq req) {
+  if (!req) throw base::NullError("The pull request is missing");
+  req->set_taskid(co_await DetectTaskRunner::GetMaxCompletedTaskID());
+}
+
+base::Task<> NetStatPlugin::OnCorVanePullRsp(PullRsp rsp) {
+  if (!rsp) throw base::NullError("The pull response is missing");
+  if (!Proto::Succeeded(*rsp) || rsp->networkdetecttasklist().empty()) co_return;
+  DetectTaskRunner::AddDetectTasks(rsp->networkdetecttasklist());
+  co_await DetectTaskRunner::RunTasks(cancellation.Token());
 }
 
 void NetStatPlugin::OnGamePlayerLogin(const std::string& uid, const ExtraParams& /*extraParams*/) {

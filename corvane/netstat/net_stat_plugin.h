@@ -16,6 +16,11 @@
 #include "platform/base/tasks/cancellation.h"
 
 namespace QuenMoor::CorVane::NetStat {
+class NetStat4LongConn;
+class NetStat4ShortConn;
+}  // namespace QuenMoor::CorVane::NetStat
+
+namespace QuenMoor::CorVane::NetStat {
 
 class NetStatPlugin : public Core::QMPlugin {
  public:
@@ -27,11 +32,25 @@ class NetStatPlugin : public Core::QMPlugin {
   static std::optional<std::string> PlayerID();
   static void PlayerID(std::optional<std::string> uid);
 
+  // The process's two connection services, which the runtime's reporters use.
+  static std::shared_ptr<NetStat4LongConn> GetLongConnectionStat();
+  static std::shared_ptr<NetStat4ShortConn> GetShortConnectionStat();
+
   void Initialize() override;
   void Destroy() override;
   void OnStartUp() override;
+  // While statistics are on: the connection services' interval checks, long before short.
+  void OnUpdate() override;
+  // While statistics are on, whichever way focus or pause went: the intervals start again, or
+  // everything measured is written out.
+  void OnApplicationFocus(bool focusState) override;
+  void OnApplicationPause(bool pauseStatus) override;
   base::Task<> OnCorVaneLoginParam(LoginReq req) override;
   base::Task<> OnCorVaneLoginRsp(LoginRsp loginRsp) override;
+  // Tells the server the highest detection task that has finished.
+  base::Task<> OnCorVanePullParam(PullReq req) override;
+  // A successful response with tasks adds them and runs them all before the hook ends.
+  base::Task<> OnCorVanePullRsp(PullRsp rsp) override;
   // `extraParams` is not used. Nothing changes while statistics are off.
   void OnGamePlayerLogin(const std::string& uid, const ExtraParams& extraParams) override;
   void OnGamePlayerLogout() override;

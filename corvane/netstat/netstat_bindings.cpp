@@ -1,5 +1,8 @@
 #include "corvane/core/corvane_core.h"
+#include "corvane/netstat/connection_stat_bindings.h"
 #include "corvane/netstat/corvane_netstat.h"
+#include "corvane/netstat/net_stat4_long_conn.h"
+#include "corvane/netstat/net_stat4_short_conn.h"
 #include "corvane/netstat/net_stat_plugin.h"
 #include "platform/base/types/registry.h"
 
@@ -9,16 +12,19 @@ void DescribeCorVaneNetStat(base::Registry& types) {
   using P = NetStatPlugin;
   using Text = const std::optional<std::string>&;
   types.Include(Core::DescribeCorVaneCore);
+  types.Include(DescribeConnectionStats);
   types.Include([](base::Registry& netstat) {
-    // The log-server hooks take the session's messages, which scripts do not build.
+    // The log-server hooks are the plugin base's, which take the messages encoded.
     netstat.Class<P, Core::QMPlugin>("QuenMoor.CorVane.NetStat.NetStatPlugin")
         .Constructor()
         .Method("Initialize", &P::Initialize)
         .Method("Destroy", &P::Destroy)
         .Method("OnStartUp", &P::OnStartUp)
-        .Method("OnUpdate", &Core::QMPlugin::OnUpdate)
-        .Method("OnApplicationFocus", &Core::QMPlugin::OnApplicationFocus)
-        .Method("OnApplicationPause", &Core::QMPlugin::OnApplicationPause)
+        .Method("OnUpdate", &P::OnUpdate)
+        .Method("OnApplicationFocus", &P::OnApplicationFocus)
+        .Method("OnApplicationPause", &P::OnApplicationPause)
+        .Static("GetLongConnectionStat", &P::GetLongConnectionStat)
+        .Static("GetShortConnectionStat", &P::GetShortConnectionStat)
         .Method("OnGamePlayerLogin", &P::OnGamePlayerLogin)
         .Method("OnGamePlayerLogout", &P::OnGamePlayerLogout)
         .Method("LogEventBegin", &P::LogEventBegin)

@@ -44,6 +44,11 @@ struct HttpRequest {
 
   bool followRedirects = true;
   std::string proxy;
+  // Seconds a kept connection may have lain idle and still be reused; 0 keeps the library's own.
+  double idleReuseSeconds = 0;
+  // The library's own account of the transfer (lookups, connects, reuses, redirects) goes to the
+  // log line by line; never headers or bodies.
+  bool trace = false;
 
   // Signature version 4, as S3-style object stores take it.
   struct Signing {

@@ -1,8 +1,10 @@
 #include "platform/net/http_job.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/system/clock.h"
+#include "platform/base/system/log.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/strings.h"
 
@@ -15,6 +17,14 @@ bool HasControl(std::string_view text) {
 
 long Milliseconds(double seconds) {
   return seconds > 0 ? static_cast<long>(std::clamp(seconds * 1000, 1.0, 2e9)) : 0;
+}
+
+int TraceText(CURL*, curl_infotype type, char* data, size_t size, void*) {
+  if (type != CURLINFO_TEXT) return 0;
+  std::string_view text(data, size);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  if (!text.empty()) Log::Info("[http] " + std::string(text));
+  return 0;
 }
 
 }  // namespace
@@ -57,6 +67,13 @@ CURL* HttpJob::Prepare() {
   Set(CURLOPT_BUFFERSIZE, 256L * 1024);
   Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(_request.connectTimeout));
   Set(CURLOPT_TIMEOUT_MS, Milliseconds(_request.timeout));
+  if (_request.trace) {
+    Set(CURLOPT_DEBUGFUNCTION, &TraceText);
+    Set(CURLOPT_VERBOSE, 1L);
+  }
+  if (_request.idleReuseSeconds > 0) {
+    Set(CURLOPT_MAXAGE_CONN, std::max(1L, std::lround(_request.idleReuseSeconds)));
+  }
   if (const std::string& file = Settings<NetSettings>().caFile; !file.empty()) {
     Set(CURLOPT_CAINFO, file.c_str());
   }

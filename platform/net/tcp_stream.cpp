@@ -167,7 +167,11 @@ class AsioTcpStream final : public TcpStream, public std::enable_shared_from_thi
         [self = shared_from_this()](boost::system::error_code error, size_t size) {
           if (self->_closed) return;
           if (error == asio::error::eof) {
-            self->_events.readFailed("the server closed the connection");
+            if (self->_events.peerClosed) {
+              self->_events.peerClosed();
+            } else {
+              self->_events.readFailed("the server closed the connection");
+            }
             return;
           }
           if (error) {

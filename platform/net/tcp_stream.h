@@ -37,6 +37,8 @@ class TcpStream {
     std::function<void(const char* data, size_t size)> received;
     // The read loop has ended: a failure, the peer's close, or what `received` threw.
     std::function<void(const std::string& error)> readFailed;
+    // When given, the peer's orderly close comes here instead of to readFailed.
+    std::function<void()> peerClosed;
   };
 
   // Throws SocketError for an address that is not numeric.

@@ -1,5 +1,8 @@
 #include "runtime/download/file_downloader.h"
 
+#include "corvane/core/time/qm_stop_watch.h"
+#include "corvane/netstat/net_stat4_short_conn.h"
+#include "corvane/netstat/net_stat_plugin.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
@@ -7,6 +10,7 @@
 #include "platform/engine/scene/frame.h"
 #include "runtime/download/downloader_manager.h"
 #include "runtime/download/local_address.h"
+#include "runtime/download/transfer_outcome.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
 
@@ -60,7 +64,7 @@ void FileDownloader::SaveData(const engine::WebRequest& request) {
 }
 
 engine::Routine FileDownloader::Attempts(std::shared_ptr<FileDownloader> self, int retryTime) {
-  for (;; --retryTime) {
+  for (int retriesMade = 0;; --retryTime, ++retriesMade) {
     const std::string url = self->GetURL();
     if (url == self->_url) {
       const base::Value args[] = {url};
@@ -71,6 +75,10 @@ engine::Routine FileDownloader::Attempts(std::shared_ptr<FileDownloader> self, i
     }
     std::shared_ptr<engine::WebRequest> request = self->GetWebRequest();
     request->Send();
+    const auto stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetShortConnectionStat();
+    const bool remote = TransferOutcome::IsReported(request->url);
+    QuenMoor::CorVane::Core::QMStopWatch watch;
+    if (remote) watch.Start();
     // The limit is on silence, not on the whole transfer: a large file that keeps arriving is
     // never cut off, and a stalled one is aborted rather than left to hold a connection. It is
     // real time, since frames may run faster or slower than the game's clock while bytes arrive.
@@ -91,6 +99,18 @@ engine::Routine FileDownloader::Attempts(std::shared_ptr<FileDownloader> self, i
       co_await engine::NextFrame();
     }
     const std::string error = stalled ? "timeout" : request->Error();
+    if (remote) {
+      watch.Stop();
+      const TransferOutcome outcome = TransferOutcome::Of(*request, stalled);
+      if (outcome.succeeded()) {
+        stat->ReportCNDDownloadSuccess(
+            request->url, static_cast<int64_t>(request->DownloadedBytes()),
+            static_cast<int32_t>(watch.GetLastTaskTimeMillis()), self->connSid, retriesMade);
+      } else {
+        stat->ReportCNDDownloadFail(request->url, self->connSid, retriesMade, outcome.Code(),
+                                    outcome.Text());
+      }
+    }
     if (error.empty()) {
       self->SaveData(*request);
       self->OnComplete(true);

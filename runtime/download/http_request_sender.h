@@ -33,7 +33,8 @@ class HTTPRequestSender : public FrameworkComponent {
   void OnDestroy() override { Restart(); }
 
  private:
-  engine::Routine Request(std::shared_ptr<engine::WebRequest> request, int requestIndex);
+  engine::Routine Request(std::shared_ptr<engine::WebRequest> request, int requestIndex,
+                          int64_t connId, int retriedTimes);
 
   base::Function _onSuccess;  // (requestIndex, response bytes)
   base::Function _onError;    // (requestIndex, error text)

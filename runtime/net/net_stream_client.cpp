@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "corvane/netstat/net_stat4_long_conn.h"
+#include "corvane/netstat/net_stat_plugin.h"
 #include "platform/base/system/global.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/util/utility.h"
@@ -48,6 +50,7 @@ void NetStreamClient::ReplaceTransports(TransportFactory factory) {
 
 void NetStreamClient::OnWake() {
   Instance = this;
+  _stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetLongConnectionStat();
   Log("awake");
 }
 
@@ -155,7 +158,9 @@ void NetStreamClient::Open() {
       replaced ? replaced(static_cast<ClientType>(type))
                : CreateTransport(static_cast<ClientType>(type));
   if (!transport) throw base::ArgumentError("invalid ClientType");
-  Utility::ParseEndPoint(_endPoint);  // a bad port raises here, before anything is under way
+  // A bad port raises here, before anything is under way.
+  const auto [host, port] = Utility::ParseEndPoint(_endPoint);
+  _stat->SetDestination(id, host, port);
 
   transport->ID(id);
   transport->SetListener(this);
@@ -166,6 +171,7 @@ void NetStreamClient::Open() {
     _connectionId = id;
   }
   Notify(transport.get(), NetStreamStatus::Connecting);
+  _stat->OnStartConnect(id);
   try {
     transport->Connect(_endPoint);
   } catch (const std::exception&) {
@@ -187,6 +193,7 @@ void NetStreamClient::DropConnection() {
     cancel = std::exchange(_cancel, std::nullopt);
   }
   if (cancel) cancel->Cancel();  // the writer ends at its next check
+  _stat->OnDisconnected(transport->ID());
   // Cleared first, so that nothing the transport still does reaches this client.
   transport->SetListener(nullptr);
   transport->Disconnect();
@@ -239,11 +246,14 @@ void NetStreamClient::OnConnectSuccess(INetStreamClientImpl& client) {
     }
     WriteLoop(base::Ref<NetStreamClient>(this), transport, cancel, queue, _builder).LogFailure();
   });
+  // Reported first, so that whoever sees the status finds the attempt's record queued.
+  _stat->OnConnected(client.ID());
   Notify(&client, NetStreamStatus::Connected);
 }
 
 void NetStreamClient::OnConnectError(INetStreamClientImpl& client, const std::string& reason) {
   if (!IsCurrent(&client)) return;
+  _stat->OnConnectError(client.ID());
   if (!reason.empty()) Log("Connect error: {1} ", reason);
   Notify(&client, NetStreamStatus::ConnectError);
 }

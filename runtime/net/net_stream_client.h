@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "platform/base/tasks/cancellation.h"
+
+namespace QuenMoor::CorVane::NetStat {
+class NetStat4LongConn;
+}
+
 #include "runtime/host/framework_component.h"
 #include "runtime/net/net_stream_interfaces.h"
 #include "runtime/net/packet_builder.h"
@@ -101,6 +106,8 @@ class NetStreamClient : public FrameworkComponent,
                                 base::CancelSource cancel, std::shared_ptr<SendQueue> queue,
                                 std::shared_ptr<PacketBuilder> builder);
 
+  // Every attempt, success, failure and drop is reported to it, by the transport's id.
+  std::shared_ptr<QuenMoor::CorVane::NetStat::NetStat4LongConn> _stat;
   const std::shared_ptr<PacketBuilder> _builder = std::make_shared<PacketBuilder>();
   const std::shared_ptr<ClientParameters> _parameters = std::make_shared<ClientParameters>();
   int _clientType = 0;

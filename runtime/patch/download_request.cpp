@@ -38,9 +38,11 @@ std::string FaultOf(const net::HttpResponse& response) {
 }
 
 base::Task<std::string> Land(net::HttpTransfer transfer, std::shared_ptr<Sink> sink,
-                             ExpectedFile expected) {
+                             ExpectedFile expected,
+                             std::shared_ptr<DownloadRequest::Exchange> exchange) {
   const net::HttpResponse response = co_await transfer.Response();
   std::string fault = FaultOf(response);
+  *exchange = {response.outcome, response.status, fault};
   if (fault.empty()) fault = expected.Judge(sink->size, sink->digest.Finish());
   if (fault.empty()) {
     try {
@@ -106,7 +108,8 @@ std::shared_ptr<DownloadRequest> DownloadRequest::Start(const std::string& url,
   request.keepBody = false;
   auto transfer = std::make_shared<DownloadRequest>();
   transfer->webRequest = net::HttpTransfer::Start(std::move(request));
-  transfer->landed = Land(*transfer->webRequest, std::move(sink), std::move(expected));
+  transfer->landed =
+      Land(*transfer->webRequest, std::move(sink), std::move(expected), transfer->exchange);
   transfer->startTime = transfer->lastProgressChangeTime = now;
   return transfer;
 }

@@ -31,6 +31,13 @@ struct ExpectedFile {
 };
 
 struct DownloadRequest {
+  // How the exchange itself ended, apart from the check of the file; set before `landed` ends.
+  struct Exchange {
+    net::HttpOutcome outcome = net::HttpOutcome::Failed;
+    int status = 0;
+    std::string error;
+  };
+
   // Starts the transfer at once. `stagedPath` is where the checked file goes.
   static std::shared_ptr<DownloadRequest> Start(const std::string& url, std::string stagedPath,
                                                 ExpectedFile expected, double now);
@@ -42,6 +49,7 @@ struct DownloadRequest {
   std::optional<net::HttpTransfer> webRequest;
   // Ends on the main thread with the fault, or empty once the file lies checked under its name.
   base::Task<std::string> landed;
+  std::shared_ptr<Exchange> exchange = std::make_shared<Exchange>();
   double startTime = 0;               // uptime in seconds
   double lastProgressChangeTime = 0;  // uptime in seconds
   uint64_t lastProgress = 0;          // bytes received

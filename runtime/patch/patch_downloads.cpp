@@ -1,6 +1,9 @@
 // The half of the patch manager that brings new content from the CDN.
 #include <algorithm>
 
+#include "corvane/core/time/qm_time_utils.h"
+#include "corvane/netstat/net_stat4_short_conn.h"
+#include "corvane/netstat/net_stat_plugin.h"
 #include "platform/base/data/digest.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/assets/bundle_naming.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/scene/frame.h"
+#include "runtime/download/transfer_outcome.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/patch/patch_manager.h"
 
@@ -20,6 +24,33 @@ using engine::Preferences;
 namespace {
 
 base::Task<bool> Ready(bool result) { co_return result; }
+
+// Every follower of a transfer reports it, as its own attempt at the file.
+void ReportTransfer(const std::string& url, const DownloadRequest& request,
+                    const std::string& fault) {
+  if (!TransferOutcome::IsReported(url)) return;
+  const auto stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetShortConnectionStat();
+  const int64_t connSid = QuenMoor::CorVane::Core::QMTimeUtils::CurrentUnixMs();
+  TransferOutcome outcome;
+  const DownloadRequest::Exchange& exchange = *request.exchange;
+  if (request.stalled) {
+    outcome.kind = TransferOutcome::Kind::TimedOut;
+  } else if (exchange.outcome != net::HttpOutcome::Answered) {
+    outcome.kind = TransferOutcome::Kind::NetworkError;
+  } else if (exchange.status >= 400) {
+    outcome = {TransferOutcome::Kind::HttpError, exchange.status, exchange.error};
+  } else if (!fault.empty()) {
+    // Answered, but not the file its list names.
+    outcome = {TransferOutcome::Kind::Other, exchange.status, fault};
+  }
+  if (outcome.succeeded()) {
+    const double seconds = base::Clock::UptimeSeconds() - request.startTime;
+    stat->ReportCNDDownloadSuccess(url, static_cast<int64_t>(request.ReceivedBytes()),
+                                   static_cast<int32_t>(seconds * 1000), connSid, 0);
+  } else {
+    stat->ReportCNDDownloadFail(url, connSid, 0, outcome.Code(), outcome.Text());
+  }
+}
 
 // The values that a commit changes, to put back in memory when it cannot reach the disk.
 struct StoredValues {
@@ -191,6 +222,7 @@ engine::Routine PatchManager::LoadFile(AssetBundleFileInfo info, Batch batch) {
   }
   if (batch) batch->DecreaseLoadingFileCount();
   const std::string fault = request->stalled ? "Timeout" : request->landed.Result();
+  ReportTransfer(url, *request, fault);
   if (!request->stalled && fault.empty()) {
     if (batch) batch->UpdateProgress(info, info.size);
     Log("Download file success:{0}", info.fileName);

@@ -12,6 +12,7 @@
 #include "runtime/download/downloader_manager.h"
 #include "runtime/host/manager.h"
 #include "runtime/runtime.h"
+#include "tests/runtime/statistics_queue.h"
 #include "tests/support/process_test.h"
 
 using namespace Framework;
@@ -61,7 +62,10 @@ class DownloadsTest : public ProcessTest {
     server.stop();
     thread.join();
   }
-  void Step() override { engine::RunFrame(1.0 / 60); }
+  void Step() override {
+    if (stepSeconds > 0) clock->Advance(stepSeconds);
+    engine::RunFrame(1.0 / 60);
+  }
 
   std::shared_ptr<FileDownloader> Start(const std::string& path, std::vector<int>& results,
                                         int retries = 0, const std::string& savePath = "") {
@@ -73,6 +77,7 @@ class DownloadsTest : public ProcessTest {
 
   // Before anything reads the clock from another thread.
   std::shared_ptr<base::ManualClock> clock = base::ManualClock::Install();
+  double stepSeconds = 0;  // how far each frame moves the clock
   httplib::Server server;
   std::thread thread;
   std::string root;
@@ -176,6 +181,46 @@ TEST_F(DownloadsTest, ACopyThatCannotBeWrittenLeavesNothingBehindAndTheDownloadS
   EXPECT_EQ(*downloader->GetBytes(), "picture");
   EXPECT_FALSE(base::files::IsFile(Path("data/blocked/a.bin")));
   EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloadsTest, EveryAttemptAtTheNetworkIsReportedAsACdnDownload) {
+  QuenMoor::CorVane::NetStat::NetStatConfig::IsStatEnabled(true);
+  stepSeconds = 0.02;
+  std::vector<int> results;
+  const auto good = Start("/file", results, 0, "saved.bin");
+  RunUntil([&] { return results.size() == 1; });
+  const auto failing = Start("/fail", results, 2);
+  RunUntil([&] { return results.size() == 2; });
+  // The saved copy is read from the disk, which is no transfer to report.
+  Start("/file", results, 0, "saved.bin");
+  RunUntil([&] { return results.size() == 3; });
+  auto stalled = std::make_shared<FileDownloader>(root + "/stall", "");
+  stalled->SetTimeout(1);
+  stalled->Download(base::Function([&](bool ok) { results.push_back(ok); }), {});
+  RunUntil([&] { return results.size() == 4; });
+  EXPECT_THAT(results, testing::ElementsAre(true, false, true, false));
+
+  const auto events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_TRUE(events[0].success());
+  EXPECT_TRUE(events[0].iscdn());
+  EXPECT_EQ(events[0].url(), root + "/file");
+  EXPECT_EQ(events[0].filesize(), 7);
+  EXPECT_GT(events[0].downloadtime(), 0);
+  EXPECT_EQ(events[0].connsid(), good->connSid);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_FALSE(events[i].success());
+    EXPECT_EQ(events[i].errorcode(), 1500);
+    EXPECT_THAT(events[i].errorstr(), testing::StartsWith("HTTP/1.1 500"));
+    EXPECT_EQ(events[i].connretriedtimes(), i - 1);
+    EXPECT_EQ(events[i].connsid(), failing->connSid);
+  }
+  EXPECT_EQ(events[4].errorcode(), 120);
+  EXPECT_EQ(events[4].errorstr(), "timeout");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "corvane/netstat/net_stat4_short_conn.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/frame.h"
@@ -8,6 +9,7 @@
 #include "runtime/download/http_request_sender.h"
 #include "runtime/host/manager.h"
 #include "runtime/runtime.h"
+#include "tests/runtime/statistics_queue.h"
 #include "tests/support/process_test.h"
 
 using namespace Framework;
@@ -24,6 +26,11 @@ class HttpRequestSenderTest : public ProcessTest {
                           std::to_string(in.has_header("X-B")) + "|" +
                           in.get_header_value("Content-Length"),
                       "text/plain");
+    });
+    // Long enough for a timing of at least a millisecond.
+    server.Post("/slow", [](auto&, httplib::Response& out) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      out.set_content("slow", "text/plain");
     });
     server.Post("/gone", [](auto&, httplib::Response& out) {
       out.status = 404;
@@ -93,6 +100,53 @@ TEST_F(HttpRequestSenderTest, ARestartSilencesRequestsInFlightUntilTheScriptsIni
   )");
   RunUntil([&] { return !Result(3).IsNull(); });
   EXPECT_EQ(Result(3), base::Value("late c||0|1"));
+}
+
+TEST_F(HttpRequestSenderTest, EveryCallToTheNetworkIsReportedAsAnAPICall) {
+  namespace NetStat = QuenMoor::CorVane::NetStat;
+  NetStat::NetStatConfig::IsStatEnabled(true);
+  // Calls below this prefix are folded into the statistics of their server.
+  auto rules = std::make_shared<std::vector<Quenmoor::Corvane::Proto::GameReqFixConfig>>(1);
+  (*rules)[0].set_urlprefix(root + "/slow?folded");
+  (*rules)[0].set_srvdomain("game.test");
+  NetStat::NetStatConfig::ReqFixCfg(rules);
+  lua.Globals().Set("root", root);
+  lua.DoString(R"(
+    sender:Send(root .. '/slow', nil, 'x', 5, 1, 12345, 2)
+    sender:Send(root .. '/gone', nil, 'x', 5, 2, 777, 1)
+    sender:Send('http://127.0.0.1:1/closed', nil, 'x', 5, 3, 0, 4)
+    sender:Send('ftp://127.0.0.1/odd', nil, 'x', 5, 4, 0, 0)
+    sender:Send(root .. '/slow?folded', nil, 'x', 5, 5, 0, 0)
+  )");
+  RunUntil([&] {
+    for (int i = 1; i <= 5; ++i) {
+      if (Result(i).IsNull()) return false;
+    }
+    return true;
+  });
+  auto events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 3u);
+  std::ranges::sort(events, {}, [](const auto& event) { return event.connsid(); });
+  const auto& closed = events[0];
+  EXPECT_EQ(closed.errorcode(), 121);
+  EXPECT_EQ(closed.errorstr(), "network_error");
+  EXPECT_EQ(closed.connretriedtimes(), 4);
+  const auto& answered = events[2];
+  EXPECT_TRUE(answered.success());
+  EXPECT_FALSE(answered.iscdn());
+  EXPECT_EQ(answered.url(), root + "/slow");
+  EXPECT_EQ(answered.filesize(), 4);
+  EXPECT_GE(answered.downloadtime(), 3);
+  EXPECT_EQ(answered.connretriedtimes(), 0);  // the call that answered is the one that counts
+  const auto& gone = events[1];
+  EXPECT_FALSE(gone.success());
+  EXPECT_EQ(gone.errorcode(), 1404);
+  EXPECT_EQ(gone.errorstr(), "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(gone.connretriedtimes(), 1);
+  const auto folded = NetStat::NetStat4ShortConn::Instance()->FixSession("game.test");
+  ASSERT_TRUE(folded);
+  ASSERT_EQ(folded->apiCallDurationArr.size(), 1u);
+  EXPECT_GE(folded->apiCallDurationArr[0].latency, 3);
 }
 
 }  // namespace

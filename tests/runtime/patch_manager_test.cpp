@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "platform/base/data/digest.h"
 #include "platform/base/system/clock.h"
@@ -18,6 +19,7 @@
 #include "runtime/host/manager.h"
 #include "runtime/runtime.h"
 #include "tests/runtime/cdn_server.h"
+#include "tests/runtime/statistics_queue.h"
 #include "tests/support/process_test.h"
 
 using namespace Framework;
@@ -64,7 +66,10 @@ class PatchManagerTest : public ProcessTest {
     Initialize();
   }
   ~PatchManagerTest() override { base::ResetProcess(); }
-  void Step() override { engine::RunFrame(1.0 / 60); }
+  void Step() override {
+    if (stepSeconds > 0) clock->Advance(stepSeconds);
+    engine::RunFrame(1.0 / 60);
+  }
 
   // Writes a version of the content into the package (with a timestamp) or onto the CDN.
   Version Publish(const Files& bundles, const Files& remote,
@@ -132,6 +137,7 @@ class PatchManagerTest : public ProcessTest {
 
   // Before anything reads the clock from another thread.
   std::shared_ptr<base::ManualClock> clock = base::ManualClock::Install();
+  double stepSeconds = 0;  // how far each frame moves the clock
   testing_cdn::CdnServer cdn;
   script::State lua;
   Version packaged;
@@ -491,6 +497,54 @@ TEST_F(PatchManagerTest, ABigBundleStreamsToTheDiskWithoutBeingHeldInMemory) {
               static_cast<double>(added) / (1 << 20));
   EXPECT_LT(added, uint64_t(32) << 20);
   EXPECT_EQ(base::files::Size(Path("data/AssetBundles/" + signedName)), kSize);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatchManagerTest, EveryTransferFromTheCdnIsReportedAsADownload) {
+  QuenMoor::CorVane::NetStat::NetStatConfig::IsStatEnabled(true);
+  // Frames move the clock, so that transfers take time; far from the stall limit.
+  stepSeconds = 0.02;
+  patch->SetProgressTimeout(1000);
+  const Version newer = Publish(kNewer, {});
+  cdn.SetFault(CdnPath("ui_c", std::string(3000, 'c')), {.status = 503, .times = 1});
+  EXPECT_THAT(Update(newer.configSign).update, testing::ElementsAre(false));
+  EXPECT_THAT(Update(newer.configSign).update, testing::ElementsAre(true));
+
+  // The manifest and the two changed bundles, then the one that failed. A transfer still running
+  // when its batch failed is followed by the next attempt too, and each follower reports it.
+  std::map<std::string, std::vector<int64_t>> codes;  // bundle, the code of each report
+  for (const auto& event : TakeQueuedNetworkEvents()) {
+    EXPECT_TRUE(event.iscdn());
+    const std::string name = event.url().substr(event.url().rfind('/') + 1, 4);
+    codes[name].push_back(event.errorcode());
+    if (!event.success()) continue;
+    EXPECT_GT(event.downloadtime(), 0);
+    if (name == "ui_c") EXPECT_EQ(event.filesize(), 3000);
+  }
+  EXPECT_THAT(codes["ui_c"], testing::ElementsAre(1503, 0));
+  EXPECT_THAT(codes["Asse"], testing::ElementsAre(0));
+  EXPECT_THAT(codes["lua_"], testing::Each(0));
+  EXPECT_EQ(codes.size(), 3u);
+}
+
+TEST_F(PatchManagerTest, AStalledTransferIsReportedAsATimeOut) {
+  QuenMoor::CorVane::NetStat::NetStatConfig::IsStatEnabled(true);
+  const Version newer = Publish(kNewer, {});
+  cdn.SetFault(CdnPath("ui_c", std::string(3000, 'c')), {.stall = 10});
+  const std::string otherStaged =
+      Path("data/AssetBundlesTemp/" + Signed("lua_common", "print('two')"));
+  Update(newer.configSign, [&] { return base::files::IsFile(otherStaged); });
+  int timeouts = 0;
+  for (const auto& event : TakeQueuedNetworkEvents()) {
+    if (event.errorcode() != 120) continue;
+    ++timeouts;
+    EXPECT_EQ(event.errorstr(), "timeout");
+    EXPECT_THAT(event.url(), testing::HasSubstr("ui_c"));
+  }
+  EXPECT_EQ(timeouts, 1);
 }
 
 }  // namespace

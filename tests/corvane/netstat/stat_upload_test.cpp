@@ -1,4 +1,5 @@
 #include "corvane/core/util/qm_crypto_utils.h"
+#include "corvane/netstat/detect_task_runner.h"
 #include "corvane/netstat/msg_queue.h"
 #include "corvane/netstat/net_stat_info_writer.h"
 #include "corvane/netstat/net_stat_session_mgr.h"
@@ -91,6 +92,29 @@ TEST_F(StatUploadTest, ALoginSwitchesStatisticsOnAndEveryFileReachesTheServerOnc
   // The server pushes detection tasks in its logins and pulls.
   EXPECT_EQ(counter->loginTasks, 1);
   EXPECT_EQ(counter->pullTasks, 2);
+}
+
+TEST_F(StatUploadTest, APullsTasksRunBeforeItsHookEndsAndTheNextRequestsCarryTheFinishedId) {
+  EnableStatistics();
+  Proto::NetworkDetectTaskConfig task;
+  task.set_id(12);
+  task.set_detecttype(Proto::DetectTypeDNSResolve);
+  task.set_dstlist("127.0.0.1");  // an address is its own lookup
+  task.set_retrytimes(1);
+  logServer.SetDetectTasks({}, {task});
+  Boot();
+  WaitForLogin();
+  EXPECT_EQ(logServer.Logins().back().taskid(), 0);
+  RunUntil(
+      [] { return DetectTaskRunner::PendingCount() == 0 && MsgQueue::Instance()->count() > 0; });
+  RunUntil([&] { return logServer.Pulls().size() >= 1; });
+  // The second pull tells the server the task is done.
+  Advance(601);
+  RunUntil([&] { return logServer.Pulls().size() >= 2; });
+  EXPECT_EQ(logServer.Pulls().back().taskid(), 12);
+  auto finished = DetectTaskRunner::GetMaxCompletedTaskID();
+  RunUntil([&] { return finished.IsDone(); });
+  EXPECT_EQ(finished.Result(), 12);
 }
 
 TEST_F(StatUploadTest, ARefusedLoginLeavesStatisticsOffButStartsTheWorker) {

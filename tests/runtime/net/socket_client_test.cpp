@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "corvane/netstat/net_stat4_long_conn.h"
 #include "platform/base/system/settings.h"
 #include "tests/runtime/net/net_stream_fixture.h"
+#include "tests/runtime/statistics_queue.h"
 #include "tools/dev-server/game_server.h"
 
 using namespace Framework;
@@ -221,6 +223,46 @@ TEST_F(SocketClientTest, ConnectSendAndDisconnectInAnyOrderLeaveOneCleanConnecti
   // A disconnect followed by a connect never leaves the new connection Idle.
   EXPECT_THAT(Statuses(), testing::EndsWith(":2"));
   EXPECT_THAT(Statuses(), testing::HasSubstr("0:0 "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocketClientTest, EveryAttemptAndItsEndReachTheConnectionStatistics) {
+  QuenMoor::CorVane::NetStat::NetStatConfig::IsStatEnabled(true);
+  const auto stat = QuenMoor::CorVane::NetStat::NetStat4LongConn::Instance();
+  Connect();
+  RunUntilStatus(NetStreamStatus::Connected);
+  auto events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_TRUE(events[0].success());
+  EXPECT_EQ(events[0].srvdomain(), "127.0.0.1");
+  EXPECT_EQ(events[0].connretriedtimes(), 0);
+  const int first = lua.DoString("return tonumber(statuses[#statuses]:match('^(%d+)'))").As<int>();
+  EXPECT_EQ(stat->Session(first)->port, server.Port());
+
+  // The client's own drop ends the session; the peer's close of the next one breaks it.
+  Connect();
+  EXPECT_EQ(stat->Session(first)->state, QuenMoor::CorVane::NetStat::LongConnState::DISCONNECTED);
+  RunUntilStatus(NetStreamStatus::Connected);
+  RunUntil([&] { return server.Accepted() == 2; });  // the server closes only what it has taken
+  server.CloseConnections();
+  RunUntilStatus(NetStreamStatus::ConnectError);
+  EXPECT_EQ(stat->Session(first + 1)->state,
+            QuenMoor::CorVane::NetStat::LongConnState::DISCONNECTED);
+
+  // A refused attempt is a failed connect event.
+  Connect("127.0.0.1:1");
+  RunUntil([&] {
+    return stat->Session(first + 2)->state ==
+           QuenMoor::CorVane::NetStat::LongConnState::DISCONNECTED;
+  });
+  events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].success());
+  EXPECT_FALSE(events[1].success());
+  EXPECT_EQ(events[1].connretriedtimes(), 1);
 }
 
 }  // namespace
