@@ -16,55 +16,58 @@ struct Signature {
   char result = 'V';
 };
 
+// Reads one type at `at`; arrays recurse for their element.
+char ParseType(const std::string& signature, size_t& at) {
+  const auto fail = [&] { throw JavaError("Bad Java type signature: " + signature); };
+  if (at >= signature.size()) fail();
+  const char letter = signature[at++];
+  switch (letter) {
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'I':
+    case 'J':
+    case 'F':
+    case 'D':
+    case 'V':
+      return letter;
+    case '[': {
+      // Integer arrays are values of their own ('i', 'j'); any other array is an object.
+      const char element = ParseType(signature, at);
+      if (element == 'I') return 'i';
+      if (element == 'J') return 'j';
+      return 'L';
+    }
+    case 'L': {
+      const size_t end = signature.find(';', at);
+      if (end == std::string::npos) fail();
+      const bool text = signature.compare(at, end - at, "java/lang/String") == 0;
+      at = end + 1;
+      return text ? 'T' : 'L';
+    }
+    default:
+      fail();
+      return 0;
+  }
+}
+
 Signature Parse(const std::string& signature) {
   Signature parsed;
-  auto fail = [&]() -> Signature { throw JavaError("Bad Java type signature: " + signature); };
+  const auto fail = [&] { throw JavaError("Bad Java type signature: " + signature); };
   size_t at = 0;
   const bool method = !signature.empty() && signature[0] == '(';
   if (method) ++at;
-  std::function<char()> type = [&]() -> char {
-    if (at >= signature.size()) fail();
-    const char letter = signature[at++];
-    switch (letter) {
-      case 'Z':
-      case 'B':
-      case 'C':
-      case 'S':
-      case 'I':
-      case 'J':
-      case 'F':
-      case 'D':
-      case 'V':
-        return letter;
-      case '[': {
-        // Integer arrays are values of their own ('i', 'j'); any other array is an object.
-        const char element = type();
-        if (element == 'I') return 'i';
-        if (element == 'J') return 'j';
-        return 'L';
-      }
-      case 'L': {
-        const size_t end = signature.find(';', at);
-        if (end == std::string::npos) fail();
-        const bool text = signature.compare(at, end - at, "java/lang/String") == 0;
-        at = end + 1;
-        return text ? 'T' : 'L';
-      }
-      default:
-        fail();
-        return 0;
-    }
-  };
   if (method) {
     while (at < signature.size() && signature[at] != ')') {
-      const char parameter = type();
+      const char parameter = ParseType(signature, at);
       if (parameter == 'V') fail();
       parsed.parameters.push_back(parameter);
     }
     if (at >= signature.size()) fail();
     ++at;
   }
-  parsed.result = type();
+  parsed.result = ParseType(signature, at);
   if (at != signature.size()) fail();
   return parsed;
 }
@@ -101,23 +104,43 @@ bool Fits(char type, const JavaValue& value) {
   }
 }
 
+// A member as error texts name it, put together only when one is needed.
+struct MemberName {
+  const std::string& owner;
+  const std::string& name;
+  const char* beforeSignature;  // ":" for a field
+  const std::string& signature;
+  std::string Text() const { return owner + "." + name + beforeSignature + signature; }
+};
+
 void CheckArguments(const Signature& signature, const JavaArgs& arguments,
-                    const std::string& member) {
+                    const MemberName& member) {
   bool fits = arguments.size() == signature.parameters.size();
   for (size_t i = 0; fits && i < arguments.size(); ++i) {
     fits = Fits(signature.parameters[i], arguments[i]);
   }
-  if (!fits) throw JavaError("The arguments do not fit the signature of " + member);
+  if (!fits) throw JavaError("The arguments do not fit the signature of " + member.Text());
 }
 
-JavaValue CheckResult(const Signature& signature, JavaValue result, const std::string& member) {
+JavaValue CheckResult(const Signature& signature, JavaValue result, const MemberName& member) {
   if (!Fits(signature.result, result)) {
-    throw JavaError("The result does not fit the signature of " + member);
+    throw JavaError("The result does not fit the signature of " + member.Text());
   }
   return result;
 }
 
-std::string Key(const std::string& name, const std::string& signature) { return name + signature; }
+// The key of a member in its stand-in class, in a buffer of the calling thread's own.
+const std::string& Key(std::string_view prefix, const std::string& name,
+                       const std::string& signature) {
+  thread_local std::string key;
+  key.assign(prefix);
+  key += name;
+  key += signature;
+  return key;
+}
+const std::string& Key(const std::string& name, const std::string& signature) {
+  return Key({}, name, signature);
+}
 
 struct VMState {
   std::atomic<int64_t> attachCount = 0;
@@ -175,76 +198,83 @@ void JavaAs<void>(const JavaValue&) {}
 
 JavaClass JavaClass::Find(const std::string& name) {
   detail::RequireAttached();
+  const auto find = [](const std::string& dotted) {
+    auto type = StandIns::Find(dotted);
+    if (!type) throw JavaError("Java class not found: " + dotted);
+    return JavaClass(std::move(type));
+  };
+  if (name.find('/') == std::string::npos) return find(name);
   std::string dotted = name;
   for (char& c : dotted) {
     if (c == '/') c = '.';
   }
-  auto type = StandIns::Find(dotted);
-  if (!type) throw JavaError("Java class not found: " + dotted);
-  return JavaClass(dotted, std::move(type));
+  return find(dotted);
 }
 
 JavaValue JavaClass::CallStatic(const std::string& method, const std::string& signature,
                                 std::vector<JavaValue> arguments) const {
   detail::RequireAttached();
-  const std::string member = _name + "." + method + signature;
+  const MemberName member{_type->Name(), method, "", signature};
   const Signature parsed = Parse(signature);
   const auto* call = _type->FindStatic(Key(method, signature));
-  if (!call) throw JavaError("Java static method not found: " + member);
+  if (!call) throw JavaError("Java static method not found: " + member.Text());
   CheckArguments(parsed, arguments, member);
   return CheckResult(parsed, (*call)(arguments), member);
 }
 
 JavaValue JavaClass::GetStaticField(const std::string& field, const std::string& signature) const {
   detail::RequireAttached();
-  const std::string member = _name + "." + field + ":" + signature;
+  const MemberName member{_type->Name(), field, ":", signature};
   const Signature parsed = Parse(signature);
   const auto* get = _type->FindStaticField(Key(field, signature));
-  if (!get) throw JavaError("Java static field not found: " + member);
+  if (!get) throw JavaError("Java static field not found: " + member.Text());
   return CheckResult(parsed, (*get)(), member);
 }
 
 std::shared_ptr<JavaObject> JavaClass::New(const std::string& signature,
                                            std::vector<JavaValue> arguments) const {
   detail::RequireAttached();
-  const std::string member = _name + ".<init>" + signature;
+  static const std::string kInit = "<init>";
+  const MemberName member{_type->Name(), kInit, "", signature};
   const Signature parsed = Parse(signature);
-  if (parsed.result != 'V') throw JavaError("A constructor returns void: " + member);
+  if (parsed.result != 'V') throw JavaError("A constructor returns void: " + member.Text());
   const auto* make = _type->FindConstructor(signature);
-  if (!make) throw JavaError("Java constructor not found: " + member);
+  if (!make) throw JavaError("Java constructor not found: " + member.Text());
   CheckArguments(parsed, arguments, member);
   return std::make_shared<JavaObject>(_type, (*make)(arguments));
 }
+
+const std::string& JavaClass::Name() const { return _type->Name(); }
 
 const std::string& JavaObject::ClassName() const { return _type->Name(); }
 
 JavaValue JavaObject::Call(const std::string& method, const std::string& signature,
                            std::vector<JavaValue> arguments) {
   detail::RequireAttached();
-  const std::string member = ClassName() + "." + method + signature;
+  const MemberName member{ClassName(), method, "", signature};
   const Signature parsed = Parse(signature);
   const auto* call = _type->FindMember(Key(method, signature));
-  if (!call) throw JavaError("Java method not found: " + member);
+  if (!call) throw JavaError("Java method not found: " + member.Text());
   CheckArguments(parsed, arguments, member);
   return CheckResult(parsed, (*call)(*this, arguments), member);
 }
 
 JavaValue JavaObject::GetField(const std::string& field, const std::string& signature) const {
   detail::RequireAttached();
-  const std::string member = ClassName() + "." + field + ":" + signature;
+  const MemberName member{ClassName(), field, ":", signature};
   const Signature parsed = Parse(signature);
-  const auto* get = _type->FindMember("get " + Key(field, signature));
-  if (!get) throw JavaError("Java field not found: " + member);
+  const auto* get = _type->FindMember(Key("get ", field, signature));
+  if (!get) throw JavaError("Java field not found: " + member.Text());
   return CheckResult(parsed, (*get)(const_cast<JavaObject&>(*this), {}), member);
 }
 
 void JavaObject::SetField(const std::string& field, const std::string& signature, JavaValue value) {
   detail::RequireAttached();
-  const std::string member = ClassName() + "." + field + ":" + signature;
+  const MemberName member{ClassName(), field, ":", signature};
   const Signature parsed = Parse(signature);
-  const auto* set = _type->FindMember("set " + Key(field, signature));
-  if (!set) throw JavaError("Java field not found, or final: " + member);
-  if (!Fits(parsed.result, value)) throw JavaError("The value does not fit " + member);
+  const auto* set = _type->FindMember(Key("set ", field, signature));
+  if (!set) throw JavaError("Java field not found, or final: " + member.Text());
+  if (!Fits(parsed.result, value)) throw JavaError("The value does not fit " + member.Text());
   (*set)(*this, {std::move(value)});
 }
 

@@ -65,7 +65,7 @@ class JavaClass {
   // Dots or slashes between the parts of the name; "$" before a nested class.
   static JavaClass Find(const std::string& name);
 
-  const std::string& Name() const { return _name; }
+  const std::string& Name() const;
 
   JavaValue CallStatic(const std::string& method, const std::string& signature,
                        std::vector<JavaValue> arguments = {}) const;
@@ -86,10 +86,8 @@ class JavaClass {
                                   std::vector<JavaValue> arguments = {}) const;
 
  private:
-  JavaClass(std::string name, std::shared_ptr<const StandInClass> type)
-      : _name(std::move(name)), _type(std::move(type)) {}
+  explicit JavaClass(std::shared_ptr<const StandInClass> type) : _type(std::move(type)) {}
 
-  std::string _name;
   std::shared_ptr<const StandInClass> _type;
 };
 
