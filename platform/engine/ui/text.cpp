@@ -17,6 +17,7 @@ void Text::Change(T& member, T value) {
   if (member == value) return;
   member = std::move(value);
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 
 void Text::SetText(const std::string& value) { Change(_text, value); }
@@ -25,6 +26,27 @@ void Text::SetFont(std::shared_ptr<Font> font) {
   if (font == _font) return;
   _font = std::move(font);
   SetMaterialDirty();  // another atlas: another batch
+  SetLayoutDirty();
+}
+
+void Text::SetLayoutDirty() {
+  if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+void Text::OnEnable() {
+  Graphic::OnEnable();
+  SetLayoutDirty();
+}
+
+void Text::OnDisable() {
+  Graphic::OnDisable();
+  LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+// Its preferred height is that of its text wrapped at its width.
+void Text::OnRectResized() {
+  Graphic::OnRectResized();
+  SetLayoutDirty();
 }
 
 void Text::SetFontSize(int size) { Change(_fontSize, size); }
@@ -63,11 +85,11 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
           .pivot = GetRectTransform().Pivot()};
 }
 
-float Text::PreferredWidth() {
+float Text::PreferredWidth() const {
   return _forLayout.GetPreferredWidth(_text, GetGenerationSettings({0, 0}));
 }
 
-float Text::PreferredHeight() {
+float Text::PreferredHeight() const {
   const Vector2 size = GetRectTransform().GetRect().Size();
   return _forLayout.GetPreferredHeight(_text, GetGenerationSettings({size.x, 0}));
 }

@@ -133,8 +133,13 @@ void Text::Describe(Registry& types) {
       .Stored(
           "text", [](const T& self) { return self.GetText(); },
           [](T& self, const std::string& value) { self.SetText(value); })
+      .Property("minWidth", &T::MinWidth)
+      .Property("minHeight", &T::MinHeight)
       .Property("preferredWidth", &T::PreferredWidth)
       .Property("preferredHeight", &T::PreferredHeight)
+      .Property("flexibleWidth", &T::FlexibleWidth)
+      .Property("flexibleHeight", &T::FlexibleHeight)
+      .Property("layoutPriority", &T::LayoutPriority)
       .Property("pixelsPerUnit", &T::PixelsPerUnit)
       .Property("cachedTextGenerator",
                 [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGenerator()); })
