@@ -2,6 +2,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/shadow.h"
 #include "platform/engine/ui/text.h"
 
 namespace engine {
@@ -149,6 +150,16 @@ void Text::Describe(Registry& types) {
       .Method("GetGenerationSettings", &T::GetGenerationSettings);
 }
 
+void Shadow::Describe(Registry& types) {
+  using T = Shadow;
+  types.Class<T, Behaviour>("Engine.Shadow")
+      .Stored("effectColor", &T::EffectColor, &T::SetEffectColor)
+      .Stored("effectDistance", &T::EffectDistance, &T::SetEffectDistance)
+      .Stored("useGraphicAlpha", &T::UseGraphicAlpha, &T::SetUseGraphicAlpha);
+}
+
+void Outline::Describe(Registry& types) { types.Class<Outline, Shadow>("Engine.Outline"); }
+
 void CanvasScaler::Describe(Registry& types) {
   using T = CanvasScaler;
   types.Enum<ScaleMode>("Engine.ScaleMode",
@@ -188,6 +199,8 @@ void DescribeUI(Registry& types) {
   Image::Describe(types);
   RawImage::Describe(types);
   Text::Describe(types);
+  Shadow::Describe(types);
+  Outline::Describe(types);
   DescribeLayout(types);
 }
 
