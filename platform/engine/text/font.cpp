@@ -158,7 +158,11 @@ void Font::RequestCharactersInTexture(std::u32string_view text, int size, FontSt
       if (ch >= 0x20 && !_glyphs.contains({ch, size, style})) AddGlyph({ch, size, style});
     }
   }
-  if (added) _atlas->SetPixels32(_pixels);
+  // The card's copy follows at the next draw; without Apply it would keep the glyphs it had.
+  if (added) {
+    _atlas->SetPixels32(_pixels);
+    _atlas->Apply();
+  }
   if (_atlasVersion != version) Rebuilt();
 }
 
