@@ -124,8 +124,8 @@ TEST_F(BootTest, TheFrameRateDisplayWritesItsSmoothedFiguresAndOneReplacesAnothe
   Step();
   EXPECT_FALSE(first);
   EXPECT_EQ(FPSDisplayer::Instance->Owner().Name(), second->Name());
-  // The boot makes a display again when it is asked and its own has gone.
-  boot->HandleFPS();
+  // The boot makes a display again when the scripts ask and its own has gone.
+  Lua("Game.GameManager.Instance:HandleFPS() return ''");
   Step();
   EXPECT_FALSE(second);
   EXPECT_TRUE(FPSDisplayer::Instance);

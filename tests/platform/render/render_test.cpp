@@ -11,6 +11,7 @@
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/routine.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/script/state.h"
 #include "tests/support/process_test.h"
 
 using namespace engine;
@@ -322,6 +323,36 @@ TEST_F(RenderTest, ACommandBufferAddsToARenderTextureOrTakesAwayAsItsMaterialCho
   EXPECT_EQ(draw.Count(), 0);
   EXPECT_ERROR(draw.DrawMesh(nullptr, {}, brush), "mesh");
   EXPECT_ERROR(Shader("Odd", "#pragma blend One Lots\n"), "Odd");
+}
+
+TEST_F(RenderTest, ScriptsDrawWithACommandBufferAndReadTheTargetBack) {
+  script::State lua;
+  lua.DoString(R"lua(
+    local mask = Engine.RenderTexture.New(4, 4)
+    local brush = Engine.Material.New(Engine.Shader.Find("UI/Default"))
+    brush.color = Engine.Color.New(0, 0, 1, 1)
+    local quad = Engine.Mesh.New()
+    quad.vertices = { Engine.Vector3.New(0, 0, 0), Engine.Vector3.New(0, 1, 0),
+                      Engine.Vector3.New(0.5, 1, 0), Engine.Vector3.New(0.5, 0, 0) }
+    quad.triangles = { 0, 1, 2, 2, 3, 0 }
+    quad:MarkChanged()
+    local buffer = Engine.CommandBuffer.New("Strokes")
+    buffer:SetRenderTarget(mask)
+    buffer:ClearRenderTarget(false, true, Engine.Color.New(1, 0, 0, 1))
+    buffer:SetOrthographic(0, 1, 0, 1)
+    buffer:DrawMesh(quad, brush)
+    assert(buffer.name == "Strokes" and buffer.count == 4)
+    Engine.Graphics.ExecuteCommandBuffer(buffer)
+    Engine.RenderTexture.active = mask
+    local copy = Engine.Texture2D.New(4, 4)
+    copy:ReadPixels(Engine.Rect.New(0, 0, 4, 4), 0, 0)
+    Engine.RenderTexture.active = nil
+    local left, right = copy:GetPixel(0, 2), copy:GetPixel(3, 2)
+    assert(left.b == 1 and left.r == 0, tostring(left.r))
+    assert(right.r == 1 and right.b == 0, tostring(right.b))
+    assert(Engine.BlendOp.ReverseSubtract == 2 and Engine.BlendMode.One == 1)
+  )lua");
+  EXPECT_FALSE(RenderTexture::Active());
 }
 
 // Reads a pixel of the screen when the frame it is in has been drawn.
