@@ -133,36 +133,42 @@ TEST_F(BootTest, TheFrameRateDisplayWritesItsSmoothedFiguresAndOneReplacesAnothe
 
 TEST_F(BootTest, TheLogViewerShowsTheLastLinesOfTheLogAndScriptsReachIt) {
   const auto boot = Boot(R"lua(
-    function Main() print("hello from the scripts") end
     function Viewer()
       return Engine.SceneObject.Find("Reporter(Clone)"):GetComponent(Game.LogViewer)
     end)lua");
   RunUntil([&] { return boot->IsRunning(); });
   const auto viewer = SceneObject::Find("Reporter(Clone)")->GetComponent<LogViewer>();
   ASSERT_TRUE(viewer);
+  // It hears each line as it is written; the SDK may add its own during the frames.
+  const auto newest = [&] { return viewer->LineAt(viewer->LineCount() - 1); };
+  Lua("print('hello from the scripts') return ''");
+  EXPECT_EQ(newest(), "hello from the scripts");
   base::Log::Warning("the disk is getting full\nand this second line stays out");
+  EXPECT_EQ(newest(), "the disk is getting full");
   base::Log::Error("a request failed");
-  Step();
-  const int last = viewer->LineCount() - 1;
-  EXPECT_EQ(viewer->LineAt(last - 1), "the disk is getting full");
-  EXPECT_EQ(viewer->LineAt(last), "a request failed");
+  EXPECT_EQ(newest(), "a request failed");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("a request failed"));
+  Step();
   EXPECT_GE(viewer->ErrorCount(), 1);
+  EXPECT_GE(viewer->WarningCount(), 1);
   EXPECT_EQ(viewer->summary->GetText(), base::Format("Log: {0} errors, {1} warnings",
                                                      viewer->ErrorCount(), viewer->WarningCount()));
-  // Its rows: texts below the panel, in the colour of their level, the newest at the bottom.
+  // Its rows: texts below the panel in the order of the lines, in the colour of their level.
   const auto rows = viewer->content->Owner().GetComponents(base::ClassOf<engine::Text>(),
                                                            SceneObject::Search::Children);
   std::vector<std::string> shown;
   for (const auto& row : rows) shown.push_back(row.As<engine::Text>()->GetText());
-  EXPECT_THAT(shown, testing::Contains("hello from the scripts"));
-  EXPECT_EQ(shown.back(), "a request failed");
-  EXPECT_NE(rows.back().As<engine::Text>()->GetColor(), engine::kWhite);
+  const auto warning = std::ranges::find(shown, "the disk is getting full");
+  const auto error = std::ranges::find(shown, "a request failed");
+  ASSERT_NE(error, shown.end());
+  EXPECT_LT(warning, error);
+  EXPECT_NE(rows[size_t(error - shown.begin())].As<engine::Text>()->GetColor(),
+            rows[size_t(warning - shown.begin())].As<engine::Text>()->GetColor());
 
   for (int i = 0; i < 30; ++i) base::Log::Info(base::Format("line {0}", i));
-  Step();
   EXPECT_EQ(viewer->LineCount(), viewer->maxLines);
-  EXPECT_EQ(viewer->LineAt(viewer->maxLines - 1), "line 29");
+  EXPECT_EQ(newest(), "line 29");
+  EXPECT_EQ(viewer->LineAt(0), base::Format("line {0}", 30 - viewer->maxLines));
   EXPECT_EQ(Lua("local v = Viewer(); return v:LineAt(v.lineCount - 1)"), "line 29");
   Lua("Viewer():Clear() return ''");
   EXPECT_EQ(viewer->LineCount(), 0);

@@ -90,6 +90,12 @@ void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
 void Texture2D::ReadPixels(Rect source, int x, int y) {
   if (!gpu::Generation())
     throw Error("the texture '" + name + "' cannot read pixels without a window");
+  constexpr float kFarthest = 1e8f;  // beyond any target, and within an int
+  for (const float value : {source.x, source.y, source.width, source.height, float(x), float(y)}) {
+    if (!std::isfinite(value) || std::abs(value) > kFarthest) {
+      throw ArgumentError("the texture '" + name + "' cannot read pixels of that rectangle");
+    }
+  }
   const auto active = RenderTexture::Active();
   const Window& window = Global<Window>();
   GLint previous = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
@@ -391,6 +393,7 @@ TEST_F(RenderTest, TheScreenIsReadAtTheEndOfAFrameAndPartsOfATargetAtAPlace) {
   EXPECT_EQ(part.GetPixel32(2, 3), green);
   EXPECT_EQ(part.GetPixel32(3, 1), none);  // column 8 of the source
   EXPECT_EQ(part.GetPixel32(0, 1), none);
+  EXPECT_ERROR(part.ReadPixels({0, 0, std::nanf(""), 4}, 0, 0), "rectangle");
   // The buffer left the screen as the frame drew it.
   EXPECT_EQ(At(2, 2), (Color32{0, 0, 255, 255}));
 }
