@@ -30,6 +30,7 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetLayoutDirty() {
+  _preferredWidth.valid = _preferredHeight.valid = false;
   if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
@@ -86,12 +87,21 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
 }
 
 float Text::PreferredWidth() const {
-  return _forLayout.GetPreferredWidth(_text, GetGenerationSettings({0, 0}));
+  const float scale = PixelsPerUnit();
+  Measured& m = _preferredWidth;
+  if (m.valid && m.scale == scale && _font && !_font->IsDestroyed()) return m.size;
+  m = {true, scale, 0, _forLayout.GetPreferredWidth(_text, GetGenerationSettings({0, 0}))};
+  return m.size;
 }
 
 float Text::PreferredHeight() const {
-  const Vector2 size = GetRectTransform().GetRect().Size();
-  return _forLayout.GetPreferredHeight(_text, GetGenerationSettings({size.x, 0}));
+  const float scale = PixelsPerUnit(), width = GetRectTransform().GetRect().width;
+  Measured& m = _preferredHeight;
+  if (m.valid && m.scale == scale && m.width == width && _font && !_font->IsDestroyed()) {
+    return m.size;
+  }
+  m = {true, scale, width, _forLayout.GetPreferredHeight(_text, GetGenerationSettings({width, 0}))};
+  return m.size;
 }
 
 std::shared_ptr<Texture2D> Text::MainTexture() const {

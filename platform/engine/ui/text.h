@@ -92,6 +92,13 @@ class Text : public Graphic, public LayoutSource {
   VerticalWrapMode _vertical = VerticalWrapMode::Truncate;
   TextGenerator _generator;
   mutable TextGenerator _forLayout;  // measuring leaves what it draws alone
+  // The layout asks for each size several times a rebuild: measured once for the settings, the
+  // scale and (for the height) the width they were measured at.
+  struct Measured {
+    bool valid = false;
+    float scale = 0, width = 0, size = 0;
+  };
+  mutable Measured _preferredWidth, _preferredHeight;
 };
 
 }  // namespace engine
