@@ -96,6 +96,7 @@ void DescribeDebugViews(base::Registry& types) {
       .Field("deltaTime", &FPSDisplayer::deltaTime);
   using V = LogViewer;
   types.Class<V, engine::Behaviour>("Game.LogViewer")
+      .Instance()
       .Field("content", &V::content)
       .Field("summary", &V::summary)
       .Field("maxLines", &V::maxLines)

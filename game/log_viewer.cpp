@@ -33,7 +33,13 @@ std::string Shown(const std::string& text, size_t longest) {
 
 }  // namespace
 
-void LogViewer::OnWake() { _listening = base::Log::OnMessage().Add(Bind(this, &LogViewer::Hear)); }
+void LogViewer::OnWake() {
+  if (Instance && &Instance->Owner() != &Owner()) {
+    engine::Destroy(base::Value(base::Ref<engine::SceneObject>(&Instance->Owner())));
+  }
+  Instance = this;
+  _listening = base::Log::OnMessage().Add(Bind(this, &LogViewer::Hear));
+}
 
 void LogViewer::OnDestroy() { base::Log::OnMessage().Remove(_listening); }
 

@@ -1,7 +1,8 @@
 // The on-screen log: the last lines of the program's log, newest at the bottom, warnings in yellow
 // and errors in red, under a count of each. It hears the log from the moment its object first
 // becomes active until it is destroyed, hidden or not, and draws only when something new came.
-// Its rows are texts that it makes below `content`, which a layout group is meant to stack.
+// Its rows are texts that it makes below `content`, which a layout group is meant to stack. There
+// is one on the screen: a newer viewer's object replaces an older one.
 #pragma once
 
 #include <deque>
@@ -14,6 +15,8 @@ namespace Game {
 
 class LogViewer : public engine::Behaviour {
  public:
+  static inline base::Ref<LogViewer> Instance;
+
   // Where its rows go, and the line above them that counts the warnings and errors.
   base::Ref<engine::RectTransform> content;
   base::Ref<engine::Text> summary;

@@ -173,6 +173,15 @@ TEST_F(BootTest, TheLogViewerShowsTheLastLinesOfTheLogAndScriptsReachIt) {
   Lua("Viewer():Clear() return ''");
   EXPECT_EQ(viewer->LineCount(), 0);
   EXPECT_EQ(viewer->ErrorCount(), 0);
+
+  // One log on the screen: a newer viewer replaces it.
+  EXPECT_EQ(LogViewer::Instance.Get(), viewer.Get());
+  const auto second =
+      engine::Instantiate(*engine::Resources::Load("Reporter", base::ClassOf<SceneObject>())
+                               .As<base::Ref<SceneObject>>());
+  Step();
+  EXPECT_FALSE(viewer);
+  EXPECT_EQ(&LogViewer::Instance->Owner(), second.Get());
 }
 
 TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
