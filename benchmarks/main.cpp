@@ -9,7 +9,8 @@
 //
 // Figures are nanoseconds per iteration, the best of five interleaved repetitions; a benchmark that
 // counts several operations in one iteration says so with state.SetItemsProcessed, and its figure
-// is then per operation.
+// is then per operation. A pair that also reports the counter "peak_bytes" gets a second line,
+// "<name> memory", comparing those in MiB (the least of the repetitions, as with times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,12 +40,19 @@ class PairReporter : public benchmark::BenchmarkReporter {
         nanoseconds = 1e9 / items->second.value;
       }
       // The fastest of the repetitions: on a busy machine noise only ever adds time.
-      const auto [figure, added] = figures.emplace(run.benchmark_name(), nanoseconds);
+      // Without what the library adds for settings such as real time, so that pairs still meet.
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      const auto [figure, added] = figures.emplace(name, nanoseconds);
       if (!added) figure->second = std::min(figure->second, nanoseconds);
+      if (const auto peak = run.counters.find("peak_bytes"); peak != run.counters.end()) {
+        const auto [bytes, first] = peaks.emplace(name, peak->second.value);
+        if (!first) bytes->second = std::min(bytes->second, double(peak->second.value));
+      }
     }
   }
 
-  std::map<std::string, double> figures;
+  std::map<std::string, double> figures, peaks;
 };
 
 std::string Figure(double nanoseconds) {
@@ -64,7 +72,7 @@ int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
   std::string filter;
   if (argc > 1 && argv[1][0] != '-') {
-    filter = "--benchmark_filter=^" + std::string(argv[1]) + "(/reference)?$";
+    filter = "--benchmark_filter=^" + std::string(argv[1]) + "(/reference)?(/real_time)?$";
     arguments[1] = filter.data();
   }
   // Repetitions of the pair alternate, so that a busy spell of the machine hits both alike.
@@ -92,6 +100,13 @@ int main(int argc, char** argv) {
     }
     std::printf("%-12s %12s %12s %6.2f\n", name.c_str(), Figure(ours).c_str(),
                 Figure(reference->second).c_str(), ours / reference->second);
+    const auto peak = reporter.peaks.find(name);
+    const auto referencePeak = reporter.peaks.find(name + std::string(kReference));
+    if (peak != reporter.peaks.end() && referencePeak != reporter.peaks.end()) {
+      std::printf("%-12s %8.1f MiB %8.1f MiB %6.2f\n", (name + " memory").c_str(),
+                  peak->second / (1 << 20), referencePeak->second / (1 << 20),
+                  peak->second / referencePeak->second);
+    }
   }
   benchmark::Shutdown();
   base::ResetProcess();

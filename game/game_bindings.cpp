@@ -1,8 +1,10 @@
 #include "game/device_info.h"
 #include "game/editor_asset_loader.h"
 #include "game/editor_inspector_menu.h"
+#include "game/fps_displayer.h"
 #include "game/game.h"
 #include "game/game_settings.h"
+#include "game/log_viewer.h"
 #include "game/logger_interface.h"
 #include "game/native_receiver.h"
 #include "game/performance_tester.h"
@@ -86,6 +88,26 @@ void DescribeNative(base::Registry& types) {
       .Static("LogError", &L::LogError);
 }
 
+// The debug switch's log viewer and frame-rate display.
+void DescribeDebugViews(base::Registry& types) {
+  types.Class<FPSDisplayer, engine::Behaviour>("Game.FPSDisplayer")
+      .Instance()
+      .Field("text", &FPSDisplayer::text)
+      .Field("deltaTime", &FPSDisplayer::deltaTime);
+  using V = LogViewer;
+  types.Class<V, engine::Behaviour>("Game.LogViewer")
+      .Instance()
+      .Field("content", &V::content)
+      .Field("summary", &V::summary)
+      .Field("maxLines", &V::maxLines)
+      .Field("fontSize", &V::fontSize)
+      .Property("lineCount", &V::LineCount)
+      .Property("errorCount", &V::ErrorCount)
+      .Property("warningCount", &V::WarningCount)
+      .Method("LineAt", &V::LineAt)
+      .Method("Clear", &V::Clear);
+}
+
 }  // namespace
 
 void DescribeGame(base::Registry& types) {
@@ -93,6 +115,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeSettings);
   types.Include(DescribeDevice);
   types.Include(DescribeNative);
+  types.Include(DescribeDebugViews);
 }
 
 }  // namespace Game

@@ -4,10 +4,13 @@
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/session/cor_vane_session_mgr.h"
+#include "game/fps_displayer.h"
 #include "game/game_settings.h"
+#include "game/log_viewer.h"
 #include "game/native_receiver.h"
 #include "game/performance_tester.h"
 #include "platform/base/system/settings.h"
+#include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/device/preferences.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/templates.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_manager.h"
 #include "tests/support/process_test.h"
@@ -94,6 +98,90 @@ TEST_F(BootTest, TheDebugObjectsFollowTheSwitchAndTheLauncherIsMadeOnce) {
   boot->HandleLogger();
   EXPECT_TRUE(logViewer->IsActive());
   EXPECT_EQ(SceneObject::Find("Reporter(Clone)").Get(), logViewer.Get());
+}
+
+TEST_F(BootTest, TheFrameRateDisplayWritesItsSmoothedFiguresAndOneReplacesAnother) {
+  struct Case {
+    float seconds;
+    const char* shown;
+  } cases[] = {{0, "0 fps (0 ms)"},
+               {0.5f, "2 fps (500 ms)"},
+               {0.0625f, "16 fps (62 ms)"},
+               {1e-12f, "2147483647 fps (0 ms)"}};
+  for (const Case& c : cases) EXPECT_EQ(FPSDisplayer::TextFor(c.seconds), c.shown);
+
+  const auto boot = Boot();
+  RunUntil([&] { return boot->IsRunning(); });
+  const auto first = FPSDisplayer::Instance;
+  ASSERT_TRUE(first && first->text);
+  for (int i = 0; i < 100; ++i) Step();  // frames of 1/60 s: the figure has settled
+  EXPECT_EQ(first->text->GetText(), "60 fps (16 ms)");
+  EXPECT_NEAR(first->deltaTime, 1 / 60.f, 1e-4);
+
+  const auto original = engine::Resources::Load("FPSDisplay", base::ClassOf<SceneObject>())
+                            .As<base::Ref<SceneObject>>();
+  const auto second = engine::Instantiate(*original);
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(FPSDisplayer::Instance->Owner().Name(), second->Name());
+  // The boot makes a display again when the scripts ask and its own has gone.
+  Lua("Game.GameManager.Instance:HandleFPS() return ''");
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(FPSDisplayer::Instance);
+}
+
+TEST_F(BootTest, TheLogViewerShowsTheLastLinesOfTheLogAndScriptsReachIt) {
+  const auto boot = Boot(R"lua(
+    function Viewer()
+      return Engine.SceneObject.Find("Reporter(Clone)"):GetComponent(Game.LogViewer)
+    end)lua");
+  RunUntil([&] { return boot->IsRunning(); });
+  const auto viewer = SceneObject::Find("Reporter(Clone)")->GetComponent<LogViewer>();
+  ASSERT_TRUE(viewer);
+  // It hears each line as it is written; the SDK may add its own during the frames.
+  const auto newest = [&] { return viewer->LineAt(viewer->LineCount() - 1); };
+  Lua("print('hello from the scripts') return ''");
+  EXPECT_EQ(newest(), "hello from the scripts");
+  base::Log::Warning("the disk is getting full\nand this second line stays out");
+  EXPECT_EQ(newest(), "the disk is getting full");
+  base::Log::Error("a request failed");
+  EXPECT_EQ(newest(), "a request failed");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("a request failed"));
+  Step();
+  EXPECT_GE(viewer->ErrorCount(), 1);
+  EXPECT_GE(viewer->WarningCount(), 1);
+  EXPECT_EQ(viewer->summary->GetText(), base::Format("Log: {0} errors, {1} warnings",
+                                                     viewer->ErrorCount(), viewer->WarningCount()));
+  // Its rows: texts below the panel in the order of the lines, in the colour of their level.
+  const auto rows = viewer->content->Owner().GetComponents(base::ClassOf<engine::Text>(),
+                                                           SceneObject::Search::Children);
+  std::vector<std::string> shown;
+  for (const auto& row : rows) shown.push_back(row.As<engine::Text>()->GetText());
+  const auto warning = std::ranges::find(shown, "the disk is getting full");
+  const auto error = std::ranges::find(shown, "a request failed");
+  ASSERT_NE(error, shown.end());
+  EXPECT_LT(warning, error);
+  EXPECT_NE(rows[size_t(error - shown.begin())].As<engine::Text>()->GetColor(),
+            rows[size_t(warning - shown.begin())].As<engine::Text>()->GetColor());
+
+  for (int i = 0; i < 30; ++i) base::Log::Info(base::Format("line {0}", i));
+  EXPECT_EQ(viewer->LineCount(), viewer->maxLines);
+  EXPECT_EQ(newest(), "line 29");
+  EXPECT_EQ(viewer->LineAt(0), base::Format("line {0}", 30 - viewer->maxLines));
+  EXPECT_EQ(Lua("local v = Viewer(); return v:LineAt(v.lineCount - 1)"), "line 29");
+  Lua("Viewer():Clear() return ''");
+  EXPECT_EQ(viewer->LineCount(), 0);
+  EXPECT_EQ(viewer->ErrorCount(), 0);
+
+  // One log on the screen: a newer viewer replaces it.
+  EXPECT_EQ(LogViewer::Instance.Get(), viewer.Get());
+  const auto second =
+      engine::Instantiate(*engine::Resources::Load("Reporter", base::ClassOf<SceneObject>())
+                               .As<base::Ref<SceneObject>>());
+  Step();
+  EXPECT_FALSE(viewer);
+  EXPECT_EQ(&LogViewer::Instance->Owner(), second.Get());
 }
 
 TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {

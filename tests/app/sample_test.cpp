@@ -1,6 +1,7 @@
 // The sample as ./run plays it: the package's content, then the newer one from the CDN.
 #include "platform/base/system/files.h"
 #include "platform/base/text/strings.h"
+#include "platform/engine/render/texture.h"
 #include "tests/support/process_test.h"
 #include "tests/support/program_run.h"
 #include "tools/dev-server/dev_server.h"
@@ -36,8 +37,10 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   ASSERT_EQ(newer.status, 0) << newer.err;
   WriteFile("cdn/version.txt", newer.out);
 
-  const ProgramRun run = RunProgram(
-      {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--strict"}, Path(""));
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--strict",
+                  "--size", "810x1440", "--screenshot", Path("last.png")},
+                 Path(""));
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   const size_t first = run.out.find("content version 1");
   const size_t second = run.out.find("content version 2", first);
@@ -50,6 +53,10 @@ TEST_F(SampleTest, ItPlaysItsTourFromThePackageToTheNewerContent) {
   }
   EXPECT_NE(second, std::string::npos) << run.out;
   EXPECT_NE(run.out.find("the tour is over", second), std::string::npos) << run.out;
+  // The start screen's bar is full at the end, in its gold, on the screen's green.
+  const auto shot = engine::Texture2D::Decode(files::Read(Path("last.png")), "last");
+  EXPECT_EQ(shot->GetPixel32(405, 432), (engine::Color32{242, 193, 78, 255}));
+  EXPECT_GT(shot->GetPixel32(405, 1000).g, shot->GetPixel32(405, 1000).r + 30);
 }
 
 }  // namespace

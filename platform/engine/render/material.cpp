@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+
 #include "platform/engine/assets/asset_types.h"
 
 namespace engine {
@@ -171,6 +173,51 @@ bool Material::Bind(Texture2D* mainTexture) const {
   }
   glActiveTexture(GL_TEXTURE0);
   return true;
+}
+
+namespace {
+
+GLenum BlendFactor(int mode) {
+  static constexpr GLenum kFactors[] = {GL_ZERO,
+                                        GL_ONE,
+                                        GL_DST_COLOR,
+                                        GL_SRC_COLOR,
+                                        GL_ONE_MINUS_DST_COLOR,
+                                        GL_SRC_ALPHA,
+                                        GL_ONE_MINUS_SRC_COLOR,
+                                        GL_DST_ALPHA,
+                                        GL_ONE_MINUS_DST_ALPHA,
+                                        GL_SRC_ALPHA_SATURATE,
+                                        GL_ONE_MINUS_SRC_ALPHA};
+  return mode >= 0 && mode < int(std::size(kFactors)) ? kFactors[mode] : GL_ONE;
+}
+
+GLenum BlendEquation(int op) {
+  static constexpr GLenum kEquations[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT,
+                                          GL_MIN, GL_MAX};
+  return op >= 0 && op < int(std::size(kEquations)) ? kEquations[op] : GL_FUNC_ADD;
+}
+
+}  // namespace
+
+int Material::GetInt(const std::string& property) const {
+  return int(std::lround(GetFloat(property)));
+}
+
+void Material::ApplyBlend() const {
+  glEnable(GL_BLEND);
+  const auto& blend = _shader->Blend();
+  if (!blend) {
+    // Colour over what is there by its alpha; the alpha so that a target stays opaque under it.
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return;
+  }
+  const auto value = [this](const BlendSetting& setting) {
+    return setting.property.empty() ? setting.value : GetInt(setting.property);
+  };
+  glBlendEquation(BlendEquation(value(blend->operation)));
+  glBlendFunc(BlendFactor(value(blend->source)), BlendFactor(value(blend->destination)));
 }
 
 }  // namespace engine

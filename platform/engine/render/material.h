@@ -27,6 +27,9 @@ class Material : public Asset {
 
   float GetFloat(const std::string& property) const;
   void SetFloat(const std::string& property, float value);
+  // Whole numbers, kept as floats, as a shader reads them.
+  int GetInt(const std::string& property) const;
+  void SetInt(const std::string& property, int value) { SetFloat(property, float(value)); }
   Vector4 GetVector(const std::string& property) const;
   void SetVector(const std::string& property, Vector4 value);
   Color GetColor(const std::string& property) const;
@@ -51,6 +54,8 @@ class Material : public Asset {
   // For the renderer: the program in use with every property set; `mainTexture`, when given,
   // stands for "_MainTex". False when the shader does not build.
   bool Bind(Texture2D* mainTexture) const;
+  // For the renderer: its shader's blending, with the values of the properties it names.
+  void ApplyBlend() const;
 
   static void Describe(Registry& types);
 

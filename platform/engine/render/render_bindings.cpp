@@ -3,6 +3,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/command_buffer.h"
 #include "platform/engine/render/render_system.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sprite.h"
@@ -37,7 +38,8 @@ void Texture2D::Describe(Registry& types) {
       .Method("Apply", &T::Apply)
       .Method("LoadImage", [](T& self, const Bytes& bytes) { return self.LoadImage(bytes); })
       .Method("EncodeToPNG", &T::EncodeToPNG)
-      .Method("EncodeToJPG", &T::EncodeToJPG, {75});
+      .Method("EncodeToJPG", &T::EncodeToJPG, {75})
+      .Method("ReadPixels", &T::ReadPixels);
   AddAssetType(ClassOf<T>(), {".png", ".jpg", ".jpeg"},
                [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
 }
@@ -48,10 +50,27 @@ void RenderTexture::Describe(Registry& types) {
   ClassOf<T>().construct = nullptr;
   types.Extend<T>()
       .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
-      .Method("ReadPixels", &T::ReadPixels);
+      .StaticProperty("active", &T::Active, &T::SetActive)
+      .Method("ReadPixels", [](T& self) { return self.ReadPixels(); });
 }
 
 void Shader::Describe(Registry& types) {
+  types.Enum<BlendMode>("Engine.BlendMode", {{"Zero", BlendMode::Zero},
+                                             {"One", BlendMode::One},
+                                             {"DstColor", BlendMode::DstColor},
+                                             {"SrcColor", BlendMode::SrcColor},
+                                             {"OneMinusDstColor", BlendMode::OneMinusDstColor},
+                                             {"SrcAlpha", BlendMode::SrcAlpha},
+                                             {"OneMinusSrcColor", BlendMode::OneMinusSrcColor},
+                                             {"DstAlpha", BlendMode::DstAlpha},
+                                             {"OneMinusDstAlpha", BlendMode::OneMinusDstAlpha},
+                                             {"SrcAlphaSaturate", BlendMode::SrcAlphaSaturate},
+                                             {"OneMinusSrcAlpha", BlendMode::OneMinusSrcAlpha}});
+  types.Enum<BlendOp>("Engine.BlendOp", {{"Add", BlendOp::Add},
+                                         {"Subtract", BlendOp::Subtract},
+                                         {"ReverseSubtract", BlendOp::ReverseSubtract},
+                                         {"Min", BlendOp::Min},
+                                         {"Max", BlendOp::Max}});
   types.Class<Shader, Asset>("Engine.Shader");
   ClassOf<Shader>().construct = nullptr;
   types.Extend<Shader>().Static("Find", &Shader::Find).Method("HasProperty", &Shader::HasProperty);
@@ -84,6 +103,8 @@ void Material::Describe(Registry& types) {
       .Method("HasProperty", &T::HasProperty)
       .Method("GetFloat", &T::GetFloat)
       .Method("SetFloat", &T::SetFloat)
+      .Method("GetInt", &T::GetInt)
+      .Method("SetInt", &T::SetInt)
       .Method("GetVector", &T::GetVector)
       .Method("SetVector", &T::SetVector)
       .Method("GetColor", &T::GetColor)
@@ -201,6 +222,26 @@ void Renderer::Describe(Registry& types) {
   types.Class<MeshRenderer, T>("Engine.MeshRenderer").Field("mesh", &MeshRenderer::mesh);
 }
 
+void CommandBuffer::Describe(Registry& types) {
+  using T = CommandBuffer;
+  // Scripts have no matrices: their meshes are drawn where they lie, under SetOrthographic's box.
+  types.Class<T>("Engine.CommandBuffer")
+      .Static("New", [](const std::string& name) { return std::make_shared<T>(name); }, {""})
+      .Property(
+          "name", [](const T& self) { return self.name; },
+          [](T& self, const std::string& name) { self.name = name; })
+      .Property("count", &T::Count)
+      .Method("Clear", &T::Clear)
+      .Method("SetRenderTarget", &T::SetRenderTarget)
+      .Method("ClearRenderTarget", &T::ClearRenderTarget, {Color{0, 0, 0, 0}})
+      .Method("SetOrthographic", &T::SetOrthographic)
+      .Method("DrawMesh",
+              [](T& self, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+                self.DrawMesh(std::move(mesh), {}, std::move(material));
+              });
+  types.Statics("Engine.Graphics").Static("ExecuteCommandBuffer", &Graphics::ExecuteCommandBuffer);
+}
+
 void DescribeRender(Registry& types) {
   Texture2D::Describe(types);
   RenderTexture::Describe(types);
@@ -211,6 +252,7 @@ void DescribeRender(Registry& types) {
   SpriteAtlas::Describe(types);
   Camera::Describe(types);
   Renderer::Describe(types);
+  CommandBuffer::Describe(types);
   types.Statics("Engine.Screen")
       .StaticProperty("width", &Screen::Width)
       .StaticProperty("height", &Screen::Height)

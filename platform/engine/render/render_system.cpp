@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
@@ -16,6 +17,13 @@ namespace engine {
 
 RenderSystem::RenderSystem() {
   OnPhase(Phase::Draw).Add([] { Global<RenderSystem>().DrawFrame(); });
+  // Shown only once the frame's end-of-frame routines ran, so that they still read what it drew.
+  OnPhase(Phase::Ended).Add([] { Global<RenderSystem>().Present(); });
+}
+
+void RenderSystem::Present() {
+  if (!std::exchange(_unshown, false)) return;
+  if (Window& window = Global<Window>(); window.IsOpen()) window.Present();
 }
 
 void RenderSystem::DrawFrame() {
@@ -46,7 +54,7 @@ void RenderSystem::DrawFrame() {
     for (const auto& job : _presenting) Log::Guard(job);
     _presenting.clear();
   }
-  window.Present();
+  _unshown = true;
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -92,8 +100,7 @@ void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& mat
   if (!material.Bind(mainTexture)) return;
   const int location = material.GetShader()->Location("_MatrixMVP");
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, modelViewProjection.m);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  material.ApplyBlend();
   if (depthTest) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -1,6 +1,7 @@
 // Draws each frame in its draw phase, once a window is open: every enabled camera in depth order
 // (its clear, the renderers of its layers by render queue and sorting order, then what the
-// interface draws for it), then what goes over the screen, then shows the result.
+// interface draws for it), then what goes over the screen; it shows the result at the frame's end,
+// after the routines that wait for it, which may still read the screen.
 #pragma once
 
 #include "platform/base/types/listeners.h"
@@ -28,6 +29,8 @@ class RenderSystem {
   RenderSystem();
 
   void DrawFrame();
+  // Shows what the last DrawFrame drew, once.
+  void Present();
 
   // One draw call, blended; `mainTexture` may stand for the material's "_MainTex". Nothing is
   // drawn, and an error is logged once, when the shader does not build.
@@ -48,6 +51,7 @@ class RenderSystem {
   void DrawCamera(Camera& camera);
 
   int _drawCalls = 0, _lastDrawCalls = 0;
+  bool _unshown = false;
   // Kept from frame to frame so that drawing allocates nothing.
   std::vector<Ref<Camera>> _cameras;
   std::vector<Ref<Renderer>> _renderers;

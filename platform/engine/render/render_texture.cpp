@@ -2,7 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/system/global.h"
 #include "platform/engine/render/gpu.h"
+#include "platform/engine/render/window.h"
 
 namespace engine {
 
@@ -66,6 +71,65 @@ std::shared_ptr<Texture2D> RenderTexture::ReadPixels() {
   copy->name = name;
   copy->SetPixels32(std::move(pixels));
   return copy;
+}
+
+namespace {
+
+struct ActiveTarget {
+  std::shared_ptr<RenderTexture> texture;
+};
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::Active() { return Global<ActiveTarget>().texture; }
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
+  Global<ActiveTarget>().texture = std::move(texture);
+}
+
+void Texture2D::ReadPixels(Rect source, int x, int y) {
+  if (!gpu::Generation())
+    throw Error("the texture '" + name + "' cannot read pixels without a window");
+  constexpr float kFarthest = 1e8f;  // beyond any target, and within an int
+  for (const float value : {source.x, source.y, source.width, source.height, float(x), float(y)}) {
+    if (!std::isfinite(value) || std::abs(value) > kFarthest) {
+      throw ArgumentError("the texture '" + name + "' cannot read pixels of that rectangle");
+    }
+  }
+  const auto active = RenderTexture::Active();
+  const Window& window = Global<Window>();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (active) {
+    active->BindTarget();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  const int sourceWidth = active ? active->Width() : window.Width();
+  const int sourceHeight = active ? active->Height() : window.Height();
+  // The part of the source that lies inside both the source target and this texture.
+  int left = int(std::floor(source.x)), bottom = int(std::floor(source.y));
+  int width = int(source.width), height = int(source.height);
+  int toX = x, toY = y;
+  const auto clip = [](int& from, int& to, int& size, int sourceSize, int ownSize) {
+    const int before = std::max({0, -from, -to});
+    from += before, to += before, size -= before;
+    size = std::min({size, sourceSize - from, ownSize - to});
+  };
+  clip(left, toX, width, sourceWidth, Width());
+  clip(bottom, toY, height, sourceHeight, Height());
+  if (width > 0 && height > 0) {
+    std::vector<Color32> read(size_t(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    std::vector<Color32> pixels = GetPixels32();
+    for (int row = 0; row < height; ++row) {
+      std::copy_n(read.begin() + ptrdiff_t(row) * width, width,
+                  pixels.begin() + ptrdiff_t(toY + row) * Width() + toX);
+    }
+    SetPixels32(std::move(pixels));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 void RenderTexture::OnUnload() {

@@ -14,6 +14,10 @@ class RenderTexture : public Texture2D {
   // What was drawn into it, row 0 at the bottom. Throws without a window.
   std::shared_ptr<Texture2D> ReadPixels();
 
+  // Where `Texture2D::ReadPixels` reads: this one, or the screen when null (at first).
+  static std::shared_ptr<RenderTexture> Active();
+  static void SetActive(std::shared_ptr<RenderTexture> texture);
+
   // For the renderer: makes it the target of drawing.
   void BindTarget();
   unsigned Bind() override;

@@ -66,6 +66,68 @@ std::map<std::string, Shader::PropertyKind> ReadUniforms(const std::string& sour
   return found;
 }
 
+template <class E>
+std::optional<int> Named(const std::string& word,
+                         std::initializer_list<std::pair<const char*, E>> names) {
+  for (const auto& [name, value] : names) {
+    if (word == name) return int(value);
+  }
+  return std::nullopt;
+}
+
+BlendSetting ReadBlendWord(const std::string& word, bool operation, const std::string& shader) {
+  if (word.size() > 2 && word.front() == '[' && word.back() == ']') {
+    return {0, word.substr(1, word.size() - 2)};
+  }
+  using M = BlendMode;
+  using O = BlendOp;
+  const std::optional<int> value =
+      operation ? Named<O>(word, {{"Add", O::Add},
+                                  {"Subtract", O::Subtract},
+                                  {"ReverseSubtract", O::ReverseSubtract},
+                                  {"Min", O::Min},
+                                  {"Max", O::Max}})
+                : Named<M>(word, {{"Zero", M::Zero},
+                                  {"One", M::One},
+                                  {"DstColor", M::DstColor},
+                                  {"SrcColor", M::SrcColor},
+                                  {"OneMinusDstColor", M::OneMinusDstColor},
+                                  {"SrcAlpha", M::SrcAlpha},
+                                  {"OneMinusSrcColor", M::OneMinusSrcColor},
+                                  {"DstAlpha", M::DstAlpha},
+                                  {"OneMinusDstAlpha", M::OneMinusDstAlpha},
+                                  {"SrcAlphaSaturate", M::SrcAlphaSaturate},
+                                  {"OneMinusSrcAlpha", M::OneMinusSrcAlpha}});
+  if (!value) {
+    throw Error("the shader '" + shader + "' has no blend " + (operation ? "operation" : "factor") +
+                " '" + word + "'");
+  }
+  return {*value, {}};
+}
+
+// "#pragma blend SRC DST" and "#pragma blendop OP"; GLSL itself ignores pragmas it does not know.
+std::optional<BlendState> ReadBlend(const std::string& source, const std::string& shader) {
+  std::optional<BlendState> blend;
+  for (const std::string& line : Split(source, '\n')) {
+    std::vector<std::string> words;
+    for (const std::string& word : Split(Trim(line), ' ')) {
+      if (!word.empty()) words.push_back(word);
+    }
+    if (words.size() < 2 || words[0] != "#pragma") continue;
+    if (words[1] == "blend" && words.size() == 4) {
+      if (!blend) blend.emplace();
+      blend->source = ReadBlendWord(words[2], false, shader);
+      blend->destination = ReadBlendWord(words[3], false, shader);
+    } else if (words[1] == "blendop" && words.size() == 3) {
+      if (!blend) blend.emplace();
+      blend->operation = ReadBlendWord(words[2], true, shader);
+    } else if (words[1] == "blend" || words[1] == "blendop") {
+      throw Error("the shader '" + shader + "' has a blend line it cannot read: " + Trim(line));
+    }
+  }
+  return blend;
+}
+
 unsigned Compile(GLenum stage, const std::string& source, std::string& error) {
   const std::string text = std::string("#version 300 es\nprecision highp float;\n#define ") +
                            (stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT") + "\n" + source;
@@ -88,6 +150,7 @@ unsigned Compile(GLenum stage, const std::string& source, std::string& error) {
 Shader::Shader(std::string name, std::string source)
     : _source(std::move(source)), _properties(ReadUniforms(_source)) {
   this->name = std::move(name);
+  _blend = ReadBlend(_source, this->name);
 }
 
 Shader::~Shader() { OnUnload(); }

@@ -4,13 +4,47 @@
 //
 // Vertex inputs: vec3 position (0), vec4 colour (1), vec2 uv0 (2), vec2 uv1 (3), vec3 normal (4),
 // vec4 tangent (5). The renderer sets `_MatrixMVP`.
+//
+// How it blends is a line of its own: `#pragma blend One One` gives the factors of the source and
+// of what is there, `#pragma blendop ReverseSubtract` the operation between them. Each word may
+// instead name a float property in brackets, `#pragma blendop [_BlendOpValue]`, whose value is the
+// number of the factor or operation, so that a material chooses. Without these lines it draws
+// over what is there by its alpha.
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/engine/assets/asset.h"
 
 namespace engine {
+
+enum class BlendMode {
+  Zero = 0,
+  One = 1,
+  DstColor = 2,
+  SrcColor = 3,
+  OneMinusDstColor = 4,
+  SrcAlpha = 5,
+  OneMinusSrcColor = 6,
+  DstAlpha = 7,
+  OneMinusDstAlpha = 8,
+  SrcAlphaSaturate = 9,
+  OneMinusSrcAlpha = 10
+};
+enum class BlendOp { Add = 0, Subtract = 1, ReverseSubtract = 2, Min = 3, Max = 4 };
+
+// One factor or operation of a shader's blending: a fixed number, or a material's property.
+struct BlendSetting {
+  int value = 0;
+  std::string property;  // when not empty, the material's value of it stands for `value`
+};
+
+// What a shader's blend lines said; absent when it has none.
+struct BlendState {
+  BlendSetting source{int(BlendMode::SrcAlpha)}, destination{int(BlendMode::OneMinusSrcAlpha)};
+  BlendSetting operation{int(BlendOp::Add)};
+};
 
 class Shader : public Asset {
  public:
@@ -27,6 +61,7 @@ class Shader : public Asset {
   // What its text declares; a vec4 whose name ends in "Color" is a colour.
   const std::map<std::string, PropertyKind>& Properties() const { return _properties; }
   bool HasProperty(const std::string& property) const { return _properties.contains(property); }
+  const std::optional<BlendState>& Blend() const { return _blend; }
 
   // For the renderer: the linked program, or 0 when it does not build (logged once, naming it).
   unsigned Use();
@@ -39,6 +74,7 @@ class Shader : public Asset {
 
   std::string _source;
   std::map<std::string, PropertyKind> _properties;
+  std::optional<BlendState> _blend;
   unsigned _program = 0;
   uint64_t _generation = 0;
   bool _failed = false;

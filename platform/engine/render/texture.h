@@ -34,6 +34,10 @@ class Texture2D : public Asset {
   void SetPixels32(std::vector<Color32> pixels);  // one per pixel, row by row from the bottom
   // Copies what was set to the graphics card at the next draw.
   void Apply() { ++_version; }
+  // Copies the pixels of `source` (in pixels from the bottom-left corner) of the active render
+  // texture, or of the screen, to its own from (x, y); what lies outside either is left alone.
+  // Apply shows them on the card. Throws without a window.
+  void ReadPixels(Rect source, int x, int y);
 
   // Replaces the size and pixels with those of a PNG or JPEG file; false when it is neither.
   bool LoadImage(std::string_view bytes);

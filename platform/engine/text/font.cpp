@@ -11,6 +11,7 @@
 
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
+#include "platform/base/system/log.h"
 #include "platform/base/types/errors.h"
 
 namespace engine {
@@ -44,9 +45,17 @@ struct Font::Face {
   FT_Face face = nullptr;
 
   Face(Bytes data, const std::string& name) : bytes(std::move(data)) {
-    const FT_Error error =
-        FT_New_Memory_Face(library->handle, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                           FT_Long(bytes.size()), 0, &face);
+    Check(FT_New_Memory_Face(library->handle, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                             FT_Long(bytes.size()), 0, &face),
+          name);
+  }
+  // Read from the file as glyphs are asked for, so that a large face costs only what it draws.
+  struct FromPath {};
+  Face(FromPath, const std::string& path, const std::string& name) {
+    if (!files::IsFile(path)) throw FileError(path + ": there is no such font file");
+    Check(FT_New_Face(library->handle, path.c_str(), 0, &face), name);
+  }
+  void Check(FT_Error error, const std::string& name) {
     if (error != 0 || !(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
       if (face) FT_Done_Face(face);
       face = nullptr;
@@ -61,22 +70,46 @@ struct Font::Face {
 
 namespace {
 
-std::string FindSystemFont(std::string_view file) {
+// Where each of the fallback files lies, in their order, from one walk of the font folders.
+std::vector<std::string> FindSystemFonts() {
+  std::vector<std::string> found(std::size(kFallbackFiles));
   for (const char* folder : kFontFolders) {
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-      if (it->path().filename() == file) return it->path().string();
+      const std::string file = it->path().filename().string();
+      for (size_t i = 0; i < found.size(); ++i) {
+        if (found[i].empty() && file == kFallbackFiles[i]) found[i] = it->path().string();
+      }
     }
   }
-  return {};
+  std::erase(found, std::string());
+  return found;
 }
 
-// Found once per process.
+// Found once per process; each face opens when a character first needs it.
 struct Fallbacks {
-  std::vector<std::shared_ptr<Font::Face>> faces;
+  struct Fallback {
+    std::string path;
+    std::shared_ptr<Font::Face> face;
+    bool failed = false;
+  };
+  std::vector<Fallback> faces;
   std::shared_ptr<Font> standard;
   bool searched = false;
+
+  const Font::Face* Open(Fallback& fallback) {
+    if (!fallback.face && !fallback.failed) {
+      try {
+        fallback.face = std::make_shared<Font::Face>(Font::Face::FromPath{}, fallback.path,
+                                                     paths::FileName(fallback.path));
+      } catch (const std::exception& error) {
+        fallback.failed = true;
+        Log::Warning(error.what());
+      }
+    }
+    return fallback.face.get();
+  }
 };
 
 }  // namespace
@@ -88,25 +121,31 @@ std::shared_ptr<Font> Font::Decode(Bytes bytes, const std::string& name) {
   auto font = std::make_shared<Font>();
   font->name = name;
   font->_face = std::make_unique<Face>(std::move(bytes), name);
-  if (font->_face->face->family_name) font->fontNames = {font->_face->face->family_name};
-  font->_atlas = std::make_shared<Texture2D>(kFirstSize, kFirstSize);
-  font->_atlas->name = "Font Texture (" + name + ")";
-  font->_pixels.assign(size_t(kFirstSize) * kFirstSize, Color32{0, 0, 0, 0});
+  font->Prepare();
   return font;
 }
 
+void Font::Prepare() {
+  if (_face->face->family_name) fontNames = {_face->face->family_name};
+  _atlas = std::make_shared<Texture2D>(kFirstSize, kFirstSize);
+  _atlas->name = "Font Texture (" + name + ")";
+  _pixels.assign(size_t(kFirstSize) * kFirstSize, Color32{0, 0, 0, 0});
+}
+
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
-  return Decode(files::Read(path), paths::FileName(path));
+  auto font = std::make_shared<Font>();
+  font->name = paths::FileName(path);
+  font->_face = std::make_unique<Face>(Face::FromPath{}, path, font->name);
+  font->Prepare();
+  return font;
 }
 
 static Fallbacks& SystemFallbacks() {
   auto& fallbacks = Global<Fallbacks>();
   if (fallbacks.searched) return fallbacks;
   fallbacks.searched = true;
-  for (const char* file : kFallbackFiles) {
-    const std::string path = FindSystemFont(file);
-    if (path.empty()) continue;
-    fallbacks.faces.push_back(std::make_shared<Font::Face>(files::Read(path), file));
+  for (const std::string& path : FindSystemFonts()) {
+    fallbacks.faces.push_back({path});
     if (!fallbacks.standard) fallbacks.standard = Font::FromFile(path);
   }
   return fallbacks;
@@ -120,8 +159,10 @@ std::shared_ptr<Font> Font::Default() {
 
 const Font::Face* Font::FaceFor(char32_t ch) const {
   if (FT_Get_Char_Index(_face->face, ch) != 0) return _face.get();
-  for (const auto& face : SystemFallbacks().faces) {
-    if (FT_Get_Char_Index(face->face, ch) != 0) return face.get();
+  auto& fallbacks = SystemFallbacks();
+  for (auto& fallback : fallbacks.faces) {
+    const Face* face = fallbacks.Open(fallback);
+    if (face && FT_Get_Char_Index(face->face, ch) != 0) return face;
   }
   return _face.get();  // draws the face's own sign for a missing glyph
 }
@@ -158,7 +199,7 @@ void Font::RequestCharactersInTexture(std::u32string_view text, int size, FontSt
       if (ch >= 0x20 && !_glyphs.contains({ch, size, style})) AddGlyph({ch, size, style});
     }
   }
-  // Applied, so that the card gets the new glyphs too once it has the atlas.
+  // The card's copy follows at the next draw; without Apply it would keep the glyphs it had.
   if (added) {
     _atlas->SetPixels32(_pixels);
     _atlas->Apply();

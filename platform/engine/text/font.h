@@ -83,6 +83,8 @@ class Font : public Asset {
   };
 
   const Face* FaceFor(char32_t ch) const;
+  // Its names and an empty atlas, once it has a face.
+  void Prepare();
   void AddGlyph(const Key& key);
   bool Place(int width, int height, int& x, int& y);
   void Grow();

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/canvas.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include "platform/base/system/global.h"
@@ -321,15 +323,22 @@ void CanvasSystem::Prepare() {
     }
   }
   const bool moved = _moves != Transform::ChangeCount();
-  for (Canvas* root : _batchRoots) {
-    bool whole = regather;
-    if (!whole && _meshesDirty) {
-      for (const Canvas::Entry& entry : root->_entries) whole = whole || entry.graphic->IsDirty();
+  // A graphic built here may mark others again, as a text does whose font's atlas grew and so
+  // moved every glyph's UVs: those are built again before the frame is drawn.
+  bool dirty = std::exchange(_meshesDirty, false);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (Canvas* root : _batchRoots) {
+      bool whole = regather && pass == 0;
+      if (!whole && dirty) {
+        for (const Canvas::Entry& entry : root->_entries) whole = whole || entry.graphic->IsDirty();
+      }
+      if (whole || (moved && pass == 0)) root->Rebuild(whole);
     }
-    if (whole || moved) root->Rebuild(whole);
+    dirty = std::exchange(_meshesDirty, false);
+    if (!dirty) break;
   }
+  _meshesDirty = dirty;
   _moves = Transform::ChangeCount();
-  _meshesDirty = false;
 }
 
 void CanvasSystem::DrawFor(Camera* camera, const Matrix4& viewProjection) {

@@ -17,6 +17,7 @@ void Text::Change(T& member, T value) {
   if (member == value) return;
   member = std::move(value);
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 
 void Text::SetText(const std::string& value) { Change(_text, value); }
@@ -25,6 +26,28 @@ void Text::SetFont(std::shared_ptr<Font> font) {
   if (font == _font) return;
   _font = std::move(font);
   SetMaterialDirty();  // another atlas: another batch
+  SetLayoutDirty();
+}
+
+void Text::SetLayoutDirty() {
+  _preferredWidth.valid = _preferredHeight.valid = false;
+  if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+void Text::OnEnable() {
+  Graphic::OnEnable();
+  SetLayoutDirty();
+}
+
+void Text::OnDisable() {
+  Graphic::OnDisable();
+  LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+// Its preferred height is that of its text wrapped at its width.
+void Text::OnRectResized() {
+  Graphic::OnRectResized();
+  SetLayoutDirty();
 }
 
 void Text::SetFontSize(int size) { Change(_fontSize, size); }
@@ -63,13 +86,22 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
           .pivot = GetRectTransform().Pivot()};
 }
 
-float Text::PreferredWidth() {
-  return _forLayout.GetPreferredWidth(_text, GetGenerationSettings({0, 0}));
+float Text::PreferredWidth() const {
+  const float scale = PixelsPerUnit();
+  Measured& m = _preferredWidth;
+  if (m.valid && m.scale == scale && _font && !_font->IsDestroyed()) return m.size;
+  m = {true, scale, 0, _forLayout.GetPreferredWidth(_text, GetGenerationSettings({0, 0}))};
+  return m.size;
 }
 
-float Text::PreferredHeight() {
-  const Vector2 size = GetRectTransform().GetRect().Size();
-  return _forLayout.GetPreferredHeight(_text, GetGenerationSettings({size.x, 0}));
+float Text::PreferredHeight() const {
+  const float scale = PixelsPerUnit(), width = GetRectTransform().GetRect().width;
+  Measured& m = _preferredHeight;
+  if (m.valid && m.scale == scale && m.width == width && _font && !_font->IsDestroyed()) {
+    return m.size;
+  }
+  m = {true, scale, width, _forLayout.GetPreferredHeight(_text, GetGenerationSettings({width, 0}))};
+  return m.size;
 }
 
 std::shared_ptr<Texture2D> Text::MainTexture() const {

@@ -1,14 +1,17 @@
 // A graphic that shows a text in a font inside its layout rectangle, laid out by a TextGenerator
 // with its own settings. It draws from its font's glyph atlas, so texts of one font share a draw
-// call. A subclass may change what is shown by overriding SetText.
+// call. A subclass may change what is shown by overriding SetText. It tells the automatic layout
+// its preferred size (its text on one line, and wrapped at its width) and asks for no share of
+// what is left over.
 #pragma once
 
 #include "platform/engine/text/text_generator.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/layout.h"
 
 namespace engine {
 
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
  public:
   Text();
 
@@ -45,8 +48,13 @@ class Text : public Graphic {
   float PixelsPerUnit() const;
   TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
   // What it would need for its text with no wrapping, and wrapped at its width.
-  float PreferredWidth();
-  float PreferredHeight();
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
+  float MinWidth() const override { return 0; }
+  float MinHeight() const override { return 0; }
+  float FlexibleWidth() const override { return -1; }
+  float FlexibleHeight() const override { return -1; }
+  int LayoutPriority() const override { return 0; }
   // The layout of what it draws, and one for measuring.
   TextGenerator& CachedTextGenerator() { return _generator; }
   TextGenerator& CachedTextGeneratorForLayout() { return _forLayout; }
@@ -61,11 +69,16 @@ class Text : public Graphic {
   void OnPopulateMesh(VertexHelper& mesh) override;
   // After its font's atlas was laid out anew.
   virtual void FontTextureChanged();
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnRectResized() override;
 
  private:
   template <class T>
   void Change(T& member, T value);
   void Listen();
+  // Its preferred sizes follow what it shows, so the layout it belongs to is built again.
+  void SetLayoutDirty();
 
   std::string _text;
   std::shared_ptr<Font> _font;
@@ -77,7 +90,15 @@ class Text : public Graphic {
   float _lineSpacing = 1;
   HorizontalWrapMode _horizontal = HorizontalWrapMode::Wrap;
   VerticalWrapMode _vertical = VerticalWrapMode::Truncate;
-  TextGenerator _generator, _forLayout;
+  TextGenerator _generator;
+  mutable TextGenerator _forLayout;  // measuring leaves what it draws alone
+  // The layout asks for each size several times a rebuild: measured once for the settings, the
+  // scale and (for the height) the width they were measured at.
+  struct Measured {
+    bool valid = false;
+    float scale = 0, width = 0, size = 0;
+  };
+  mutable Measured _preferredWidth, _preferredHeight;
 };
 
 }  // namespace engine

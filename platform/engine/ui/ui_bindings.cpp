@@ -2,6 +2,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/shadow.h"
 #include "platform/engine/ui/text.h"
 
 namespace engine {
@@ -138,8 +139,13 @@ void Text::Describe(Registry& types) {
       .Stored(
           "text", [](const T& self) { return self.GetText(); },
           [](T& self, const std::string& value) { self.SetText(value); })
+      .Property("minWidth", &T::MinWidth)
+      .Property("minHeight", &T::MinHeight)
       .Property("preferredWidth", &T::PreferredWidth)
       .Property("preferredHeight", &T::PreferredHeight)
+      .Property("flexibleWidth", &T::FlexibleWidth)
+      .Property("flexibleHeight", &T::FlexibleHeight)
+      .Property("layoutPriority", &T::LayoutPriority)
       .Property("pixelsPerUnit", &T::PixelsPerUnit)
       .Property("cachedTextGenerator",
                 [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGenerator()); })
@@ -148,6 +154,16 @@ void Text::Describe(Registry& types) {
           [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGeneratorForLayout()); })
       .Method("GetGenerationSettings", &T::GetGenerationSettings);
 }
+
+void Shadow::Describe(Registry& types) {
+  using T = Shadow;
+  types.Class<T, Behaviour>("Engine.Shadow")
+      .Stored("effectColor", &T::EffectColor, &T::SetEffectColor)
+      .Stored("effectDistance", &T::EffectDistance, &T::SetEffectDistance)
+      .Stored("useGraphicAlpha", &T::UseGraphicAlpha, &T::SetUseGraphicAlpha);
+}
+
+void Outline::Describe(Registry& types) { types.Class<Outline, Shadow>("Engine.Outline"); }
 
 void CanvasScaler::Describe(Registry& types) {
   using T = CanvasScaler;
@@ -192,6 +208,8 @@ void DescribeUI(Registry& types) {
   Image::Describe(types);
   RawImage::Describe(types);
   Text::Describe(types);
+  Shadow::Describe(types);
+  Outline::Describe(types);
   DescribeLayout(types);
   DescribeControls(types);
   DescribeScrollRect(types);

@@ -4,6 +4,7 @@ local Content = require("Common.Content")
 local Controls = require("Common.Controls")
 local Echo = require("Common.Echo")
 local Services = require("Common.Services")
+local StartScreen = require("Common.StartScreen")
 local Update = require("Common.Update")
 
 local function Say(format, ...)
@@ -15,6 +16,8 @@ local function RunUpdate()
   Update.Run(function(outcome, detail)
     if outcome == "restarting" then
       Say("content %s is in place; restarting on it", detail)
+      StartScreen.SetStatus("Restarting on the new content…", nil)
+      StartScreen.SetProgress(1)
       Game.GameManager.Instance:RestartGame()
       return
     end
@@ -22,8 +25,11 @@ local function RunUpdate()
     -- sample's tour ends.
     if outcome == "current" then
       Say("the content is the newest; the tour is over")
+      StartScreen.SetStatus("Up to date", string.format("content version %d", Content.version))
+      StartScreen.SetProgress(1)
     else
       Say("no update this time: %s", detail)
+      StartScreen.SetStatus("No update this time", detail)
     end
     -- Someone trying the controls ends the program with their quit button.
     if Controls.InUse() then
@@ -31,17 +37,26 @@ local function RunUpdate()
     else
       Engine.Application.Quit(0)
     end
+  end, function(status, detail, fraction)
+    StartScreen.SetStatus(status, detail)
+    StartScreen.SetProgress(fraction)
   end)
 end
 
 function Main()
+  StartScreen.Show(string.format("build %s · content version %d", Game.GameSettings.GetFullVersion(),
+                                 Content.version),
+                   string.format("%s · %s", Game.DeviceInfo.GetDeviceModel(),
+                                 Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline"))
   Say("build %s (%s), content version %d", Game.GameSettings.GetFullVersion(),
       Game.GameSettings.enviromentName, Content.version)
   Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
       Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
   Say(Content.greeting)
   Controls.Show(function() Engine.Application.Quit(0) end)
+  StartScreen.SetStatus("Signing in…")
   Services.Show(function()
+    StartScreen.SetStatus("Saying hello to the game server…")
     Echo.Run(function(outcome, detail)
       Say("game server: %s (%s)", outcome, detail)
     end, RunUpdate)
@@ -52,6 +67,7 @@ end
 function DestroyGame()
   Say("leaving content version %d", Content.version)
   Controls.Hide()
+  StartScreen.Hide()
   for name in pairs(package.loaded) do
     if name:find("^Common%.") then package.loaded[name] = nil end
   end

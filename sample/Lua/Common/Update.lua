@@ -1,8 +1,9 @@
 -- The hot update: ask the server which content is the newest, and when it is not ours, fetch the
 -- changed bundles from the CDN and have the game restart on them.
 --
--- Update.Run(done) calls done(outcome, detail) once, with outcome "current", "restarting" (detail:
--- the new sign) or "failed" (detail: what went wrong).
+-- Update.Run(done, report) calls done(outcome, detail) once, with outcome "current", "restarting"
+-- (detail: the new sign) or "failed" (detail: what went wrong). On the way it calls
+-- report(status, detail, fraction) with what a start screen shows.
 local Server = require("Common.Server")
 
 local Update = {}
@@ -35,7 +36,14 @@ local function Await(start)
   return unpack(results)
 end
 
-local function Run(done)
+local function Size(bytes)
+  if bytes < 1024 then return string.format("%d bytes", bytes) end
+  if bytes < 1024 * 1024 then return string.format("%.1f KB", bytes / 1024) end
+  return string.format("%.1f MB", bytes / (1024 * 1024))
+end
+
+local function Run(done, report)
+  report("Looking for new content…", nil, 0)
   local signs, problem = FetchSigns()
   if not signs then return done("failed", problem) end
 
@@ -49,10 +57,12 @@ local function Run(done)
   local found, totalBytes = Await(function(callback) patches:LoadPatchManifest(callback) end)
   if not found then return done("failed", "the newest manifest could not be read") end
   print(string.format("[Sample] content %s: %d bytes to fetch", signs.configSign, totalBytes))
+  report("Fetching new content…", Size(0) .. " of " .. Size(totalBytes), 0)
 
   local lastTenth = -1
   local updated = Await(function(callback)
     patches:UpdatePatch(callback, function(progress, loaded, total)
+      report("Fetching new content…", Size(loaded) .. " of " .. Size(total), progress)
       local tenth = math.floor(progress * 10)
       if tenth ~= lastTenth then
         lastTenth = tenth
@@ -64,9 +74,10 @@ local function Run(done)
   done("restarting", signs.configSign)
 end
 
-function Update.Run(done)
+function Update.Run(done, report)
+  report = report or function() end
   if not Server.address then return done("failed", "no server address") end
-  Engine.Start(Run, done)
+  Engine.Start(Run, done, report)
 end
 
 return Update

@@ -1,13 +1,19 @@
+#include <cmath>
+
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/command_buffer.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/window.h"
+#include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/routine.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/script/state.h"
 #include "tests/support/process_test.h"
 
 using namespace engine;
@@ -254,6 +260,142 @@ TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatMaterialsThenShow) {
   EXPECT_EQ(drawn->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
   EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(At(32, 2), (Color32{0, 0, 255, 255}));  // transparent in the texture
+}
+
+// Adds its colour to what is there, or takes it away, as "_BlendOpValue" says.
+constexpr const char* kBrush = R"(
+#pragma blend One One
+#pragma blendop [_BlendOpValue]
+uniform mat4 _MatrixMVP;
+uniform vec4 _Color;
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+void main() { gl_Position = _MatrixMVP * vec4(position, 1.0); }
+#endif
+#ifdef FRAGMENT
+out vec4 fragment;
+void main() { fragment = _Color; }
+#endif
+)";
+
+TEST_F(RenderTest, ACommandBufferAddsToARenderTextureOrTakesAwayAsItsMaterialChooses) {
+  auto mask = std::make_shared<RenderTexture>(8, 8);
+  auto brush = std::make_shared<Material>(std::make_shared<Shader>("Brush", kBrush));
+  brush->SetMainColor({0.5f, 0.5f, 0.5f, 0.5f});
+  auto stroke = std::make_shared<Mesh>();  // the left half of the box from 0 to 1
+  stroke->vertices = {{0, 0, 0}, {0, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}};
+  stroke->triangles = {0, 1, 2, 2, 3, 0};
+  CommandBuffer clear("Clear"), draw("Stroke");
+  clear.SetRenderTarget(mask);
+  clear.ClearRenderTarget(false, true, {0, 0, 0, 0});
+  draw.SetOrthographic(0, 1, 0, 1);
+  draw.SetRenderTarget(mask);
+  draw.DrawMesh(stroke, {}, brush);
+  const auto read = [&] {
+    RenderTexture::SetActive(mask);
+    auto copy = std::make_shared<Texture2D>(8, 8);
+    copy->ReadPixels({0, 0, 8, 8}, 0, 0);
+    RenderTexture::SetActive(nullptr);
+    return std::pair{int(copy->GetPixel32(1, 4).a), int(copy->GetPixel32(6, 4).a)};
+  };
+  struct Step {
+    const char* what;
+    BlendOp op;
+    int left;  // the alpha of the left half after it; the right half stays 0
+  } steps[] = {{"add", BlendOp::Add, 128},
+               {"add again", BlendOp::Add, 255},
+               {"take away", BlendOp::ReverseSubtract, 127},
+               {"take away again", BlendOp::ReverseSubtract, 0}};
+  Graphics::ExecuteCommandBuffer(clear);
+  for (const Step& step : steps) {
+    brush->SetInt("_BlendOpValue", int(step.op));
+    Graphics::ExecuteCommandBuffer(draw);
+    const auto [left, right] = read();
+    EXPECT_NEAR(left, step.left, 1) << step.what;
+    EXPECT_EQ(right, 0) << step.what;
+  }
+  // Cleared again, and drawn where the default blending lays colour over what is there.
+  Graphics::ExecuteCommandBuffer(clear);
+  brush->SetShader(nullptr);
+  brush->SetMainColor({1, 0, 0, 1});
+  Graphics::ExecuteCommandBuffer(draw);
+  EXPECT_EQ(mask->ReadPixels()->GetPixel32(1, 4), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(mask->ReadPixels()->GetPixel32(6, 4), (Color32{0, 0, 0, 0}));
+  draw.Clear();
+  EXPECT_EQ(draw.Count(), 0);
+  EXPECT_ERROR(draw.DrawMesh(nullptr, {}, brush), "mesh");
+  EXPECT_ERROR(Shader("Odd", "#pragma blend One Lots\n"), "Odd");
+}
+
+TEST_F(RenderTest, ScriptsDrawWithACommandBufferAndReadTheTargetBack) {
+  script::State lua;
+  lua.DoString(R"lua(
+    local mask = Engine.RenderTexture.New(4, 4)
+    local brush = Engine.Material.New(Engine.Shader.Find("UI/Default"))
+    brush.color = Engine.Color.New(0, 0, 1, 1)
+    local quad = Engine.Mesh.New()
+    quad.vertices = { Engine.Vector3.New(0, 0, 0), Engine.Vector3.New(0, 1, 0),
+                      Engine.Vector3.New(0.5, 1, 0), Engine.Vector3.New(0.5, 0, 0) }
+    quad.triangles = { 0, 1, 2, 2, 3, 0 }
+    quad:MarkChanged()
+    local buffer = Engine.CommandBuffer.New("Strokes")
+    buffer:SetRenderTarget(mask)
+    buffer:ClearRenderTarget(false, true, Engine.Color.New(1, 0, 0, 1))
+    buffer:SetOrthographic(0, 1, 0, 1)
+    buffer:DrawMesh(quad, brush)
+    assert(buffer.name == "Strokes" and buffer.count == 4)
+    Engine.Graphics.ExecuteCommandBuffer(buffer)
+    Engine.RenderTexture.active = mask
+    local copy = Engine.Texture2D.New(4, 4)
+    copy:ReadPixels(Engine.Rect.New(0, 0, 4, 4), 0, 0)
+    Engine.RenderTexture.active = nil
+    local left, right = copy:GetPixel(0, 2), copy:GetPixel(3, 2)
+    assert(left.b == 1 and left.r == 0, tostring(left.r))
+    assert(right.r == 1 and right.b == 0, tostring(right.b))
+    assert(Engine.BlendOp.ReverseSubtract == 2 and Engine.BlendMode.One == 1)
+  )lua");
+  EXPECT_FALSE(RenderTexture::Active());
+}
+
+// Reads a pixel of the screen when the frame it is in has been drawn.
+struct EndOfFrameReader : Behaviour {
+  std::optional<Color32> seen;
+  void OnStart() override { StartRoutine(Read()); }
+  Routine Read() {
+    co_await EndOfFrame();
+    auto copy = std::make_shared<Texture2D>(2, 2);
+    copy->ReadPixels({10, 10, 2, 2}, 0, 0);
+    seen = copy->GetPixel32(0, 0);
+  }
+};
+
+TEST_F(RenderTest, TheScreenIsReadAtTheEndOfAFrameAndPartsOfATargetAtAPlace) {
+  Types().Include(
+      [](Registry& types) { types.Class<EndOfFrameReader, Behaviour>("Test.EndOfFrameReader"); });
+  OrthographicCamera({0, 0, 1, 1});
+  auto reader = SceneObject::Create("Reader")->AddComponent<EndOfFrameReader>();
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(reader->seen, (Color32{0, 0, 255, 255}));
+
+  // A part that reaches past the source or the texture copies only what both hold.
+  auto target = std::make_shared<RenderTexture>(8, 8);
+  CommandBuffer fill;
+  fill.SetRenderTarget(target);
+  fill.ClearRenderTarget(true, true, {0, 1, 0, 1});
+  fill.Execute();
+  RenderTexture::SetActive(target);
+  Texture2D part(4, 4);
+  part.ReadPixels({6, -1, 4, 4}, 1, 0);
+  RenderTexture::SetActive(nullptr);
+  const Color32 green{0, 255, 0, 255}, none{0, 0, 0, 0};
+  EXPECT_EQ(part.GetPixel32(1, 0), none);  // row -1 of the source
+  EXPECT_EQ(part.GetPixel32(1, 1), green);
+  EXPECT_EQ(part.GetPixel32(2, 3), green);
+  EXPECT_EQ(part.GetPixel32(3, 1), none);  // column 8 of the source
+  EXPECT_EQ(part.GetPixel32(0, 1), none);
+  EXPECT_ERROR(part.ReadPixels({0, 0, std::nanf(""), 4}, 0, 0), "rectangle");
+  // The buffer left the screen as the frame drew it.
+  EXPECT_EQ(At(2, 2), (Color32{0, 0, 255, 255}));
 }
 
 TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/scroll_rect.h"
+#include "platform/engine/ui/shadow.h"
 #include "tests/support/process_test.h"
 
 // Counts what the whole program allocates while `counting` is on. A sanitizer has its own
@@ -248,6 +249,46 @@ TEST_F(CanvasTest, AGraphicMayDrawItsOwnMeshWhichModifiersChangeInComponentOrder
   tint->kept->SetMainColor({0, 0.5f, 0, 1});
   Frame();
   EXPECT_EQ(At(12, 20), (Color32{0, 128, 0, 255}));
+}
+
+TEST_F(CanvasTest, AShadowAndAnOutlineDrawCopiesBeneathTheGraphicInComponentOrder) {
+  constexpr Color32 kBlue32{0, 0, 255, 255};
+  auto image = Make(MakeCanvas(), {1, 0, 0, 1}, {40, 30, 20, 20});
+  auto shadow = image->Owner().AddComponent<Shadow>();
+  EXPECT_EQ(shadow->EffectDistance(), (Vector2{1, -1}));
+  shadow->SetEffectColor({0, 1, 0, 1});
+  shadow->SetEffectDistance({5, -5});
+  Frame();
+  EXPECT_EQ(image->BuiltMesh().CurrentVertCount(), 8);
+  EXPECT_EQ(At(62, 27), kGreen32);  // the copy, moved right and down
+  EXPECT_EQ(At(50, 40), kRed32);    // the graphic over it
+  EXPECT_EQ(At(42, 52), kBlack32);
+
+  // The outline comes after the shadow, so it outlines both; the shadow still lies over it.
+  auto outline = image->Owner().AddComponent<Outline>();
+  outline->SetEffectColor({0, 0, 1, 1});
+  outline->SetEffectDistance({3, 3});
+  Frame();
+  EXPECT_EQ(image->BuiltMesh().CurrentVertCount(), 8 * 5);
+  EXPECT_EQ(At(42, 52), kBlue32);
+  EXPECT_EQ(At(62, 27), kGreen32);
+  EXPECT_EQ(At(50, 40), kRed32);
+  Frame();
+  EXPECT_FALSE(image->IsDirty());
+
+  // Copies take the graphic's alpha unless told not to; a disabled effect adds nothing.
+  shadow->SetEnabled(false);
+  image->SetColor({1, 0, 0, 0.5f});
+  Frame();
+  ASSERT_EQ(image->BuiltMesh().CurrentVertCount(), 4 * 5);
+  EXPECT_EQ(image->BuiltMesh().PopulateUIVertex(0).color, (Color32{0, 0, 255, 128}));
+  outline->SetUseGraphicAlpha(false);
+  Frame();
+  EXPECT_EQ(image->BuiltMesh().PopulateUIVertex(0).color, kBlue32);
+  EXPECT_EQ(image->BuiltMesh().PopulateUIVertex(0).position, (Vector3{3, 3, 0}));
+  EXPECT_EQ(image->BuiltMesh().PopulateUIVertex(16).color, (Color32{255, 0, 0, 128}));
+  outline->SetEffectDistance({1000, -1000});
+  EXPECT_EQ(outline->EffectDistance(), (Vector2{600, -600}));
 }
 
 TEST_F(CanvasTest, MasksClipByTheirShapeWhenTurnedAndNest) {

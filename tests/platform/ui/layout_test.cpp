@@ -7,6 +7,7 @@
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
 #include "platform/script/state.h"
 #include "tests/support/process_test.h"
 
@@ -240,6 +241,66 @@ TEST_F(LayoutTest, AnImageAsksForItsSpritesSizeUnlessAnElementSaysOtherwise) {
   element->SetPreferredWidth(-1);
   Frame();
   EXPECT_EQ(image->GetRectTransform().GetRect().Size(), (Vector2{0, 0}));
+}
+
+TEST_F(LayoutTest, ATextAsksForItsLineAndForItsHeightWrappedAtTheWidthItIsGiven) {
+  auto column = Rect("Column", nullptr, {120, 400});
+  auto group = column->Owner().AddComponent<VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  auto text = SceneObject::Create("Text", column)->AddComponent<Text>();
+  text->SetFontSize(20);
+  text->SetText("short");
+  auto after = Element(column, {0, 0}, {10, 10});
+  // Its own fitter sizes a second text to its line.
+  auto label = Rect("Label", nullptr, {1, 1})->Owner().AddComponent<Text>();
+  label->SetFontSize(20);
+  label->SetText("a label");
+  auto fitter = label->Owner().AddComponent<ContentSizeFitter>();
+  fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Frame();
+  const auto oneLine = [](const Text& t) {
+    TextGenerator measure;
+    return Vector2{measure.GetPreferredWidth(t.GetText(), t.GetGenerationSettings({0, 0})),
+                   measure.GetPreferredHeight(t.GetText(), t.GetGenerationSettings({0, 0}))};
+  };
+  const Vector2 line = oneLine(*text);
+  ASSERT_GT(line.x, 20);
+  ASSERT_GT(line.y, 15);
+  EXPECT_EQ(text->GetRectTransform().GetRect().Size(), (Vector2{120, line.y}));
+  EXPECT_EQ(Placed(RectOf(after)).y, 400 - line.y - 10);
+  EXPECT_EQ(label->GetRectTransform().GetRect().Size(), oneLine(*label));
+  EXPECT_EQ(label->MinWidth(), 0);
+  EXPECT_EQ(label->FlexibleWidth(), -1);
+  Frame();
+  EXPECT_EQ(Rebuilt(), 0);
+
+  // Longer texts: the column's text wraps at the column's width, the label grows; both layouts
+  // follow in the next layout phase, and then rest again.
+  text->SetText("a text that is far too long for one line of this column");
+  label->SetText("a longer label");
+  Frame();
+  EXPECT_EQ(Rebuilt(), 2);
+  const float wrapped = text->GetRectTransform().GetRect().height;
+  EXPECT_GE(wrapped, 3 * line.y);
+  EXPECT_EQ(text->PreferredHeight(), wrapped);
+  EXPECT_GT(text->PreferredWidth(), 120);  // on one line
+  EXPECT_EQ(Placed(RectOf(after)).y, 400 - wrapped - 10);
+  EXPECT_EQ(label->GetRectTransform().GetRect().Size(), oneLine(*label));
+  Frame();
+  EXPECT_EQ(Rebuilt(), 0);
+
+  // A wider column wraps it into fewer lines; a larger size and a disabled text count too.
+  column->SetSizeDelta({400, 400});
+  Frame();
+  EXPECT_LT(text->GetRectTransform().GetRect().height, wrapped);
+  const float before = label->GetRectTransform().GetRect().width;
+  label->SetFontSize(40);
+  Frame();
+  EXPECT_GT(label->GetRectTransform().GetRect().width, 1.5f * before);
+  text->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(text->GetRectTransform().GetRect().height, 0);
 }
 
 TEST_F(LayoutTest, ScriptsAndTemplatesBuildLayouts) {

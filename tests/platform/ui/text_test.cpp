@@ -1,3 +1,5 @@
+#include <utf8.h>
+
 #include <algorithm>
 
 #include "platform/base/system/files.h"
@@ -294,6 +296,61 @@ TEST_F(TextDrawingTest, LatinAndChineseTextDrawThroughTheCanvas) {
   RunFrame(1 / 60.0);
   EXPECT_EQ(text->CachedTextGenerator().vertexCount(), 0);
   EXPECT_EQ(At(100, 30), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(TextDrawingTest, GlyphsMadeAfterTheFirstDrawShowAndAGrownAtlasRebuildsItsTextsAtOnce) {
+  auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0, 0, 0, 1};
+  auto canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+  const auto make = [&](Color colour, int size) {
+    auto text = SceneObject::Create("Text", &canvas->GetTransform())->AddComponent<Text>();
+    RectTransform& rect = text->GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({200, 60});
+    text->SetFontSize(size);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text->SetColor(colour);
+    return text;
+  };
+  const auto allLit = [&](const Ref<Text>& text) {
+    const TextGenerator& generator = text->CachedTextGenerator();
+    for (int first = 0; first < generator.vertexCount(); first += 4) {
+      if (LitInGlyph(generator, first) <= 12) return false;
+    }
+    return generator.vertexCount() > 0;
+  };
+  auto shown = make({0, 1, 0, 1}, 32);
+  shown->SetText("Hi");
+  RunFrame(1 / 60.0);
+  EXPECT_TRUE(allLit(shown));
+
+  // New glyphs in an atlas that the card already holds.
+  shown->SetText("Hi Qz");
+  RunFrame(1 / 60.0);
+  EXPECT_TRUE(allLit(shown));
+
+  // A later text fills the atlas, which grows and moves every glyph's UVs: the first text, built
+  // before it in the same frame, is built again before the frame is drawn.
+  const int width = shown->GetFont()->AtlasTexture()->Width();
+  auto filler = make({0, 0, 0, 0}, 60);
+  std::string many;
+  for (char32_t ch = U'\u4e00'; ch < U'\u4e00' + 40; ++ch) utf8::append(ch, many);
+  filler->SetText(many);
+  RunFrame(1 / 60.0);
+  EXPECT_GT(shown->GetFont()->AtlasTexture()->Width() * shown->GetFont()->AtlasTexture()->Height(),
+            width * width);
+  EXPECT_FALSE(shown->IsDirty());
+  TextGenerator fresh;
+  fresh.Populate(shown->GetText(), shown->GetGenerationSettings({200, 60}));
+  ASSERT_EQ(shown->BuiltMesh().CurrentVertCount(), fresh.vertexCount());
+  for (int i = 0; i < fresh.vertexCount(); ++i) {
+    EXPECT_EQ(shown->BuiltMesh().PopulateUIVertex(i).uv0, fresh.verts()[i].uv0) << i;
+  }
+  EXPECT_TRUE(allLit(shown));
 }
 
 // What the engine's text is for a subclass: one that shows its text in capitals.
