@@ -31,9 +31,11 @@ local function RunUpdate()
       Say("no update this time: %s", detail)
       StartScreen.SetStatus("No update this time", detail)
     end
-    -- Someone trying the controls ends the program with their quit button.
+    -- Someone at the window gets the controls screen, and ends the program with its quit button.
     if Controls.InUse() then
       Say("the controls screen stays until its quit button")
+      StartScreen.Hide()
+      Controls.Show(function() Engine.Application.Quit(0) end)
     else
       Engine.Application.Quit(0)
     end
@@ -53,7 +55,6 @@ function Main()
   Say("%s on %s, %s", Game.DeviceInfo.GetDeviceModel(), Game.DeviceInfo.GetOperatingSystem(),
       Game.DeviceInfo.IsNetworkEnabled() and "online" or "offline")
   Say(Content.greeting)
-  Controls.Show(function() Engine.Application.Quit(0) end)
   StartScreen.SetStatus("Signing in…")
   Services.Show(function()
     StartScreen.SetStatus("Saying hello to the game server…")
