@@ -21,7 +21,10 @@ namespace {
 
 struct Bystander : Behaviour {};
 
-class EveryMemberTest : public ProcessTest {
+// The walk is cut into shards by class, so that the sanitizers' slow builds run them side by side.
+constexpr int kShards = 8;
+
+class EveryMemberTest : public ProcessTest, public testing::WithParamInterface<int> {
  protected:
   static void SetUpTestSuite() {
     Types().Include(app::DescribeApp);
@@ -44,7 +47,7 @@ int MostArguments(const Member& member) {
   return most;
 }
 
-TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
+TEST_P(EveryMemberTest, NoMemberCrashesOnBadArguments) {
   // Whatever a member may do with these arguments, it must not crash or quit.
   Settings<DeviceSettings>().persistentDataPath = Path("data");
   // The file helpers take "x" for a path; it must land in the scratch folder.
@@ -95,7 +98,9 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
     end)")
                            .As<Function>();
   std::vector<std::string> missed;
-  for (const Class* type : Types().Classes()) {
+  const auto& classes = Types().Classes();
+  for (size_t index = GetParam(); index < classes.size(); index += kShards) {
+    const Class* type = classes[index];
     for (const Member* member : type->AllMembers()) {
       const auto host = SceneObject::Create("host");
       const auto doomed = SceneObject::Create("doomed");
@@ -124,9 +129,14 @@ TEST_F(EveryMemberTest, NoMemberCrashesOnBadArguments) {
     }
   }
   EXPECT_THAT(missed, testing::IsEmpty());
-  EXPECT_GT(lua.DoString("return checks").As<int>(), 500);  // the walk reached the members
+  // The walk reached the members: over 500 checks in all.
+  EXPECT_GT(lua.DoString("return checks").As<int>(), 500 / kShards);
   EXPECT_EQ(Application::QuitCode(), std::nullopt);
-  TakeErrors();  // a service may log what it made of a bad argument
+  // A service may log what it made of a bad argument, also in the frames after its call.
+  for (int i = 0; i < 10; ++i) RunFrame(0.1);
+  TakeErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryMemberTest, testing::Range(0, kShards));
 
 }  // namespace
