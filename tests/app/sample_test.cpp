@@ -70,15 +70,15 @@ TEST_F(SampleTest, ItsControlsAnswerToThePointerAndTheKeysUntilItsQuitButton) {
   const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
   // Points from the bottom-left corner: the first button, the slider's track, the second
-  // toggle, then the quit button.
+  // toggle, then the quit button, once the offline tour has ended (a sanitizer's build is slow).
   WriteFile("input.txt",
             "0 pointer move 405 1057\n"
-            "0.5 pointer down 405 1057\n0.6 pointer up 405 1057\n"
-            "0.7 pointer down 200 533\n0.8 pointer move 300 533\n0.9 pointer up 300 533\n"
-            "1.0 pointer down 440 825\n1.1 pointer up 440 825\n"
-            "1.2 key down up\n1.3 key up up\n1.4 key down return\n1.5 key up return\n"
-            "1.7 pointer down 405 294\n1.8 pointer up 405 294\n"
-            "5 quit 3\n");
+            "3.0 pointer down 405 1057\n3.1 pointer up 405 1057\n"
+            "3.2 pointer down 200 533\n3.3 pointer move 300 533\n3.4 pointer up 300 533\n"
+            "3.5 pointer down 440 825\n3.6 pointer up 440 825\n"
+            "3.7 key down up\n3.8 key up up\n3.9 key down return\n4.0 key up return\n"
+            "4.2 pointer down 405 294\n4.3 pointer up 405 294\n"
+            "8 quit 3\n");
   const ProgramRun run =
       RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
                   "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
