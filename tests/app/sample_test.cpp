@@ -109,18 +109,20 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
             "{ \"objectStorage\": { \"endpoint\": \"" + root + "/store/{bucket}/{key}\" } }\n");
   const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
-  // The controls screen's "Services" button, then the left column's buttons from the top, then
-  // "Back" and the controls screen's quit button.
+  // The controls screen's "Services" button, then the left column's buttons from the top, the
+  // first ad load failing, then "Back" and the controls screen's quit button.
   std::string input =
-      "0 pointer move 615 1177\n0.2 pointer down 615 1177\n0.3 pointer up 615 1177\n";
-  int second = 1;
-  for (const int y : {1132, 1003, 874, 745, 616, 487, 358}) {
-    input += Format("{0} pointer down 255 {1}\n{0}.1 pointer up 255 {1}\n", second++, y);
+      "0 pointer move 615 1177\n0.2 pointer down 615 1177\n0.3 pointer up 615 1177\n"
+      "0.5 service ads.fail 204\n";
+  const std::pair<int, int> presses[] = {{1, 1132}, {2, 1132}, {3, 1003}, {4, 874},
+                                         {5, 745},  {6, 616},  {7, 487},  {8, 358}};
+  for (const auto& [second, y] : presses) {
+    input += Format("{0} pointer down 255 {1}\n{0}.1 pointer up 255 {1}\n", second, y);
   }
   // The upload has a few seconds before the screen goes.
   input +=
-      "12 pointer down 405 202\n12.1 pointer up 405 202\n"
-      "12.5 pointer down 405 294\n12.6 pointer up 405 294\n15 quit 3\n";
+      "13 pointer down 405 202\n13.1 pointer up 405 202\n"
+      "13.5 pointer down 405 294\n13.6 pointer up 405 294\n16 quit 3\n";
   WriteFile("input.txt", input);
   const ProgramRun run =
       RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
@@ -129,6 +131,7 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
                  Path(""));
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   const std::vector<std::string> expected = {
+      "services: Load ad: No ad to show (204).",
       "services: Load ad: An ad from Desktop is ready.",
       "services: Watch ad: Rewarded 1 coin.",
       "services: Remind me: A reminder goes out in 1 min once the game is away.",
