@@ -14,7 +14,8 @@ local kRowTop, kRowStep = -290, 172
 local kInviteCode = "invite code 7F3A"
 
 -- Coins from watched ads. A restart on new content loads this module again, so the count lives in
--- a global; each reward adds exactly one, however often the scripts have started.
+-- a global. The ad component calls only the latest table, so each reward is counted once, however
+-- often the scripts have started.
 SampleAdCoins = SampleAdCoins or 0
 
 local screen
