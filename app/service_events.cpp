@@ -4,7 +4,11 @@
 #include <functional>
 
 #include "platform/base/types/errors.h"
+#include "platform/vendor/desktop_ad_mediation.h"
+#include "platform/vendor/desktop_analytics_messaging.h"
+#include "platform/vendor/desktop_attribution.h"
 #include "platform/vendor/desktop_customer_support.h"
+#include "platform/vendor/desktop_engagement_offers.h"
 #include "platform/vendor/desktop_social_login.h"
 #include "platform/vendor/desktop_store_review.h"
 
@@ -22,6 +26,27 @@ int Whole(const std::string& word) {
   return value;
 }
 
+// The stand-in in use; none when a test installed another service.
+template <class Desktop, class Service>
+std::shared_ptr<Desktop> StandIn() {
+  auto service = std::dynamic_pointer_cast<Desktop>(Service::Current());
+  if (!service) throw base::Error("the service in use is not its desktop stand-in");
+  return service;
+}
+
+// KEY=VALUE words as a message's data, in their order.
+std::vector<std::pair<std::string, std::string>> Pairs(const Arguments& words) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const std::string& word : words) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      throw base::Error("expected KEY=VALUE, not \"" + word + "\"");
+    }
+    pairs.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+  }
+  return pairs;
+}
+
 struct Event {
   const char* name;
   size_t least, most;
@@ -31,6 +56,33 @@ struct Event {
 
 const std::vector<Event>& Events() {
   static const std::vector<Event> kEvents = {
+      {"ads.fail", 1, 1,
+       [](const Arguments& words, bool raise) {
+         const int code = Whole(words[0]);
+         if (raise) StandIn<vendor::DesktopAdMediation, vendor::AdMediation>()->FailNextLoad(code);
+       }},
+      {"offers.fail", 1, 1,
+       [](const Arguments& words, bool raise) {
+         const int code = Whole(words[0]);
+         if (raise) {
+           StandIn<vendor::DesktopEngagementOffers, vendor::EngagementOffers>()->FailNextLoad(code);
+         }
+       }},
+      {"push.message", 0, 16,
+       [](const Arguments& words, bool raise) {
+         vendor::PushMessage message{.data = Pairs(words)};
+         if (raise) {
+           StandIn<vendor::DesktopAnalyticsMessaging, vendor::AnalyticsMessaging>()
+               ->RaiseMessageLater({.message = std::move(message)});
+         }
+       }},
+      {"attribution.link", 1, 1,
+       [](const Arguments& words, bool raise) {
+         if (raise) {
+           StandIn<vendor::DesktopAttribution, vendor::Attribution>()->RaiseDeferredDeeplinkLater(
+               words[0]);
+         }
+       }},
       {"social.fail", 2, 3,
        [](const Arguments& words, bool raise) {
          const int code = Whole(words[1]);

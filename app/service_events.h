@@ -6,6 +6,10 @@
 //   2  service support.unread 3           the support service counts three unread answers
 //   2  service support.open               a support session opens (support.close: closes)
 //   3  service review.fail 2              the next review request fails with that code
+//   4  service ads.fail 204               the next ad load fails with that code
+//   4  service offers.fail 7              the next offers load fails with that code
+//   5  service push.message gift=9 from=ops  a push message with that data arrives
+//   5  service attribution.link game://p/2  the attribution service hands over a deferred link
 #pragma once
 
 #include <string>

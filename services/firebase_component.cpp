@@ -4,16 +4,14 @@
 #include <limits>
 
 #include "game/utility.h"
-#include "platform/engine/device/permissions.h"
 #include "runtime/host/thread_loom.h"
+#include "services/native_utility.h"
 
 namespace Game {
 namespace {
 
-// Whether the person lets the application notify.
-bool NotificationsEnabled() {
-  return engine::Permissions::IsGranted("android.permission.POST_NOTIFICATIONS");
-}
+// Whether the person lets the application notify, as the platform's utility class says.
+bool NotificationsEnabled() { return Framework::NativeUtility::IsNotificationsEnabled(); }
 
 }  // namespace
 

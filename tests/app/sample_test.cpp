@@ -1,5 +1,6 @@
 // The sample as ./run plays it: the package's content, then the newer one from the CDN.
 #include "platform/base/system/files.h"
+#include "platform/base/text/format.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/render/texture.h"
 #include "tests/support/process_test.h"
@@ -91,5 +92,79 @@ TEST_F(SampleTest, ItsControlsAnswerToThePointerAndTheKeysUntilItsQuitButton) {
   for (const std::string& line : expected) {
     at = run.out.find(line, at);
     EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
+// Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
+// each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
+// credential of the upload is printed or left in the client's data.
+TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
+  constexpr const char* kSecret = "store-secret-4e1b9c";
+  constexpr const char* kToken = "store-token-a07d33";
+  devserver::DevServer server(Path("cdn"));
+  server.Store().AddCredential("sample-key", kSecret, kToken);
+  const std::string root = server.Start();
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  // No server address: the tour ends at once and the screens stay.
+  WriteFile("source/Lua/Common/Server.lua",
+            std::string("return { storage = { appID = \"1250000000\", region = \"local\", "
+                        "bucket = \"screenshots\", keyId = \"sample-key\", secret = \"") +
+                kSecret + "\", token = \"" + kToken + "\" } }\n");
+  WriteFile("settings.json",
+            "{ \"objectStorage\": { \"endpoint\": \"" + root + "/store/{bucket}/{key}\" } }\n");
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The controls screen's "Services" button, then the left column's buttons from the top, the
+  // first ad load failing, then "Back" and the controls screen's quit button.
+  std::string input =
+      "0 pointer move 615 1177\n0.2 pointer down 615 1177\n0.3 pointer up 615 1177\n"
+      "0.5 service ads.fail 204\n";
+  const std::pair<int, int> presses[] = {{1, 1132}, {2, 1132}, {3, 1003}, {4, 874},
+                                         {5, 745},  {6, 616},  {7, 487},  {8, 358}};
+  for (const auto& [second, y] : presses) {
+    input += Format("{0} pointer down 255 {1}\n{0}.1 pointer up 255 {1}\n", second, y);
+  }
+  // The upload has a few seconds before the screen goes.
+  input +=
+      "13 pointer down 405 202\n13.1 pointer up 405 202\n"
+      "13.5 pointer down 405 294\n13.6 pointer up 405 294\n16 quit 3\n";
+  WriteFile("input.txt", input);
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--settings", Path("settings.json"), "--headless", "--size", "810x1440",
+                  "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "services: Load ad: No ad to show (204).",
+      "services: Load ad: An ad from Desktop is ready.",
+      "services: Watch ad: Rewarded 1 coin.",
+      "services: Remind me: A reminder goes out in 1 min once the game is away.",
+      "services: Copy code: Copied \"invite code 7F3A\".",
+      "services: Paste: The clipboard holds \"invite code 7F3A\".",
+      "services: Sign in: Signed in as desktop-user.",
+      "services: Share: Shared as shots/",
+      "services: back",
+      "controls: Goodbye."};
+  size_t found = 0;
+  for (const std::string& line : expected) {
+    found = run.out.find(line, found);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << run.out;
+  }
+  const size_t key = run.out.find("shots/");
+  const std::string name = run.out.substr(key, run.out.find(".jpg", key) + 4 - key);
+  const std::optional<std::string> stored = server.Store().Get("screenshots/" + name);
+  ASSERT_TRUE(stored) << name;
+  EXPECT_EQ(stored->substr(0, 3), "\xFF\xD8\xFF");  // a JPEG's start of image
+  for (const std::string& text : {run.out, run.err}) {
+    EXPECT_EQ(text.find(kSecret), std::string::npos);
+    EXPECT_EQ(text.find(kToken), std::string::npos);
+  }
+  for (const std::string& file : files::ListRecursively(Path("data"))) {
+    const std::string bytes = files::Read(file);
+    EXPECT_EQ(bytes.find(kSecret), std::string::npos) << file;
+    EXPECT_EQ(bytes.find(kToken), std::string::npos) << file;
   }
 }

@@ -144,8 +144,9 @@ TEST_P(ChannelTest, HasTheRightComponents) {
   Boot(std::string(kScriptHead) + "function Main() end", GetParam().identifier);
   EXPECT_EQ(Lua(R"(
     local names = {}
-    for _, name in ipairs({'FirebaseComponent', 'DAZAComponent', 'MAXComponent',
-                           'AdMobComponent', 'AdjustComponent', 'MistPlayComponent'}) do
+    for _, name in ipairs({'FirebaseComponent', 'FacebookComponent', 'DAZAComponent',
+                           'MAXComponent', 'AdMobComponent', 'BuglyComponent', 'AdjustComponent',
+                           'MistPlayComponent', 'AIHelpComponent'}) do
       if Game[name].Instance then names[#names + 1] = name end
     end
     if Framework.LocalNotificationComponent.Instance then
@@ -158,13 +159,15 @@ TEST_P(ChannelTest, HasTheRightComponents) {
 INSTANTIATE_TEST_SUITE_P(
     Channels, ChannelTest,
     testing::Values(Channel{"com.example.dice.android",
-                            "FirebaseComponent DAZAComponent MAXComponent AdjustComponent "
-                            "MistPlayComponent LocalNotificationComponent"},
+                            "FirebaseComponent FacebookComponent DAZAComponent MAXComponent "
+                            "BuglyComponent AdjustComponent MistPlayComponent AIHelpComponent "
+                            "LocalNotificationComponent"},
                     Channel{"com.example.dice.amazon",
-                            "FirebaseComponent DAZAComponent AdMobComponent AdjustComponent "
-                            "MistPlayComponent LocalNotificationComponent"},
+                            "FirebaseComponent FacebookComponent DAZAComponent AdMobComponent "
+                            "BuglyComponent AdjustComponent MistPlayComponent AIHelpComponent "
+                            "LocalNotificationComponent"},
                     Channel{"com.example.dice.huawei",
-                            "FirebaseComponent AdjustComponent MistPlayComponent "
-                            "LocalNotificationComponent"}));
+                            "FirebaseComponent FacebookComponent BuglyComponent AdjustComponent "
+                            "MistPlayComponent AIHelpComponent LocalNotificationComponent"}));
 
 }  // namespace

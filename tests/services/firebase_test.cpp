@@ -1,3 +1,7 @@
+#include "platform/android/android_settings.h"
+#include "platform/base/system/settings.h"
+#include "platform/engine/device/application.h"
+#include "platform/engine/device/device_settings.h"
 #include "platform/vendor/desktop_analytics_messaging.h"
 #include "services/firebase_component.h"
 #include "tests/services/sdk_service_test.h"
@@ -129,6 +133,25 @@ TEST_F(FirebaseTest, AFailedCheckLeavesAnalyticsOff) {
                               "Could not resolve all Firebase dependencies: UnavailableMissing")));
   Run("Game.FirebaseComponent.Instance:LogEvent('open')");
   EXPECT_THAT(sdk->Calls(), testing::Not(testing::Contains("LogEvent open")));
+}
+
+// The device's utility class answers whether notifications are allowed; a resume asks again.
+TEST_F(FirebaseTest, OnIOSMessagingWaitsForAResumeThatFindsNotificationsAllowed) {
+  base::Settings<engine::DeviceSettings>().platform = engine::Platform::IOS;
+  base::Settings<android::AndroidSettings>().notificationsEnabled = false;
+  Boot(std::string(kScriptHead) + std::string(kMessagingScript));
+  EXPECT_EQ(sdk->OnMessageReceived().Count(), 0u);
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  Step();
+  EXPECT_EQ(sdk->OnMessageReceived().Count(), 0u);
+
+  base::Settings<android::AndroidSettings>().notificationsEnabled = true;
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  Step();
+  EXPECT_EQ(sdk->OnMessageReceived().Count(), 1u);
+  EXPECT_EQ(sdk->OnTokenReceived().Count(), 1u);
 }
 
 TEST_F(FirebaseTest, AmazonBuildsRegisterNoMessaging) {

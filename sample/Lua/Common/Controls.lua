@@ -1,127 +1,17 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its pictures are drawn
--- here, pixel by pixel, so the package carries none.
+-- and to the keys (the arrows move the selection, return or space press it). Its "Services" button
+-- opens the services screen in its place.
 local Controls = {}
 
-local V2, Color = Engine.Vector2.New, Engine.Color.New
+local ServicesScreen = require("Common.ServicesScreen")
+local Widgets = require("Common.Widgets")
 
-local kInk = Color(0.15, 0.17, 0.22, 1)
-local kPaper = Color(0.96, 0.96, 0.98, 1)
-local kAccent = Color(0.2, 0.45, 0.9, 1)
-local kMuted = Color(0.55, 0.58, 0.65, 1)
-local kWell = Color(0.86, 0.88, 0.93, 1)
-
--- A white picture of `size` pixels whose coverage at a pixel centre `cover(x, y)` gives (0 .. 1).
-local function Draw(size, cover)
-  local texture = Engine.Texture2D.New(size, size)
-  for y = 0, size - 1 do
-    for x = 0, size - 1 do
-      local alpha = math.max(0, math.min(1, cover(x + 0.5, y + 0.5)))
-      texture:SetPixel(x, y, Color(1, 1, 1, alpha))
-    end
-  end
-  texture:Apply()
-  return texture
-end
-
--- Coverage of a shape by its signed distance: inside below 0, a pixel of soft edge.
-local function Edge(distance)
-  return 0.5 - distance
-end
-
-local function RoundedSquare(size, radius)
-  return Draw(size, function(x, y)
-    local dx = math.max(math.abs(x - size / 2) - (size / 2 - radius), 0)
-    local dy = math.max(math.abs(y - size / 2) - (size / 2 - radius), 0)
-    return Edge(math.sqrt(dx * dx + dy * dy) - radius)
-  end)
-end
-
-local function Disc(size)
-  return Draw(size, function(x, y)
-    local dx, dy = x - size / 2, y - size / 2
-    return Edge(math.sqrt(dx * dx + dy * dy) - (size / 2 - 1))
-  end)
-end
-
--- A tick: two strokes, from the left to the bottom and from there up to the right.
-local function Check(size)
-  local s = size / 64
-  local strokes = { { 14, 34, 27, 20 }, { 27, 20, 51, 46 } }
-  return Draw(size, function(x, y)
-    local nearest = math.huge
-    for _, stroke in ipairs(strokes) do
-      local ax, ay, bx, by = stroke[1] * s, stroke[2] * s, stroke[3] * s, stroke[4] * s
-      local vx, vy = bx - ax, by - ay
-      local t = math.max(0, math.min(1, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
-      local px, py = ax + vx * t - x, ay + vy * t - y
-      nearest = math.min(nearest, math.sqrt(px * px + py * py))
-    end
-    return Edge(nearest - 5 * s)
-  end)
-end
-
-local function Pictures()
-  local panel = RoundedSquare(64, 24)
-  return {
-    rounded = Engine.Sprite.Create(panel, Engine.Rect.New(0, 0, 64, 64), V2(0.5, 0.5), 100,
-      Engine.Vector4.New(26, 26, 26, 26)),
-    disc = Engine.Sprite.Create(Disc(64), Engine.Rect.New(0, 0, 64, 64)),
-    check = Engine.Sprite.Create(Check(64), Engine.Rect.New(0, 0, 64, 64)),
-  }
-end
-
--- A child of `parent` at `position` from the point its anchors name, in layout units.
-local function Node(name, parent, anchor, position, size)
-  local object = Engine.SceneObject.New(name, parent)
-  local rect = object:AddComponent(Engine.RectTransform)
-  rect.anchorMin = anchor
-  rect.anchorMax = anchor
-  rect.sizeDelta = size
-  rect.anchoredPosition = position
-  return object, rect
-end
-
-local function Picture(name, parent, anchor, position, size, sprite, color)
-  local object = Node(name, parent, anchor, position, size)
-  local image = object:AddComponent(Engine.Image)
-  image.sprite = sprite
-  if sprite and sprite.border.x > 0 then image.type = Engine.ImageType.Sliced end
-  image.color = color
-  return image
-end
-
-local function Label(parent, text, size, color, alignment, anchor, position, area)
-  local object = Node("Label", parent, anchor or V2(0.5, 0.5), position or V2(0, 0),
-    area or parent.rect.size)
-  local label = object:AddComponent(Engine.Text)
-  label.font = Engine.Font.GetDefault()
-  label.fontSize = size
-  label.color = color
-  label.alignment = alignment or Engine.TextAnchor.MiddleCenter
-  label.raycastTarget = false
-  label.horizontalOverflow = Engine.HorizontalWrapMode.Overflow
-  label.text = text
-  return label
-end
-
--- Slightly darker when hovered or selected, darker still when pressed, faded when disabled.
-local function Tints(control)
-  local colors = control.colors
-  colors.highlightedColor = Color(0.85, 0.88, 0.95, 1)
-  colors.pressedColor = Color(0.65, 0.68, 0.78, 1)
-  colors.disabledColor = Color(0.8, 0.8, 0.8, 0.45)
-  control.colors = colors
-end
-
-local function MakeButton(parent, pictures, text, y, color)
-  local image = Picture("Button " .. text, parent, V2(0.5, 1), V2(0, y), V2(760, 132),
-    pictures.rounded, color)
-  local button = image.sceneObject:AddComponent(Engine.Button)
-  Tints(button)
-  Label(image.rectTransform, text, 52, kPaper)
-  return button
-end
+local V2 = Engine.Vector2.New
+local Color = Engine.Color.New
+local Node, Picture, Label, Tints = Widgets.Node, Widgets.Picture, Widgets.Label, Widgets.Tints
+local MakeButton = Widgets.MakeButton
+local kInk, kPaper, kAccent, kMuted, kWell =
+  Widgets.kInk, Widgets.kPaper, Widgets.kAccent, Widgets.kMuted, Widgets.kWell
 
 -- A box that shows a tick while on, with its label to the right.
 local function MakeToggle(parent, pictures, text, x, y, width, sprite, on, group)
@@ -179,29 +69,18 @@ local screen
 -- Builds the screen over whatever else is shown. `onQuit` runs when its quit button is pressed.
 function Controls.Show(onQuit)
   Controls.Hide()
-  local pictures = Pictures()
-  local root = Engine.SceneObject.New("Controls")
-  root:AddComponent(Engine.EventSystem)
-  local canvas = root:AddComponent(Engine.Canvas)
-  canvas.sortingOrder = 10
-  local scaler = root:AddComponent(Engine.CanvasScaler)
-  scaler.uiScaleMode = Engine.ScaleMode.ScaleWithScreenSize
-  scaler.referenceResolution = V2(1080, 1920)
-  scaler.matchWidthOrHeight = 0
-  root:AddComponent(Engine.GraphicRaycaster)
-  local events = root:GetComponent(Engine.EventSystem)
-
-  local background, backgroundRect = Node("Background", root.transform, V2(0.5, 0.5), V2(0, 0),
-    V2(0, 0))
-  backgroundRect.anchorMin = V2(0, 0)
-  backgroundRect.anchorMax = V2(1, 1)
-  backgroundRect.sizeDelta = V2(0, 0)
-  background:AddComponent(Engine.Image).color = Color(0.86, 0.88, 0.93, 1)
-
-  local panel = Picture("Panel", root.transform, V2(0.5, 0.5), V2(0, 0), V2(920, 1440),
-    pictures.rounded, kPaper)
-  local area = panel.rectTransform
-  Label(area, "Controls", 80, kInk, nil, V2(0.5, 1), V2(0, -110), V2(800, 120))
+  local pictures = Widgets.Pictures()
+  local root, area, events = Widgets.Screen("Controls", pictures, 1440)
+  Label(area, "Controls", 80, kInk, Engine.TextAnchor.MiddleLeft, V2(0.5, 1), V2(0, -110),
+    V2(760, 120))
+  local services = Widgets.SmallButton(area, pictures, "Services", 280, -110, kAccent)
+  services.onClick:AddListener(function()
+    Controls.Hide()
+    ServicesScreen.Show(function()
+      ServicesScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
 
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
@@ -267,6 +146,7 @@ function Controls.InUse()
 end
 
 function Controls.Hide()
+  ServicesScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
