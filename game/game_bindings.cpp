@@ -3,6 +3,7 @@
 #include "game/editor_inspector_menu.h"
 #include "game/game.h"
 #include "game/game_settings.h"
+#include "game/launcher.h"
 #include "game/logger_interface.h"
 #include "game/native_receiver.h"
 #include "game/performance_tester.h"
@@ -93,6 +94,8 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeSettings);
   types.Include(DescribeDevice);
   types.Include(DescribeNative);
+  types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
+  GameLibrary();  // built before the launcher wakes, which looks its class up
 }
 
 }  // namespace Game

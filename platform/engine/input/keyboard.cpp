@@ -48,5 +48,7 @@ void Keyboard::Release(std::string_view key) {
 bool Keyboard::IsHeld(std::string_view key) { return Keys().held.contains(key); }
 bool Keyboard::WentDown(std::string_view key) { return Keys().down.contains(key); }
 bool Keyboard::WentUp(std::string_view key) { return Keys().up.contains(key); }
+bool Keyboard::AnyHeld() { return !Keys().held.empty(); }
+bool Keyboard::AnyDown() { return !Keys().down.empty(); }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Keyboard {
   static bool IsHeld(std::string_view key);
   static bool WentDown(std::string_view key);
   static bool WentUp(std::string_view key);
+  static bool AnyHeld();
+  static bool AnyDown();
 };
 
 }  // namespace engine
