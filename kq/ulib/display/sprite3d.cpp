@@ -49,7 +49,8 @@ engine::SceneObject& Sprite3D::RequireObject() const { return *_gameObject; }
 
 std::shared_ptr<Node> Sprite3D::AddChildAt(const std::shared_ptr<Node>& child, int index) {
   const auto sprite = std::dynamic_pointer_cast<Sprite3D>(child);
-  if (!sprite) return nullptr;
+  // A destroyed sprite has no object to place children under, and nothing would end them.
+  if (!sprite || _isDestroyed) return nullptr;
   const bool wasOnStage = sprite->IsOnStage();
   if (!Node::AddChildAt(child, index)) return nullptr;
   if (sprite->_isIndexHosting) {

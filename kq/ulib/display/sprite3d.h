@@ -40,7 +40,7 @@ class Sprite3D : public Node {
   // The sprite's own end, which scripts can still ask about: the object itself stays usable.
   bool IsDestroyed() const { return _isDestroyed; }
 
-  // Only sprites are taken; anything else gives null.
+  // Only sprites are taken, and only while this one is not destroyed; else null.
   std::shared_ptr<Node> AddChildAt(const std::shared_ptr<Node>& child, int index) override;
   // A removed sprite that hosts its transform is parked under the root's lounge, out of sight. It
   // hears no OnHide.

@@ -205,6 +205,7 @@ TEST_F(DisplayTest, DestroyEndsChildrenLastFirstOnceAndEvenWhenARemovalIsRefused
   EXPECT_EQ(stage->NumChildren(), 0);
   EXPECT_FALSE(parent->GameObject());
   EXPECT_ERROR(parent->Delay(1, nullptr), "destroyed");
+  EXPECT_FALSE(parent->AddChild(Sprite("late")));
   Frame();
   EXPECT_FALSE(objectOfA);
 }
