@@ -24,7 +24,8 @@ using engine::Platform;
 
 struct EngineState {
   std::mutex mutex;
-  std::deque<UtilEngine::Action> queue;  // guarded by the mutex; the only state other threads see
+  std::deque<UtilEngine::Action>
+      CallByMainQueue;  // guarded by the mutex; the only state other threads see
   int32_t frameMS = 0;
   std::optional<base::Vector2> manualSafeArea;
 };
@@ -101,15 +102,15 @@ void UtilEngine::Init(Util::Classes classes) {
 void UtilEngine::CallByMainThread(Action handler, const base::Value&) {
   EngineState& state = State();
   std::lock_guard lock(state.mutex);
-  state.queue.push_back(std::move(handler));
+  state.CallByMainQueue.push_back(std::move(handler));
 }
 
 std::optional<UtilEngine::Action> UtilEngine::TakeQueued() {
   EngineState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.queue.empty()) return std::nullopt;
-  Action action = std::move(state.queue.front());
-  state.queue.pop_front();
+  if (state.CallByMainQueue.empty()) return std::nullopt;
+  Action action = std::move(state.CallByMainQueue.front());
+  state.CallByMainQueue.pop_front();
   return action;
 }
 
@@ -148,6 +149,13 @@ bool UtilEngine::IsNetworkDataEnabled() {
   return Facts().reachability == engine::Reachability::CarrierData;
 }
 std::string UtilEngine::DeviceModel() { return Facts().deviceModel; }
+std::string UtilEngine::DeviceName() { return Facts().deviceName; }
+int UtilEngine::GraphicsDeviceID() { return Facts().graphicsDeviceID; }
+std::string UtilEngine::GraphicsDeviceName() { return Facts().graphicsDeviceName; }
+std::string UtilEngine::GraphicsDeviceVendor() { return Facts().graphicsDeviceVendor; }
+int UtilEngine::GraphicsDeviceVendorID() { return Facts().graphicsDeviceVendorID; }
+std::string UtilEngine::GraphicsDeviceVersion() { return Facts().graphicsDeviceVersion; }
+int UtilEngine::GraphicsMemorySize() { return Facts().graphicsMemorySize; }
 std::string UtilEngine::OperatingSystem() { return Facts().operatingSystem; }
 std::string UtilEngine::ProcessorType() { return Facts().processorType; }
 int UtilEngine::ProcessorCount() { return Facts().processorCount; }
@@ -168,14 +176,21 @@ bool UtilEngine::IsCtrlDown() { return Either("ctrl"); }
 bool UtilEngine::IsShiftDown() { return Either("shift"); }
 bool UtilEngine::IsAltDown() { return Either("alt"); }
 
+std::string UtilEngine::DataPath() { return Facts().dataPath; }
 std::string UtilEngine::StreamingPath() { return Facts().streamingDataPath; }
+std::string UtilEngine::TemporaryPath() { return Facts().temporaryCachePath; }
 std::string UtilEngine::PersistentPath() { return Facts().persistentDataPath; }
+std::string UtilEngine::GetDataUrl(std::string_view path) { return JoinFolder(DataPath(), path); }
+std::string UtilEngine::GetTemporaryUrl(std::string_view path) {
+  return JoinFolder(TemporaryPath(), path);
+}
 std::string UtilEngine::GetStreamingUrl(std::string_view path) {
   return JoinFolder(StreamingPath(), path);
 }
 std::string UtilEngine::GetPersistentUrl(std::string_view path) {
   return JoinFolder(PersistentPath(), path);
 }
+void UtilEngine::OpenURL(const std::string& url) { engine::Handheld::OpenURL(url); }
 void UtilEngine::Quit() { Application::Quit(); }
 void UtilEngine::Vibrate() { engine::Handheld::Vibrate(); }
 

@@ -65,6 +65,13 @@ class UtilEngine {
   static bool IsNetworkEnabled();
   static bool IsNetworkDataEnabled();
   static std::string DeviceModel();
+  static std::string DeviceName();
+  static int GraphicsDeviceID();
+  static std::string GraphicsDeviceName();
+  static std::string GraphicsDeviceVendor();
+  static int GraphicsDeviceVendorID();
+  static std::string GraphicsDeviceVersion();
+  static int GraphicsMemorySize();
   static std::string OperatingSystem();
   static std::string ProcessorType();
   static int ProcessorCount();
@@ -81,11 +88,16 @@ class UtilEngine {
   static bool IsShiftDown();
   static bool IsAltDown();
 
+  static std::string DataPath();
   static std::string StreamingPath();
+  static std::string TemporaryPath();
   static std::string PersistentPath();
   // The folder joined with `path`; an absolute path stays as it is.
+  static std::string GetDataUrl(std::string_view path);
   static std::string GetStreamingUrl(std::string_view path);
+  static std::string GetTemporaryUrl(std::string_view path);
   static std::string GetPersistentUrl(std::string_view path);
+  static void OpenURL(const std::string& url);
   static void Quit();
   static void Vibrate();
 

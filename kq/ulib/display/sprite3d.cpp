@@ -108,8 +108,8 @@ std::vector<std::shared_ptr<Sprite3D>> Sprite3D::SpriteChildren() const {
 
 // Both walks go over copies and skip what a callback destroyed on the way.
 void Sprite3D::OnShow() {
-  if (_runnableCaches) {
-    const auto runnables = *_runnableCaches;
+  if (runnableCaches) {
+    const auto runnables = *runnableCaches;
     for (const auto& runnable : runnables) runnable->Resume();
   }
   for (const auto& child : SpriteChildren()) {
@@ -121,16 +121,16 @@ void Sprite3D::OnHide() {
   for (const auto& child : SpriteChildren()) {
     if (!child->_isDestroyed) child->OnHide();
   }
-  if (_runnableCaches) {
-    const auto runnables = *_runnableCaches;
+  if (runnableCaches) {
+    const auto runnables = *runnableCaches;
     for (const auto& runnable : runnables) runnable->Pause();
   }
 }
 
 void Sprite3D::OnDestroy() {
-  if (!_runnableCaches) return;
-  const auto runnables = std::move(*_runnableCaches);
-  _runnableCaches.reset();
+  if (!runnableCaches) return;
+  const auto runnables = std::move(*runnableCaches);
+  runnableCaches.reset();
   for (const auto& runnable : runnables) runnable->Stop(false);
 }
 
@@ -166,8 +166,8 @@ void Sprite3D::Destroy() {
 }
 
 std::vector<std::shared_ptr<IRunnable>>& Sprite3D::Runnables() {
-  if (!_runnableCaches) throw base::Error("the sprite has been destroyed");
-  return *_runnableCaches;
+  if (!runnableCaches) throw base::Error("the sprite has been destroyed");
+  return *runnableCaches;
 }
 
 Sprite3D& Sprite3D::BindRunnable(const std::shared_ptr<IRunnable>& runnable) {
@@ -188,8 +188,8 @@ Sprite3D& Sprite3D::BindRunnable(const std::shared_ptr<IRunnable>& runnable) {
 }
 
 Sprite3D& Sprite3D::unbindRunnable(const IRunnable* runnable) {
-  if (_runnableCaches) {
-    std::erase_if(*_runnableCaches, [&](const auto& bound) { return bound.get() == runnable; });
+  if (runnableCaches) {
+    std::erase_if(*runnableCaches, [&](const auto& bound) { return bound.get() == runnable; });
   }
   return *this;
 }

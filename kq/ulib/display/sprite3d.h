@@ -47,8 +47,8 @@ class Sprite3D : public Node {
   std::shared_ptr<Node> RemoveChildAt(int index) override;
   std::shared_ptr<Node> SetChildIndex(const Node* child, int index) override;
 
-  virtual uint32_t DisplayID() const { return _displayID; }
-  virtual void SetDisplayID(uint32_t id) { _displayID = id; }
+  virtual uint32_t DisplayID() const { return displayID; }
+  virtual void SetDisplayID(uint32_t id) { displayID = id; }
   // Gives the hosted transforms of the children consecutive sibling positions in child order.
   virtual void RefreshIndex();
   virtual void OnShow();
@@ -81,9 +81,9 @@ class Sprite3D : public Node {
   base::Ref<engine::Transform> _transform;
   bool _isDestroyed = false;
   bool _isIndexHosting = true;
-  uint32_t _displayID = 0;
+  uint32_t displayID = 0;
   // Empty once destroyed, when binding fails.
-  std::optional<std::vector<std::shared_ptr<IRunnable>>> _runnableCaches{std::in_place};
+  std::optional<std::vector<std::shared_ptr<IRunnable>>> runnableCaches{std::in_place};
 };
 
 }  // namespace kq::ulib

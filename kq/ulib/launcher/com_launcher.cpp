@@ -64,17 +64,17 @@ void ComLauncher::KeysDown() {
   if (!engine::Keyboard::AnyDown()) return;
   for (const engine::KeyCode& key : engine::KeyCodes::All()) {
     if (!engine::Keyboard::WentDown(key.name)) continue;
-    _keyCodes.push_back(key.code);
+    keyCodes.push_back(key.code);
     Util::Notify(GID::nb_key_down, key.code);
   }
 }
 
 void ComLauncher::KeysUp() {
-  for (size_t i = _keyCodes.size(); i-- > 0;) {
-    if (i >= _keyCodes.size()) continue;  // a handler let go of keys meanwhile
-    const int32_t code = _keyCodes[i];
+  for (size_t i = keyCodes.size(); i-- > 0;) {
+    if (i >= keyCodes.size()) continue;  // a handler let go of keys meanwhile
+    const int32_t code = keyCodes[i];
     if (!engine::Keyboard::WentUp(engine::KeyCodes::NameOf(code))) continue;
-    _keyCodes.erase(_keyCodes.begin() + static_cast<long>(i));
+    keyCodes.erase(keyCodes.begin() + static_cast<long>(i));
     Util::Notify(GID::nb_key_up, code);
   }
 }

@@ -58,7 +58,7 @@ class ComLauncher : public engine::Behaviour {
   void RunQueued();
 
   std::optional<double> _timestamp;
-  std::vector<int32_t> _keyCodes;  // down and not yet released, in the order they went down
+  std::vector<int32_t> keyCodes;  // down and not yet released, in the order they went down
 };
 
 }  // namespace kq::ulib

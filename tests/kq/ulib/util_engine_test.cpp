@@ -2,6 +2,7 @@
 #include "kq/ulib/display/stage.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/device/handheld.h"
 #include "platform/engine/input/keyboard.h"
 #include "platform/script/state.h"
 #include "tests/kq/ulib/launcher_fixture.h"
@@ -103,16 +104,20 @@ TEST_F(LauncherTest, StageGettersSendTheNineArgumentsAndGiveTheStage) {
 
 TEST_F(LauncherTest, ScriptsReachTheUtilitiesAndTheModifierKeys) {
   script::State lua;
+  lua.DoString("kq.ulib.UtilEngine.OpenURL('https://example.invalid/help')");
+  EXPECT_THAT(engine::Handheld::OpenedURLs(), testing::ElementsAre("https://example.invalid/help"));
   engine::Keyboard::Press("right shift");
   Frame();
   EXPECT_EQ(lua.DoString(R"(
     local U = kq.ulib.UtilEngine
     return table.concat({U.ValidatePath("a\\b/"), tostring(U.IsShiftDown), tostring(U.IsCtrlDown),
                          U.GetPersistentUrl("x/y"), U.GetPersistentUrl("/abs"),
+                         U.GetTemporaryUrl("t"), U.GraphicsDeviceVersion,
                          kq.ulib.GID.TWEEN_KEY_FILL_AMOUNT, tostring(kq.ulib.GID.hide_from_back),
                          U.Root.Launcher == U.Launcher and U.Root.GameObject.name}, " ")
   )"),
-            base::Value("a/b true false persistent/x/y /abs fillAmount 80001 KQLauncher"));
+            base::Value("a/b true false persistent/x/y /abs temporary/t OpenGL ES 3.2 fillAmount "
+                        "80001 KQLauncher"));
 }
 
 }  // namespace
