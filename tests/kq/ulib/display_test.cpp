@@ -1,5 +1,6 @@
 #include "kq/event/event.h"
 #include "kq/timer/timer.h"
+#include "kq/tween/tween.h"
 #include "kq/ulib/display/stage.h"
 #include "platform/engine/render/camera.h"
 #include "tests/kq/ulib/launcher_fixture.h"
@@ -208,6 +209,20 @@ TEST_F(DisplayTest, DestroyEndsChildrenLastFirstOnceAndEvenWhenARemovalIsRefused
   EXPECT_FALSE(parent->AddChild(Sprite("late")));
   Frame();
   EXPECT_FALSE(objectOfA);
+}
+
+TEST_F(DisplayTest, ASpritesOwnPausedTweenLetsItGoWhenKqEnds) {
+  std::weak_ptr<Sprite3D> weak;
+  {
+    const auto sprite = Sprite("alone");
+    sprite->Tween()->To({{"x", 5}}, 100);
+    weak = sprite;
+  }
+  EXPECT_FALSE(weak.expired());  // off stage, so paused, and held by the tween module
+  root.reset();
+  base::ResetProcess();
+  CaptureLog();
+  EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(DisplayTest, UnnamedSpritesCountFromOne) {
