@@ -86,12 +86,18 @@ std::shared_ptr<Node> Sprite3D::SetChildIndex(const Node* child, int index) {
   return moved;
 }
 
+// Moves only what is out of place, so that adding at the end costs no pass over the siblings.
 void Sprite3D::RefreshIndex() {
   int position = 0;
   for (int i = 0; i < NumChildren(); ++i) {
     const auto* sprite = dynamic_cast<Sprite3D*>(GetChildAt(i).get());
     if (!sprite || !sprite->_isIndexHosting || !sprite->_transform) continue;
-    sprite->_transform->SetSiblingIndex(position++);
+    engine::Transform& transform = *sprite->_transform;
+    const auto parent = transform.Parent();
+    if (!parent || position >= parent->ChildCount() || &parent->Child(position) != &transform) {
+      transform.SetSiblingIndex(position);
+    }
+    ++position;
   }
 }
 

@@ -33,8 +33,9 @@ class ScreenStressTest : public LauncherTest {
 // Each sprite moves, and some end themselves from inside their own tween, timer or event.
 constexpr std::string_view kScreen = R"(
   function Build()
+    -- Built off stage and shown once, as a screen is: each sprite added under a shown parent
+    -- shows the parent's whole tree again.
     local screen = kq.ulib.Sprite3D.New("screen")
-    stage:AddChild(screen)
     for i = 1, 200 do
       local s = kq.ulib.Sprite3D.New()
       screen:AddChild(s)
@@ -56,6 +57,7 @@ constexpr std::string_view kScreen = R"(
         assert(not s:AddChild(kq.ulib.Sprite3D.New()))
       end
     end
+    stage:AddChild(screen)
     return screen
   end
 )";
