@@ -4,6 +4,7 @@
 #include "game/fps_displayer.h"
 #include "game/game.h"
 #include "game/game_settings.h"
+#include "game/launcher.h"
 #include "game/log_viewer.h"
 #include "game/logger_interface.h"
 #include "game/native_receiver.h"
@@ -116,6 +117,8 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeDevice);
   types.Include(DescribeNative);
   types.Include(DescribeDebugViews);
+  types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
+  GameLibrary();  // built before the launcher wakes, which looks its class up
 }
 
 }  // namespace Game

@@ -133,7 +133,7 @@ class NoticeBus {
 
   std::shared_ptr<base::Object> InstanceOf(ClassEntry& type) {
     if (!type.type) return nullptr;
-    if (!type.instance) type.instance = type.type->create();
+    if (!type.instance && type.type->create) type.instance = type.type->create();
     return type.instance;
   }
 

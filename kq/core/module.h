@@ -133,6 +133,15 @@ class Library {
     return ModuleBuilder<T>(type);
   }
 
+  // A class that belongs to the library but that the registry never makes: one whose single
+  // instance is handed in (`Util::AddInstance`), or one that only names its library to
+  // `Util::Init`.
+  template <class T>
+  void Member(std::string_view fullName, bool singleton = false) {
+    static_assert(std::is_base_of_v<base::Object, T>);
+    Add(fullName, typeid(T)).singleton = singleton;
+  }
+
   // A class that the registry owns without its declaring a handler.
   template <class T>
   void Singleton(std::string_view fullName) {

@@ -25,7 +25,9 @@ const base::Member* FindData(const base::Class& type, std::string_view name) {
 const base::Member* FindMethod(const base::Class& type, const std::string& name) {
   const base::Member* member = type.FindMember(name);
   if (!member) member = type.FindMember(name, true);
-  return member && member->role == base::Member::Role::Method ? member : nullptr;
+  // Methods that another library adds to a class are for scripts, not for property paths.
+  return member && member->role == base::Member::Role::Method && !member->extension ? member
+                                                                                    : nullptr;
 }
 
 bool HoldsObject(const base::Member& member, const base::Value& current) {

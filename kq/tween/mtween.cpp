@@ -61,6 +61,12 @@ void MTween::Leave(size_t index) {
   _leaving.back()->Clear();
 }
 
+MTween::~MTween() {
+  for (const auto& tween : tweens) {
+    if (tween) tween->Clear();
+  }
+}
+
 void MTween::Finish(size_t index) {
   Tween& tween = *tweens[index];
   _leaving.push_back(std::move(tweens[index]));

@@ -12,6 +12,9 @@ namespace kq {
 
 class MTween : public ObjectEx {
  public:
+  // A tween that outlives the module, held by what it moves, lets go of that too.
+  ~MTween() override;
+
   void OnTimer(NoticeResult& result, double elapsed);
   void OnNew(NoticeResult& result, std::vector<base::Value> targets);
   void OnStatus(NoticeResult& result);

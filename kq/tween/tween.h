@@ -103,12 +103,13 @@ class Tween final : public Promise<>, public IRunnable {
     __builtin_prefetch(&_currentIndex);
   }
   void PrefetchStep() const {
+    if (!_current) return;  // a tween that has passed its last step
     for (int line = 0; line < 3; ++line) {
       __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
     }
   }
   void PrefetchStepData() const {
-    if (!_current) return;
+    if (!_current || !_current->hotData) return;  // a step that reads nothing, such as a callback
     __builtin_prefetch(_current->hotData);
     __builtin_prefetch(static_cast<const char*>(_current->hotData) + 64);
   }

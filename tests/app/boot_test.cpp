@@ -6,9 +6,12 @@
 #include "corvane/core/session/cor_vane_session_mgr.h"
 #include "game/fps_displayer.h"
 #include "game/game_settings.h"
+#include "game/launcher.h"
 #include "game/log_viewer.h"
 #include "game/native_receiver.h"
 #include "game/performance_tester.h"
+#include "kq/core/gid.h"
+#include "kq/ulib/core/util_engine.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
@@ -76,7 +79,12 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
   EXPECT_TRUE(SceneObject::Find("FPSDisplay(Clone)")->IsActive());
-  EXPECT_TRUE(SceneObject::Find("KQLauncher(Clone)"));
+  // The game's launcher started kq and the display library, with the game's own classes.
+  const auto launcher = SceneObject::Find("KQLauncher(Clone)");
+  ASSERT_TRUE(launcher);
+  EXPECT_TRUE(launcher->GetComponent<Game::Launcher>());
+  EXPECT_EQ(kq::ulib::UtilEngine::Launcher().Get(), launcher->GetComponent<Game::Launcher>().Get());
+  EXPECT_FALSE(kq::Util::Handlers(kq::GID::nb_timer).empty());
   EXPECT_FALSE(boot->BootFailure());
 }
 

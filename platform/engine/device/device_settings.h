@@ -30,6 +30,9 @@ struct DeviceSettings {
   // The writable folder that survives updates, and the read-only one inside the package.
   std::string persistentDataPath = "persistent";
   std::string streamingDataPath = "streaming";
+  // The application's own data, and a cache that the system may clear.
+  std::string dataPath = "data";
+  std::string temporaryCachePath = "temporary";
 
   int screenWidth = 1080;  // pixels
   int screenHeight = 1920;
@@ -40,6 +43,13 @@ struct DeviceSettings {
   std::vector<std::string> grantedPermissions;
 
   std::string deviceModel = "Desktop stand-in";
+  std::string deviceName = "Desktop";  // as the person named the device
+  int graphicsDeviceID = 0;
+  std::string graphicsDeviceName = "Desktop stand-in";
+  std::string graphicsDeviceVendor = "Desktop stand-in";
+  int graphicsDeviceVendorID = 0;
+  std::string graphicsDeviceVersion = "OpenGL ES 3.2";
+  int graphicsMemorySize = 1024;  // megabytes
   std::string operatingSystem = "Android OS 13 / API-33";
   std::string processorType = "x86_64";
   int processorCount = 8;

@@ -7,6 +7,7 @@ namespace {
 
 struct Motor {
   int64_t vibrations = 0;
+  std::vector<std::string> openedURLs;
 };
 
 }  // namespace
@@ -14,5 +15,9 @@ struct Motor {
 void Handheld::Vibrate() { ++base::Global<Motor>().vibrations; }
 
 int64_t Handheld::Vibrations() { return base::Global<Motor>().vibrations; }
+
+void Handheld::OpenURL(const std::string& url) { base::Global<Motor>().openedURLs.push_back(url); }
+
+const std::vector<std::string>& Handheld::OpenedURLs() { return base::Global<Motor>().openedURLs; }
 
 }  // namespace engine

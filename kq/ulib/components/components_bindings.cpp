@@ -1,0 +1,65 @@
+#include "kq/ulib/components/com_empty.h"
+#include "kq/ulib/components/com_event_dispatcher.h"
+#include "kq/ulib/components/com_holder.h"
+#include "platform/base/types/registry.h"
+
+namespace kq::ulib {
+namespace {
+
+std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
+  if (!type) return std::nullopt;
+  return *type;
+}
+
+}  // namespace
+
+void DescribeComponents(base::Registry& types) {
+  using H = ComHolder;
+  types.Class<ComHolder, engine::Behaviour>("kq.ulib.ComHolder")
+      .Field("Keys", &H::Keys)
+      .Field("Values", &H::Values)
+      .Field("AtlasToKeys", &H::AtlasToKeys)
+      .Field("AtlasKeyPrefix", &H::AtlasKeyPrefix)
+      .Field("ClassPrefix", &H::ClassPrefix)
+      .Field("FolderToAssets", &H::FolderToAssets)
+      .Field("FolderRecursive", &H::FolderRecursive)
+      .Field("FromSelections", &H::FromSelections)
+      .Method("Retrieve", [](const H& self, const std::string& key) { return self.Retrieve(key); });
+
+  using Self = ComEventDispatcher&;
+  const auto back = [](Self self) { return base::Ref<ComEventDispatcher>(&self); };
+  types.Class<ComEventDispatcher, engine::Component>("kq.ulib.ComEventDispatcher")
+      .Property("Proxy", [](const ComEventDispatcher& self) { return base::Shared(&self.Proxy()); })
+      .Method("AddEventListener",
+              [back](Self self, const std::string& type, const base::Function& handler,
+                     base::Args cache) {
+                return back(
+                    self.AddEventListener(type, handler, base::List(cache.begin(), cache.end())));
+              })
+      .Method("Once",
+              [back](Self self, const std::string& type, const base::Function& handler,
+                     base::Args cache) {
+                return back(self.Once(type, handler, base::List(cache.begin(), cache.end())));
+              })
+      .Method(
+          "RemoveEventListener",
+          [back](Self self, const std::optional<std::string>& type, const base::Function& handler) {
+            return back(self.RemoveEventListener(TypeOrAll(type), handler));
+          })
+      .Method("HasEventListener",
+              [](const ComEventDispatcher& self, const std::optional<std::string>& type,
+                 const base::Function& handler) {
+                return self.HasEventListener(TypeOrAll(type), handler);
+              })
+      .Method("Dispatch",
+              [](Self self, const std::string& type, base::Args args) {
+                return self.Dispatch(type, base::List(args.begin(), args.end()));
+              })
+      .Method("Dispatch",
+              [](Self self, const std::shared_ptr<Event>& event) { self.Dispatch(event); })
+      .Method("DispatchEvent", &ComEventDispatcher::DispatchEvent);
+
+  types.Class<ComEmpty, engine::Graphic>("kq.ulib.ComEmpty");
+}
+
+}  // namespace kq::ulib

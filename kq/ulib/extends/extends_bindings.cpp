@@ -1,0 +1,78 @@
+#include "kq/ulib/extends/families.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+
+namespace kq::ulib {
+namespace {
+
+using engine::SceneObject;
+using X = GameObjectExtends;
+
+std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
+  if (!type) return std::nullopt;
+  return *type;
+}
+
+template <class C>
+void AddGetter(base::ClassBuilder<SceneObject>& builder, std::string_view name) {
+  builder.Method(name, [](SceneObject& self, bool autoAdd) { return X::Get<C>(self, autoAdd); },
+                 {false});
+}
+
+void DescribeObjectExtends(base::Registry& types) {
+  auto builder = types.Extend<SceneObject>();
+  families::AddObjectFamily(builder, [](SceneObject& self) -> SceneObject& { return self; });
+  families::AddTransformFamily(
+      builder, [](SceneObject& self) -> engine::Transform& { return self.GetTransform(); });
+  AddGetter<engine::Text>(builder, "GetText");
+  AddGetter<engine::Image>(builder, "GetImage");
+  AddGetter<engine::RawImage>(builder, "GetRawImage");
+  AddGetter<engine::CanvasGroup>(builder, "GetCanvasGroup");
+  using Self = SceneObject&;
+  builder.Method("GetVisibleInHierarchy", [](Self self) { return X::GetVisibleInHierarchy(self); })
+      .Method("GetColor", [](Self self) { return X::GetColor(self); })
+      .Method("GetRectTransform", [](Self self) { return X::GetRectTransform(self); })
+      .Method(
+          "AddEventListener",
+          [](Self self, const std::string& type, const base::Function& handler, base::Args cache) {
+            X::AddEventListener(self, type, handler, base::List(cache.begin(), cache.end()));
+            return families::Back(self);
+          })
+      .Method(
+          "Once",
+          [](Self self, const std::string& type, const base::Function& handler, base::Args cache) {
+            X::Once(self, type, handler, base::List(cache.begin(), cache.end()));
+            return families::Back(self);
+          })
+      .Method("RemoveEventListener",
+              [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
+                X::RemoveEventListener(self, TypeOrAll(type), handler);
+                return families::Back(self);
+              })
+      .Method("HasEventListener",
+              [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
+                return X::HasEventListener(self, TypeOrAll(type), handler);
+              })
+      .Method("Dispatch",
+              [](Self self, const std::string& type, base::Args args) {
+                return X::Dispatch(self, type, base::List(args.begin(), args.end()));
+              })
+      .Method("Dispatch",
+              [](Self self, const std::shared_ptr<Event>& event) { X::Dispatch(self, event); });
+}
+
+void DescribeTransformExtends(base::Registry& types) {
+  auto builder = types.Extend<engine::Transform>();
+  families::AddTransformFamily(builder,
+                               [](engine::Transform& self) -> engine::Transform& { return self; });
+}
+
+}  // namespace
+
+void DescribeExtends(base::Registry& types) {
+  DescribeObjectExtends(types);
+  DescribeTransformExtends(types);
+}
+
+}  // namespace kq::ulib

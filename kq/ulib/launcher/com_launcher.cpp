@@ -1,0 +1,90 @@
+#include "kq/ulib/launcher/com_launcher.h"
+
+#include "kq/core/util.h"
+#include "kq/time/mtime.h"
+#include "kq/ulib/core/gid.h"
+#include "kq/ulib/core/util_engine.h"
+#include "kq/ulib/display/root.h"
+#include "platform/base/system/settings.h"
+#include "platform/engine/input/key_codes.h"
+#include "platform/engine/input/keyboard.h"
+
+namespace kq::ulib {
+
+ComLauncher::ComLauncher() : EncryptKey(base::Settings<UlibSettings>().encryptKey) {}
+
+void ComLauncher::OnWake() {
+  Owner().KeepAcrossScenes();
+  // The game's own class brings the game's modules along with kq's and the library's.
+  std::vector<const ModuleClass*> classes;
+  const auto& self = *this;
+  if (const ModuleClass* type = FindModuleClass(typeid(self))) classes.push_back(type);
+  UtilEngine::Init(classes);
+  const auto root = std::make_shared<Root>(&Owner(), MainCameraDepth);
+  Util::AddInstance(root);
+}
+
+void ComLauncher::OnStart() {
+  if (SyncUTC) Util::SyncUTCTime();
+  Util::Notify(GID::nb_launch);
+}
+
+void ComLauncher::OnUpdate() {
+  try {
+    FrameWork();
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the next frame starts over
+  }
+}
+
+void ComLauncher::OnFocus(bool focused) { Util::Notify(focused ? GID::nb_resume : GID::nb_pause); }
+
+void ComLauncher::FrameWork() {
+  if (!Tick()) return;
+  KeysDown();
+  KeysUp();
+  RunQueued();
+}
+
+bool ComLauncher::Tick() {
+  const double now = Util::TimeRunning();
+  if (!_timestamp) {
+    _timestamp = now;
+    return true;
+  }
+  const double elapsed = now - *_timestamp;
+  UtilEngine::SetFrameMS(static_cast<int32_t>(elapsed));
+  // Short frames add up into the next tick.
+  if (Frame != 0 && elapsed < 1000.0 / Frame) return false;
+  _timestamp = now;
+  if (elapsed <= MaxInterval) Util::Notify(GID::nb_timer, elapsed);
+  return true;
+}
+
+void ComLauncher::KeysDown() {
+  if (!engine::Keyboard::AnyDown()) return;
+  for (const engine::KeyCode& key : engine::KeyCodes::All()) {
+    if (!engine::Keyboard::WentDown(key.name)) continue;
+    keyCodes.push_back(key.code);
+    Util::Notify(GID::nb_key_down, key.code);
+  }
+}
+
+void ComLauncher::KeysUp() {
+  for (size_t i = keyCodes.size(); i-- > 0;) {
+    if (i >= keyCodes.size()) continue;  // a handler let go of keys meanwhile
+    const int32_t code = keyCodes[i];
+    if (!engine::Keyboard::WentUp(engine::KeyCodes::NameOf(code))) continue;
+    keyCodes.erase(keyCodes.begin() + static_cast<long>(i));
+    Util::Notify(GID::nb_key_up, code);
+  }
+}
+
+// An action queued meanwhile runs in this frame too. A failing one has been taken out already;
+// those behind it wait for the next frame.
+void ComLauncher::RunQueued() {
+  while (auto action = UtilEngine::TakeQueued()) {
+    if (*action) (*action)();
+  }
+}
+
+}  // namespace kq::ulib
