@@ -1,6 +1,9 @@
 #include "kq/ulib/ulib_library.h"
 
 #include "kq/kq_library.h"
+#include "kq/ulib/assets/massets.h"
+#include "kq/ulib/assets/mbundle.h"
+#include "kq/ulib/assets/mvariant.h"
 #include "kq/ulib/audio/maudio.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
@@ -8,11 +11,15 @@
 namespace kq::ulib {
 
 void DescribeAudio(base::Registry& types);
+void DescribeAssets(base::Registry& types);
 
 const Library& UlibLibrary() {
   static const Library& library = *[] {
     auto* ulib = new Library("kq.ulib");
     DescribeAudioModule(*ulib);
+    DescribeBundleModule(*ulib);
+    DescribeVariantModule(*ulib);
+    DescribeAssetsModule(*ulib);
     return ulib;
   }();
   return library;
@@ -22,6 +29,7 @@ void DescribeUlib(base::Registry& types) {
   types.Include(engine::DescribeEngine);
   types.Include(DescribeKq);
   DescribeAudio(types);
+  DescribeAssets(types);
 }
 
 }  // namespace kq::ulib
