@@ -5,6 +5,7 @@
 #include "kq/ulib/assets/mbundle.h"
 #include "kq/ulib/assets/mvariant.h"
 #include "kq/ulib/audio/maudio.h"
+#include "kq/ulib/load/mloader.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
 
@@ -12,6 +13,7 @@ namespace kq::ulib {
 
 void DescribeAudio(base::Registry& types);
 void DescribeAssets(base::Registry& types);
+void DescribeLoaders(base::Registry& types);
 
 const Library& UlibLibrary() {
   static const Library& library = *[] {
@@ -20,6 +22,7 @@ const Library& UlibLibrary() {
     DescribeBundleModule(*ulib);
     DescribeVariantModule(*ulib);
     DescribeAssetsModule(*ulib);
+    DescribeLoaderModule(*ulib);
     return ulib;
   }();
   return library;
@@ -30,6 +33,7 @@ void DescribeUlib(base::Registry& types) {
   types.Include(DescribeKq);
   DescribeAudio(types);
   DescribeAssets(types);
+  DescribeLoaders(types);
 }
 
 }  // namespace kq::ulib
