@@ -13,6 +13,9 @@
 #include "runtime/runtime.h"
 
 namespace Game {
+
+void DescribeConfig(base::Registry& types);
+
 namespace {
 
 void DescribeSettings(base::Registry& types) {
@@ -93,6 +96,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeSettings);
   types.Include(DescribeDevice);
   types.Include(DescribeNative);
+  types.Include(DescribeConfig);
 }
 
 }  // namespace Game
