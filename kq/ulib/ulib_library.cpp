@@ -5,6 +5,7 @@
 #include "kq/ulib/assets/mbundle.h"
 #include "kq/ulib/assets/mvariant.h"
 #include "kq/ulib/audio/maudio.h"
+#include "kq/ulib/http/u_http_request.h"
 #include "kq/ulib/load/mloader.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
@@ -14,6 +15,7 @@ namespace kq::ulib {
 void DescribeAudio(base::Registry& types);
 void DescribeAssets(base::Registry& types);
 void DescribeLoaders(base::Registry& types);
+void DescribeHttpRequests(base::Registry& types);
 
 const Library& UlibLibrary() {
   static const Library& library = *[] {
@@ -23,6 +25,7 @@ const Library& UlibLibrary() {
     DescribeVariantModule(*ulib);
     DescribeAssetsModule(*ulib);
     DescribeLoaderModule(*ulib);
+    DescribeHttpModule(*ulib);
     return ulib;
   }();
   return library;
@@ -34,6 +37,7 @@ void DescribeUlib(base::Registry& types) {
   DescribeAudio(types);
   DescribeAssets(types);
   DescribeLoaders(types);
+  DescribeHttpRequests(types);
 }
 
 }  // namespace kq::ulib
