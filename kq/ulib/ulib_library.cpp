@@ -16,6 +16,7 @@ void DescribeAudio(base::Registry& types);
 void DescribeAssets(base::Registry& types);
 void DescribeLoaders(base::Registry& types);
 void DescribeHttpRequests(base::Registry& types);
+void DescribeGifComponents(base::Registry& types);
 
 const Library& UlibLibrary() {
   static const Library& library = *[] {
@@ -38,6 +39,7 @@ void DescribeUlib(base::Registry& types) {
   DescribeAssets(types);
   DescribeLoaders(types);
   DescribeHttpRequests(types);
+  DescribeGifComponents(types);
 }
 
 }  // namespace kq::ulib

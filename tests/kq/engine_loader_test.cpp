@@ -1,5 +1,6 @@
 #include "kq/core/gid.h"
 #include "kq/load/mload.h"
+#include "kq/ulib/gif/ugif.h"
 #include "kq/ulib/load/u_loader.h"
 #include "kq/ulib/ulib_library.h"
 #include "platform/base/system/files.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/texture.h"
 #include "platform/engine/scene/frame.h"
+#include "tests/kq/gif_files.h"
 #include "tests/kq/kq_test.h"
 #include "tests/kq/loopback.h"
 
@@ -70,6 +72,15 @@ TEST_F(EngineLoaderTest, PicturesBecomeSpritesOrTexturesByTypeOrExtension) {
   EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Load Texture[")));
 }
 
+TEST_F(EngineLoaderTest, GifFilesBecomeAnimationsAndACutOneFails) {
+  const std::string bytes = gif_files::Encode({});
+  const auto gif = Load(WriteFile("a.gif", bytes)).result.As<std::shared_ptr<ulib::UGIF>>();
+  EXPECT_EQ(gif->NumFrames(), 1);
+  EXPECT_EQ(Load(WriteFile("cut.gif", bytes.substr(0, bytes.size() / 2))).result,
+            base::Value(382905));
+  EXPECT_EQ(Errors().size(), 1u);
+}
+
 TEST_F(EngineLoaderTest, BundlesOpenFromTheirBytes) {
   engine::Archive::Write(Path("packed"), "packed", {{"a.txt", "a"}});
   const Outcome bundle = Load(Path("packed"), "asset_bundle");
@@ -97,8 +108,7 @@ TEST_F(EngineLoaderTest, AnHttpAnswerWithoutContentIsEmptyBytesAndAnErrorStatusF
   EXPECT_EQ(Load(root + "/json", "json").result.As<base::Map>().Find("a")->As<base::List>().size(),
             2u);
   EXPECT_EQ(Load(root + "/gone").result, base::Value(382905));
-  EXPECT_THAT(Errors(),
-              testing::ElementsAre(testing::HasSubstr("Load Binary[" + root + "/gone]")));
+  EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Load Binary[" + root + "/gone]")));
   EXPECT_EQ(ulib::UAudioLoader::getAudioType(root + "/a.OGG?x=1"), "ogg");
   EXPECT_EQ(ulib::UAudioLoader::getAudioType("a.flac"), "");
 }

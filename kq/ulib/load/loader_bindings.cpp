@@ -14,6 +14,7 @@ void DescribeLoaders(base::Registry& types) {
   types.Class<UTextureLoader, UBinaryLoader>("kq.ulib.UTextureLoader").Constructor<>();
   types.Class<USpriteLoader, UTextureLoader>("kq.ulib.USpriteLoader").Constructor<>();
   types.Class<UAssetBundleLoader, UBinaryLoader>("kq.ulib.UAssetBundleLoader").Constructor<>();
+  types.Class<UGIFLoader, UBinaryLoader>("kq.ulib.UGIFLoader").Constructor<>();
   types.Class<UAudioLoader, UBinaryLoader>("kq.ulib.UAudioLoader")
       .Constructor<>()
       .Static("getAudioType", &UAudioLoader::getAudioType);

@@ -18,10 +18,12 @@ void MLoader::OnLaunch(NoticeResult&) {
   Util::LoaderClass(std::string(GID::loader_asset_bundle), &ClassOf<UAssetBundleLoader>());
   Util::LoaderClass(std::string(GID::loader_sprite), &ClassOf<USpriteLoader>());
   Util::LoaderClass(std::string(GID::loader_texture), &ClassOf<UTextureLoader>());
+  Util::LoaderClass(std::string(GID::loader_gif), &ClassOf<UGIFLoader>());
   Util::LoaderClass(std::string(GID::loader_audio), &ClassOf<UAudioLoader>());
   for (const char* picture : {".bmp", ".png", ".jpg", ".tiff"}) {
     Util::LoaderDefault(picture, std::string(GID::loader_sprite));
   }
+  Util::LoaderDefault(".gif", std::string(GID::loader_gif));
   for (const char* sound : {".mp3", ".wav", ".ogg", ".aiff"}) {
     Util::LoaderDefault(sound, std::string(GID::loader_audio));
   }

@@ -6,6 +6,7 @@
 #include "kq/log/logging.h"
 #include "kq/text/json_reader.h"
 #include "kq/text/text_util.h"
+#include "kq/ulib/gif/ugif.h"
 #include "platform/base/system/files.h"
 #include "platform/base/text/encodings.h"
 #include "platform/engine/assets/bundle.h"
@@ -163,6 +164,19 @@ void UAssetBundleLoader::ULoad(Over onOver, Progress onProgress) {
         onOver(bundle ? base::Value(bundle) : base::Value());
       },
       onProgress);
+}
+
+void UGIFLoader::ULoad(Over onOver, Progress onProgress) {
+  // A cut or oversized file is one error line and the unknown error, like any decoding failure.
+  UBinaryLoader::ULoad(Decoding(std::move(onOver),
+                                [](const std::string& bytes) {
+                                  auto gif = std::make_shared<UGIF>(base::Bytes(bytes));
+                                  for (int i = 0; i < gif->NumFrames(); ++i) {
+                                    gif->InitFrameColors(i, true);
+                                  }
+                                  return base::Value(gif);
+                                }),
+                       std::move(onProgress));
 }
 
 std::string UAudioLoader::getAudioType(const std::string& url) {

@@ -64,6 +64,11 @@ class UAssetBundleLoader : public UBinaryLoader {
   void ULoad(Over onOver, Progress onProgress) override;
 };
 
+class UGIFLoader : public UBinaryLoader {
+ public:
+  void ULoad(Over onOver, Progress onProgress) override;
+};
+
 class UAudioLoader : public UBinaryLoader {
  public:
   void ULoad(Over onOver, Progress onProgress) override;
