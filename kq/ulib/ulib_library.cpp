@@ -7,6 +7,7 @@
 #include "kq/ulib/audio/maudio.h"
 #include "kq/ulib/http/u_http_request.h"
 #include "kq/ulib/load/mloader.h"
+#include "kq/ulib/log/mlogger.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/engine.h"
 
@@ -21,6 +22,8 @@ void DescribeGifComponents(base::Registry& types);
 const Library& UlibLibrary() {
   static const Library& library = *[] {
     auto* ulib = new Library("kq.ulib");
+    // First, so that it answers even the library's own start-up lines.
+    DescribeEngineLoggerModule(*ulib);
     DescribeAudioModule(*ulib);
     DescribeBundleModule(*ulib);
     DescribeVariantModule(*ulib);

@@ -44,6 +44,11 @@ class ConfigFileLoaderTest : public KqTest {
   }
 
   // kq's retries wait for its timer: ticks of 20 s go past each delay at once.
+  // kq's error lines reach the engine log too; nothing else may have failed.
+  ~ConfigFileLoaderTest() override {
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("<color=#FF4500>")));
+  }
+
   void Step() override {
     engine::RunFrame(1.0 / 60);
     kq::Util::Notify(kq::GID::nb_timer, 20000.0);

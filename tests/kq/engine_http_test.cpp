@@ -29,6 +29,11 @@ class EngineHttpTest : public KqTest {
     root = loopback.Start();
   }
 
+  // kq's error lines reach the engine log too; nothing else may have failed.
+  ~EngineHttpTest() override {
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("<color=#FF4500>")));
+  }
+
   void Step() override { engine::RunFrame(1.0 / 60); }
 
   base::Value Wait(base::Value& result) {

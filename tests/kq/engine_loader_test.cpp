@@ -31,6 +31,11 @@ class EngineLoaderTest : public KqTest {
     png = picture->EncodeToPNG();
   }
 
+  // kq's error lines reach the engine log too; nothing else may have failed.
+  ~EngineLoaderTest() override {
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("<color=#FF4500>")));
+  }
+
   void Step() override {
     engine::RunFrame(1.0 / 60);
     base::RunMainThreadJobs();
