@@ -31,10 +31,10 @@ void DescribePool(base::Registry& types) {
       .Method("CopyToLuaTable", &PrefabOptions::CopyToLuaTable)
       .Method("GetOptions", &PrefabOptions::GetOptions)
       .Method("GetBoolValue", &PrefabOptions::GetBoolValue);
-  // Read by templates only.
+  // Set by templates; scripts have no use for it but may read it.
   types.Class<PrefabPlaceHolder, engine::Behaviour>("Framework.PrefabPlaceHolder")
-      .SceneField("Prefab", &PrefabPlaceHolder::Prefab)
-      .SceneField("Tag", &PrefabPlaceHolder::Tag);
+      .Field("Prefab", &PrefabPlaceHolder::Prefab)
+      .Field("Tag", &PrefabPlaceHolder::Tag);
 }
 
 }  // namespace Framework

@@ -196,6 +196,14 @@ TEST_F(CatalogueTest, TheCacheCountsEveryLoadOfAFile) {
   Util::Notify("ni_bundle_unload", base::Value());
   EXPECT_EQ(Counts(), "");
   EXPECT_FALSE(engine::Bundle::FindLoaded("one"));
+
+  // A direct load while one is under way finishes at once, and the waiter shares its bundle.
+  auto waiting = Util::NotifyAsync("nia_bundle_load", one);
+  const auto direct = Util::Notify("ni_bundle_load", one);
+  EXPECT_EQ(NameOf(direct), "one");
+  EXPECT_EQ(Await(waiting), direct);
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(Counts(), "one=2 ");
 }
 
 TEST_F(CatalogueTest, ABundleLoadsAfterItsDependenciesAndUnloadsWithThem) {

@@ -37,11 +37,12 @@ void MBundle::OnLoad(NoticeResult& result, const std::string& url) {
     result.Data = *bundle;
     return;
   }
-  // A load of the same file under way elsewhere is not waited for: the engine refuses a second
-  // bundle of one name, so this one fails and the caller sees nothing.
+  // A direct load finishes now; the waiters of a load of the same file still under way share
+  // its bundle, whose own read then fails against the name already loaded and is ignored.
   if (auto bundle = OpenFile(url)) {
     Keep(url, bundle);
     result.Data = bundle;
+    if (auto* loading = urlLoadingMap.Find(url)) (*loading)->Resolve(bundle);
   }
 }
 
@@ -76,6 +77,7 @@ base::Task<> MBundle::LoadAsync(std::shared_ptr<MBundle> self, NoticeResult* res
 base::Task<> MBundle::OpenInto(std::shared_ptr<BundlePromise> promise, std::string url) {
   const auto request = engine::Bundle::OpenAsync(url);
   co_await request->Completion();
+  if (!promise->IsPending()) co_return;  // a direct load gave the waiters their bundle
   if (!request->Error().empty()) Util::Warn(request->Error());
   promise->Resolve(request->assetBundle);
 }

@@ -15,17 +15,17 @@ void MLoader::OnLaunch(NoticeResult&) {
   Util::LoaderClass(std::string(kq::GID::loader_string), &ClassOf<UStringLoader>());
   Util::LoaderClass(std::string(kq::GID::loader_json), &ClassOf<UJSONLoader>());
   Util::LoaderClass(std::string(kq::GID::loader_xml), &ClassOf<UXMLLoader>());
-  Util::LoaderClass(std::string(GID::loader_asset_bundle), &ClassOf<UAssetBundleLoader>());
-  Util::LoaderClass(std::string(GID::loader_sprite), &ClassOf<USpriteLoader>());
-  Util::LoaderClass(std::string(GID::loader_texture), &ClassOf<UTextureLoader>());
-  Util::LoaderClass(std::string(GID::loader_gif), &ClassOf<UGIFLoader>());
-  Util::LoaderClass(std::string(GID::loader_audio), &ClassOf<UAudioLoader>());
+  Util::LoaderClass(std::string(LoaderType::loader_asset_bundle), &ClassOf<UAssetBundleLoader>());
+  Util::LoaderClass(std::string(LoaderType::loader_sprite), &ClassOf<USpriteLoader>());
+  Util::LoaderClass(std::string(LoaderType::loader_texture), &ClassOf<UTextureLoader>());
+  Util::LoaderClass(std::string(LoaderType::loader_gif), &ClassOf<UGIFLoader>());
+  Util::LoaderClass(std::string(LoaderType::loader_audio), &ClassOf<UAudioLoader>());
   for (const char* picture : {".bmp", ".png", ".jpg", ".tiff"}) {
-    Util::LoaderDefault(picture, std::string(GID::loader_sprite));
+    Util::LoaderDefault(picture, std::string(LoaderType::loader_sprite));
   }
-  Util::LoaderDefault(".gif", std::string(GID::loader_gif));
+  Util::LoaderDefault(".gif", std::string(LoaderType::loader_gif));
   for (const char* sound : {".mp3", ".wav", ".ogg", ".aiff"}) {
-    Util::LoaderDefault(sound, std::string(GID::loader_audio));
+    Util::LoaderDefault(sound, std::string(LoaderType::loader_audio));
   }
 }
 

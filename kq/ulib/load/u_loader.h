@@ -10,13 +10,14 @@
 
 namespace kq::ulib {
 
-namespace GID {
+// The type names of the engine-side payloads, beside kq's own "binary", "string", "json", "xml".
+namespace LoaderType {
 inline constexpr std::string_view loader_texture = "texture";
 inline constexpr std::string_view loader_sprite = "sprite";
 inline constexpr std::string_view loader_asset_bundle = "asset_bundle";
 inline constexpr std::string_view loader_gif = "gif";
 inline constexpr std::string_view loader_audio = "audio";
-}  // namespace GID
+}  // namespace LoaderType
 
 class ULoader : public Loader {
  public:
