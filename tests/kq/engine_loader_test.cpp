@@ -86,6 +86,30 @@ TEST_F(EngineLoaderTest, GifFilesBecomeAnimationsAndACutOneFails) {
   EXPECT_EQ(Errors().size(), 1u);
 }
 
+// A mono 8 kHz 16-bit PCM file of `samples` zero samples.
+std::string Wav(uint32_t samples) {
+  std::string bytes;
+  const auto put = [&](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  bytes += "RIFF";
+  put(36 + samples * 2, 4);
+  bytes += "WAVEfmt ";
+  put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
+  bytes += "data";
+  put(samples * 2, 4);
+  bytes += std::string(samples * 2, '\0');
+  return bytes;
+}
+
+TEST_F(EngineLoaderTest, SoundsBecomeClipsByTheirExtension) {
+  const Outcome sound = Load(WriteFile("sounds/click.wav", Wav(4000)));
+  EXPECT_DOUBLE_EQ(sound.result.As<std::shared_ptr<engine::AudioClip>>()->Length(), 0.5);
+  EXPECT_EQ(sound.progressed, 1);
+  EXPECT_EQ(Load(WriteFile("sounds/broken.ogg", "OggS and no more")).result, base::Value(382905));
+  EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Load Audio[")));
+}
+
 TEST_F(EngineLoaderTest, BundlesOpenFromTheirBytes) {
   engine::Archive::Write(Path("packed"), "packed", {{"a.txt", "a"}});
   const Outcome bundle = Load(Path("packed"), "asset_bundle");
