@@ -4,6 +4,7 @@
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/logger/qm_logger_plugin.h"
 #include "corvane/netstat/net_stat_plugin.h"
+#include "game/config/config_file_loader.h"
 #include "game/editor_asset_loader.h"
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
@@ -108,6 +109,7 @@ Routine GameManager::Boot() {
       !address.empty()) {
     StartRoutine(PreRequest(address));
   }
+  co_await Game::ConfigFileLoader::Instance->Initialize();
   co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
   QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();
@@ -121,6 +123,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<DownloaderManager>();
+  AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();
   AddComponent<Game::FacebookComponent>();
   if (!Game::Utility::IsHuaWei()) AddComponent<Game::DAZAComponent>();

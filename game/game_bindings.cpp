@@ -16,6 +16,9 @@
 #include "runtime/runtime.h"
 
 namespace Game {
+
+void DescribeConfig(base::Registry& types);
+
 namespace {
 
 void DescribeSettings(base::Registry& types) {
@@ -119,6 +122,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeDebugViews);
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
+  types.Include(DescribeConfig);
 }
 
 }  // namespace Game

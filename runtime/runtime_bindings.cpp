@@ -15,6 +15,7 @@ namespace Framework {
 void DescribeDownloads(base::Registry& types);
 void DescribePatch(base::Registry& types);
 void DescribeNetStream(base::Registry& types);
+void DescribePool(base::Registry& types);
 
 namespace {
 
@@ -41,6 +42,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeDownloads);
   types.Include(DescribePatch);
   types.Include(DescribeNetStream);
+  types.Include(DescribePool);
 }
 
 }  // namespace Framework

@@ -66,15 +66,15 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   for (const auto& service : boot->Components()) {
     services.push_back(base::Types().ClassOfInstance(*service).name);
   }
-  EXPECT_THAT(
-      services,
-      testing::ElementsAre("Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
-                           "Framework.AssetManager", "Framework.AndroidBackDispatcher",
-                           "Framework.DownloaderManager", "Game.FirebaseComponent",
-                           "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
-                           "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
-                           "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent",
-                           "Game.AIHelpComponent", "Framework.NetStreamClient"));
+  EXPECT_THAT(services,
+              testing::ElementsAre(
+                  "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
+                  "Framework.AssetManager", "Framework.AndroidBackDispatcher",
+                  "Framework.DownloaderManager", "Game.ConfigFileLoader", "Game.FirebaseComponent",
+                  "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
+                  "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
+                  "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent",
+                  "Game.AIHelpComponent", "Framework.NetStreamClient"));
   EXPECT_TRUE(NativeReceiver::Instance);
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());

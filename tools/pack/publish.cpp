@@ -34,7 +34,7 @@ class Writer {
  public:
   explicit Writer(const PublishOptions& options)
       : _options(options), _bundles(paths::Join(options.package, naming::kBundleFolder)) {
-    for (const char* folder : {"AssetBundles", "Config", "Resources"}) {
+    for (const char* folder : {"AssetBundles", "Config", "Resources", "AssetsBundles"}) {
       files::Remove(paths::Join(options.package, folder));
     }
     files::CreateFolders(_bundles);
@@ -71,6 +71,15 @@ class Writer {
     files::CreateFolders(paths::Folder(path));
     if (!files::IsFile(path)) files::Write(path, bytes);
   }
+
+  // In the package only: a copy of a built file under another name.
+  void PackageCopy(const std::string& relative, const std::string& from) const {
+    const std::string path = paths::Join(_options.package, relative);
+    files::CreateFolders(paths::Folder(path));
+    files::Copy(from, path);
+  }
+
+  const std::string& Package() const { return _options.package; }
 
   // A remote bundle that does not ship in the package leaves it once it is on the CDN.
   void LeaveOutOfPackage(const Built& built) const { files::Remove(built.path); }
@@ -125,6 +134,27 @@ std::string PublishTables(const Source& source, const Writer& writer) {
   return remoteName;
 }
 
+// The display library reads its own catalogue of the bundles that ship in the package, in the
+// folder "AssetsBundles": the index "kq.txt" names one configuration file, whose lines name each
+// bundle, its hash and its size, the file being the name and the hash joined by "_"; the bundle
+// manifest lies in the file named like the folder.
+void PublishCatalogue(const std::vector<Built>& shipped, const std::string& manifest,
+                      const Writer& writer) {
+  const std::string folder = "AssetsBundles";
+  std::string lines;
+  for (const Built& built : shipped) {
+    const std::string hash = built.hash.ToString();
+    lines += built.name + "|" + hash + "|" + std::to_string(built.size) + "\n";
+    writer.PackageCopy(folder + "/" + built.name + "_" + hash, built.path);
+  }
+  const std::string hash = Hash128::Of(lines).ToString();
+  writer.PackageFile(folder + "/bundles_" + hash + ".txt", lines);
+  writer.PackageFile(folder + "/kq.txt",
+                     "bundles|" + hash + "|" + std::to_string(lines.size()) + "\n");
+  engine::Archive::Write(paths::Join(writer.Package(), folder + "/" + folder), "kq_catalogue",
+                         {{"AssetBundleManifest.json", manifest}});
+}
+
 }  // namespace
 
 Published Publish(const Source& source, const PublishOptions& options) {
@@ -141,9 +171,14 @@ Published Publish(const Source& source, const PublishOptions& options) {
       remote.push_back(built);
     }
   }
+  std::vector<Built> shipped = local;
+  for (const Built& built : remote) {
+    if (ShipsInPackage(built.name)) shipped.push_back(built);
+  }
   const std::string manifestFile = std::string(engine::BundleManifest::kAssetName) + ".json";
-  local.push_back(writer.Bundle(std::string(naming::kManifestBundle),
-                                {{manifestFile, engine::BundleManifest::Write(manifest)}}));
+  const std::string manifestText = engine::BundleManifest::Write(manifest);
+  local.push_back(
+      writer.Bundle(std::string(naming::kManifestBundle), {{manifestFile, manifestText}}));
   std::ranges::sort(local, {}, &Built::name);
 
   Published published;
@@ -156,6 +191,7 @@ Published Publish(const Source& source, const PublishOptions& options) {
       options.timestamp + "|" + published.configSign + "|" + published.remoteConfigSign);
   published.configManifest = PublishTables(source, writer);
   for (const auto& [path, bytes] : source.resources) writer.PackageFile("Resources/" + path, bytes);
+  PublishCatalogue(shipped, manifestText, writer);
   return published;
 }
 

@@ -99,7 +99,8 @@ TEST_F(LauncherTest, StageGettersSendTheNineArgumentsAndGiveTheStage) {
   EXPECT_EQ(StageModule::asked, "2.5 w100 shrink d10 fov45");
   UtilEngine::GetStageFullScreen2D(4, std::nullopt);
   EXPECT_EQ(StageModule::asked, "4 full 2D expand");
-  EXPECT_ERROR(UtilEngine::InitManifest(), "ni_assets_bundle_init_manifest");
+  // The asset catalogue answers the typed wrappers of its notices.
+  EXPECT_NO_THROW(UtilEngine::InitManifest());
 }
 
 TEST_F(LauncherTest, ScriptsReachTheUtilitiesAndTheModifierKeys) {
