@@ -1,5 +1,9 @@
 #include "game/config/config_file_loader.h"
 
+#include "corvane/core/time/qm_stop_watch.h"
+#include "corvane/netstat/net_stat4_short_conn.h"
+#include "corvane/netstat/net_stat_plugin.h"
+
 #include "game/game_settings.h"
 #include "kq/load/loader.h"
 #include "kq/load/mload.h"
@@ -8,6 +12,7 @@
 #include "platform/base/system/files.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/web/web_request.h"
+#include "runtime/download/transfer_outcome.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/util/directory_ex.h"
 #include "runtime/util/file_ex.h"
@@ -301,10 +306,27 @@ engine::Routine ConfigFileLoader::Update(std::string fileKey, std::string fileNa
     co_return FailRun();
   }
   const std::string url = *GetFileURL(fileKey, fileName, false);
+  const auto stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetShortConnectionStat();
+  const bool remote = Framework::TransferOutcome::IsReported(url);
+  QuenMoor::CorVane::Core::QMStopWatch watch;
+  if (remote) watch.Start();
   LogSource(url, fileName);
   const auto request = engine::WebRequest::Get(url);
   request->timeout = _requestTimeout;
   co_await request->Send();
+  if (remote) {
+    // A request that ran out of time ends with its error text like any other here.
+    watch.Stop();
+    const auto connSid = static_cast<int64_t>(Framework::Utility::GetNowTimestamp());
+    if (request->Error().empty()) {
+      stat->ReportCNDDownloadSuccess(url, static_cast<int64_t>(request->Data().size()),
+                                     static_cast<int32_t>(watch.GetLastTaskTimeMillis()), connSid,
+                                     0);
+    } else {
+      stat->ReportCNDDownloadFail(url, connSid, 0, 1000 + int64_t{request->ResponseCode()},
+                                  request->Error());
+    }
+  }
   if (!request->Error().empty()) {
     LogError("Download config[{0}] filed. Error: {1}", fileName, request->Error());
     co_return FailRun();

@@ -1,5 +1,6 @@
 #include "game/config/config_file_loader.h"
 
+#include "corvane/netstat/net_stat_config.h"
 #include "game/game.h"
 #include "kq/core/gid.h"
 #include "kq/ulib/ulib_library.h"
@@ -11,6 +12,8 @@
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
 #include "tests/kq/kq_test.h"
+#include "tests/runtime/statistics_queue.h"
+#include "tools/dev-server/dev_server.h"
 
 using namespace base;
 using Game::ConfigFileLoader;
@@ -188,6 +191,35 @@ TEST_F(ConfigFileLoaderTest, AnUpdateHandsOverOneFileOrEndsTheRunInFlight) {
   RunUntil([&] { return failed; });
   EXPECT_THAT(TakeErrors(),
               testing::Contains(testing::HasSubstr("The config is empty: F-1.bytes")));
+}
+
+TEST_F(ConfigFileLoaderTest, AnUpdateFromTheCdnIsReportedAsADownloadOrItsFailure) {
+  QuenMoor::CorVane::NetStat::NetStatConfig::IsStatEnabled(true);
+  devserver::DevServer cdn(Path("cdn"));
+  const std::string root = cdn.Start();
+  loader->InitializeParams(root, "M-2.txt", {"A"}, 10);
+  Manifest();
+  TakeQueuedNetworkEvents();  // the manifest's own load is kq's
+  std::string heard;
+  const auto update = [&](const std::string& key, const std::string& name) {
+    heard.clear();
+    loader->UpdateConfig(key, name, Function([&](std::string table, Bytes) { heard = table; }));
+  };
+  update("C.bytes", "C-1.bytes");
+  RunUntil([&] { return !heard.empty(); });
+  auto events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].url(), root + "/C-1.bytes");
+  EXPECT_TRUE(events[0].success());
+  EXPECT_EQ(events[0].filesize(), 12);
+
+  update("D.bytes", "D-1.bytes");  // the CDN has none
+  RunUntil([&] { return !TakeErrors().empty(); });
+  events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FALSE(events[0].success());
+  EXPECT_EQ(events[0].errorcode(), 1404);
+  cdn.Stop();
 }
 
 TEST_F(ConfigFileLoaderTest, GZipRoundTripsAndCutInputFails) {
