@@ -2,6 +2,9 @@
 
 #include "kq/log/logging.h"
 #include "kq/ulib/assets/asset_notices.h"
+#include "kq/ulib/core/util_engine.h"
+#include "kq/ulib/display/root.h"
+#include "kq/ulib/launcher/com_launcher.h"
 #include "platform/base/system/files.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/assets/bundle_manifest.h"
@@ -37,8 +40,28 @@ void MAssets::OnToObsoluteURL(NoticeResult& result, const std::string& path) {
   if (auto absolute = ToAbsolute(path)) result.Data = *absolute;
 }
 
+namespace {
+
+// The launcher that started the library, if it still lives.
+base::Ref<ComLauncher> TheLauncher() {
+  const auto root = UtilEngine::GetRoot();
+  return root ? root->Launcher() : base::Ref<ComLauncher>();
+}
+
+}  // namespace
+
+const std::string& MAssets::CatalogueFolder() const {
+  const auto launcher = TheLauncher();
+  return launcher ? launcher->MainFileName : MainFileName;
+}
+
+const std::vector<std::shared_ptr<PackageAsset>>& MAssets::CataloguePackages() const {
+  const auto launcher = TheLauncher();
+  return launcher ? launcher->Packages : Packages;
+}
+
 std::string MAssets::Relative(const std::string& fileName) const {
-  return paths::Join(MainFileName, fileName);
+  return paths::Join(CatalogueFolder(), fileName);
 }
 
 void MAssets::ReadCatalogue() {
@@ -62,7 +85,7 @@ void MAssets::ReadCatalogue() {
 void MAssets::OnInitManifest(NoticeResult& result) {
   result.Data = false;
   ReadCatalogue();
-  std::string name = MainFileName;
+  std::string name = CatalogueFolder();
   if (auto record = nameCfgMap.find(name); record != nameCfgMap.end()) {
     name = record->second->BundleName();
   }
@@ -198,7 +221,7 @@ void MAssets::OnUnloadByName(NoticeResult&, const std::optional<std::string>& na
 
 std::shared_ptr<PackageAsset> MAssets::GetPackage(std::string_view address) const {
   std::shared_ptr<PackageAsset> found;
-  for (const auto& package : Packages) {
+  for (const auto& package : CataloguePackages()) {
     if (!package || !package->ContainsURL(address)) continue;
     if (!found || package->Nest() > found->Nest()) found = package;
   }

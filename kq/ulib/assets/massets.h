@@ -50,9 +50,12 @@ class MAssets : public ObjectEx {
   // The bundle an address belongs to, with its variant; none outside every package.
   std::optional<std::string> BundleOfAddress(std::string_view address) const;
 
-  // Set by the launcher: the catalogue folder under both roots, and its packages in order.
+  // The catalogue folder under both roots, and its packages in order: the launcher's settings,
+  // or these while there is no launcher.
   std::string MainFileName = "AssetsBundles";
   std::vector<std::shared_ptr<PackageAsset>> Packages;
+  const std::string& CatalogueFolder() const;
+  const std::vector<std::shared_ptr<PackageAsset>>& CataloguePackages() const;
 
   std::shared_ptr<engine::BundleManifest> mainManifest;
   std::unordered_map<std::string, std::string> bundleNameVariantMap;

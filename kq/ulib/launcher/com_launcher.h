@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kq/ulib/assets/package_asset.h"
 #include "platform/base/data/vectors.h"
 #include "platform/engine/scene/scene_object.h"
 
@@ -39,7 +40,8 @@ class ComLauncher : public engine::Behaviour {
   double MaxInterval = 1000;  // ms; a longer frame is dropped, not ticked
   uint32_t Frame = 0;         // most ticks a second; 0 ticks every frame
   bool SyncUTC = false;
-  std::string MainFileName = "AssetsBundles";
+  std::string MainFileName = "AssetsBundles";  // the asset catalogue's folder under both roots
+  std::vector<std::shared_ptr<PackageAsset>> Packages;  // the catalogue's packages, in order
   std::string EncryptKey;
 
  protected:

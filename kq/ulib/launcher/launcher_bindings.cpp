@@ -19,6 +19,7 @@ void DescribeLauncher(base::Registry& types) {
       .Field("Frame", &L::Frame)
       .Field("SyncUTC", &L::SyncUTC)
       .Field("MainFileName", &L::MainFileName)
+      .Field("Packages", &L::Packages)
       .Field("EncryptKey", &L::EncryptKey);
 }
 

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "kq/timer/timer.h"
+#include "kq/ulib/assets/massets.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/input/keyboard.h"
 #include "tests/kq/ulib/launcher_fixture.h"
@@ -100,6 +101,17 @@ TEST_F(LauncherTest, AFailingTickHandlerSkipsTheRestOfThatFrameOnly) {
   EXPECT_EQ(Take(), "");
   Frame();
   EXPECT_EQ(Take(), "nb_timer:16 action ");
+}
+
+TEST_F(LauncherTest, TheAssetCatalogueTakesItsFolderAndPackagesFromTheLauncher) {
+  kq::ulib::MAssets assets;
+  assets.MainFileName = "Own";  // only while there is no launcher
+  launcher->MainFileName = "Catalogue";
+  auto package = std::make_shared<kq::ulib::PackageAsset>();
+  package->Path = "Assets/Res/UI";
+  launcher->Packages = {package};
+  EXPECT_EQ(assets.CatalogueFolder(), "Catalogue");
+  EXPECT_EQ(assets.GetPackage("Assets/Res/UI/Button.png"), package);
 }
 
 }  // namespace
