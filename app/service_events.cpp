@@ -1,15 +1,16 @@
 #include "app/service_events.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
+#include "platform/android/desktop_device.h"
 #include "platform/base/types/errors.h"
 #include "platform/vendor/desktop_ad_mediation.h"
 #include "platform/vendor/desktop_analytics_messaging.h"
 #include "platform/vendor/desktop_attribution.h"
 #include "platform/vendor/desktop_customer_support.h"
 #include "platform/vendor/desktop_engagement_offers.h"
-#include "platform/vendor/desktop_social_login.h"
 #include "platform/vendor/desktop_store_review.h"
 
 namespace app {
@@ -86,14 +87,18 @@ const std::vector<Event>& Events() {
       {"social.fail", 2, 3,
        [](const Arguments& words, bool raise) {
          const int code = Whole(words[1]);
+         static constexpr const char* kOperations[] = {"Login", "AppRequest", "ShareToMessenger",
+                                                       "ShareLink"};
+         if (std::ranges::find(kOperations, words[0]) == std::end(kOperations)) {
+           throw base::Error("no social operation \"" + words[0] + "\"");
+         }
          if (raise) {
-           vendor::DesktopSocialLogin::Instance().FailNext(words[0], code,
-                                                           words.size() > 2 ? words[2] : "");
+           android::DesktopSocialBridge::FailNext(words[0], code, words.size() > 2 ? words[2] : "");
          }
        }},
       {"social.link", 1, 1,
        [](const Arguments& words, bool raise) {
-         if (raise) vendor::DesktopSocialLogin::Instance().SetAppLink(words[0]);
+         if (raise) android::DesktopSocialBridge::SetAppLink(words[0]);
        }},
       {"support.unread", 1, 1,
        [](const Arguments& words, bool raise) {

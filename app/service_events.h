@@ -1,8 +1,10 @@
 // What a `--input` file's "service" lines raise in the desktop stand-ins of the outside services,
 // so that a person can try a flow's failures and events without a phone:
 //
-//   1  service social.fail Login -1      the next login is cancelled (any other code: it fails)
-//   1  service social.link game://gift/9  what the app-link queries answer from now on
+//   1  service social.fail Login -1      the social bridge's next login is cancelled (any other
+//                                        code: it fails); also AppRequest, ShareToMessenger and
+//                                        ShareLink, with an optional message word after the code
+//   1  service social.link game://gift/9  what the social bridge's app-link queries answer now
 //   2  service support.unread 3           the support service counts three unread answers
 //   2  service support.open               a support session opens (support.close: closes)
 //   3  service review.fail 2              the next review request fails with that code

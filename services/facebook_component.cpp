@@ -3,14 +3,15 @@
 #include <regex>
 
 #include "platform/base/system/settings.h"
-#include "platform/vendor/social_login.h"
 #include "runtime/host/thread_loom.h"
+#include "runtime/lua/lua_function_helper.h"
+#include "services/quen_moor_sdk.h"
 #include "services/social_settings.h"
 
 namespace Game {
 namespace {
 
-using Framework::MainThreadCallback;
+using Framework::LuaFunctionHelper;
 
 // An absolute URI: a scheme, a colon and something after it, without white space or controls.
 void CheckUri(const std::string& text) {
@@ -24,6 +25,14 @@ void CheckIfGiven(const std::string& text) {
   if (!text.empty()) CheckUri(text);
 }
 
+QuenMoor::QuenMoorSDK& Bridge() { return QuenMoor::QuenMoorSDK::Instance(); }
+
+// The argument at `index`, or null when the bridge sent fewer.
+const base::Value& Argument(base::Args arguments, size_t index) {
+  static const base::Value kNone = base::Value();
+  return index < arguments.size() ? arguments[index] : kNone;
+}
+
 }  // namespace
 
 std::string FacebookComponent::AppID() { return base::Settings<SocialSettings>().appId; }
@@ -32,78 +41,75 @@ std::string FacebookComponent::ClientToken() {
   return base::Settings<SocialSettings>().clientToken;
 }
 
-vendor::SocialLogin& FacebookComponent::Social() { return vendor::SocialLogin::Instance(); }
-
 void FacebookComponent::OnWake() { Instance = this; }
 
-void FacebookComponent::OnDestroy() { Framework::LuaFunctionHelper::Dispose(_onDeepLinkActivated); }
+void FacebookComponent::OnDestroy() { LuaFunctionHelper::Dispose(_onDeepLinkActivated); }
 
-void FacebookComponent::OnMain(const base::Ref<FacebookComponent>& self,
-                               std::function<void(FacebookComponent&)> action) {
-  Framework::ThreadLoom::QueueOnMainThread([self, action = std::move(action)] {
-    if (self) action(*self);
+base::Function FacebookComponent::WhileAlive(
+    std::function<void(FacebookComponent&, base::Args)> action) {
+  return base::Function([self = base::Ref<FacebookComponent>(this),
+                         action = std::move(action)](base::Args arguments) {
+    if (self) action(*self, arguments);
   });
 }
 
 void FacebookComponent::Initialize(const base::Function& onDeepLinkActivated) {
   _onDeepLinkActivated = onDeepLinkActivated;
-  Social().SetAdvertiserTracking(true);
-  const auto handler = [self = base::Ref<FacebookComponent>(this)](std::optional<std::string> url) {
-    Framework::ThreadLoom::QueueOnMainThread([self, url = std::move(url)] {
-      if (self) self->OnAppLink(url);
-    });
+  Bridge().FBAdvertiserTrackingEnabled(true);
+  const auto handler = [](FacebookComponent& component, base::Args arguments) {
+    component.OnAppLink(Argument(arguments, 0));
   };
-  Social().FetchAppLink(handler);
-  Social().FetchDeferredAppLink(handler);
+  Bridge().FBGetAppLink(WhileAlive(handler));
+  Bridge().FBFetchDeferredAppLink(WhileAlive(handler));
 }
 
-void FacebookComponent::OnAppLink(const std::optional<std::string>& url) {
-  if (!url || url->empty()) return;
-  Log("result.Url = {0}", *url);
-  Framework::LuaFunctionHelper::Call(_onDeepLinkActivated, *url);
+void FacebookComponent::OnAppLink(const base::Value& url) {
+  if (!url.IsString() || url.AsString().empty()) return;
+  const std::string link = url.AsString();
+  Log("result.Url = {0}", link);
+  Framework::ThreadLoom::QueueOnMainThread([self = base::Ref<FacebookComponent>(this), link] {
+    if (self) LuaFunctionHelper::Call(self->_onDeepLinkActivated, link);
+  });
 }
 
 void FacebookComponent::Login(const std::vector<std::string>& permissions,
                               const base::Function& callback) {
-  Social().Logout();
-  Social().Login(permissions, [self = base::Ref<FacebookComponent>(this),
-                               callback = MainThreadCallback(callback)](bool succeeded, int code,
-                                                                        std::string message) {
-    OnMain(self,
-           [callback, succeeded, code, message = std::move(message)](FacebookComponent& component) {
-             if (succeeded) {
-               component.Log("Login completed.");  // the token itself is never written
-               component.HasLoggedIn = true;
-               return callback.Call(true, false);
-             }
-             component.Log("Login Fail. RawResult = {0}", message);
-             if (component.HasLoggedIn) Social().Logout();
-             callback.Call(false, code == -1);
-           });
-  });
+  Bridge().FBLogOut();
+  Bridge().FBLogInWithReadPermissions(
+      permissions, WhileAlive([callback](FacebookComponent& component, base::Args) {
+        component.Log("Login completed.");  // the token itself is never written
+        component.HasLoggedIn = true;
+        LuaFunctionHelper::Call(callback, true, false);
+      }),
+      WhileAlive([callback](FacebookComponent& component, base::Args arguments) {
+        const base::Value& message = Argument(arguments, 0);
+        const base::Value& code = Argument(arguments, 1);
+        component.Log("Login Fail. RawResult = {0}",
+                      message.IsString() ? message.AsString() : message.ToString());
+        if (component.HasLoggedIn) Bridge().FBLogOut();
+        LuaFunctionHelper::Call(callback, false, !code.IsNull() && code.As<int32_t>() == -1);
+      }));
 }
 
-void FacebookComponent::Logout() { Social().Logout(); }
+void FacebookComponent::Logout() { Bridge().FBLogOut(); }
 
 std::optional<std::string> FacebookComponent::GetAccessToken() {
-  if (const auto token = Social().CurrentToken()) return token->accessToken;
+  if (const auto token = Bridge().FBCurrentAccessToken()) return token->access_token;
   return std::nullopt;
 }
 
 std::optional<std::string> FacebookComponent::GetUserID() {
-  if (const auto token = Social().CurrentToken()) return token->userId;
+  if (const auto token = Bridge().FBCurrentAccessToken()) return token->user_id;
   return std::nullopt;
-}
-
-void FacebookComponent::OnRequestAnswer(const MainThreadCallback& callback, bool succeeded,
-                                        std::vector<std::string> recipients) {
-  if (!succeeded) return callback.Call(false, std::vector<std::string>{});
-  callback.Call(true, recipients);
 }
 
 void FacebookComponent::Invite(const std::string& title, const std::string& message,
                                const base::Function& callback) {
-  Request(message, {}, "", title, "app_non_users", callback);
+  QuenMoor::FBAppRequestInfo info;
+  info.message = message;
+  info.title = title;
+  info.filter = "app_non_users";
+  Request(info, callback);
 }
 
 void FacebookComponent::AppRequest(const std::string& message,
@@ -111,36 +117,40 @@ void FacebookComponent::AppRequest(const std::string& message,
                                    const std::string& data, const std::string& title,
                                    const base::Function& callback) {
   if (!to) throw base::Error("FacebookComponent.AppRequest: the recipients are null");
-  Request(message, *to, data, title, "", callback);
+  QuenMoor::FBAppRequestInfo info;
+  info.message = message;
+  info.to = *to;
+  info.data = data;
+  info.title = title;
+  Request(info, callback);
 }
 
-void FacebookComponent::Request(const std::string& message, const std::vector<std::string>& to,
-                                const std::string& data, const std::string& title,
-                                const std::string& filter, const base::Function& callback) {
-  Social().AppRequest(
-      message, to, data, title, filter,
-      [self = base::Ref<FacebookComponent>(this), callback = MainThreadCallback(callback)](
-          bool succeeded, std::vector<std::string> recipients) {
-        OnMain(self, [callback, succeeded,
-                      recipients = std::move(recipients)](FacebookComponent& component) mutable {
-          component.OnRequestAnswer(callback, succeeded, std::move(recipients));
-        });
-      });
+void FacebookComponent::Request(const QuenMoor::FBAppRequestInfo& info,
+                                const base::Function& callback) {
+  Bridge().FBAppRequest(info, WhileAlive([callback](FacebookComponent&, base::Args arguments) {
+                          std::vector<std::string> recipients;
+                          if (const base::Value& ids = Argument(arguments, 0);
+                              ids.Is(base::Kind::List)) {
+                            for (const base::Value& id : ids.AsList()) {
+                              recipients.push_back(id.IsString() ? id.AsString() : id.ToString());
+                            }
+                          }
+                          LuaFunctionHelper::Call(callback, true, recipients);
+                        }),
+                        WhileAlive([callback](FacebookComponent&, base::Args) {
+                          LuaFunctionHelper::Call(callback, false, std::vector<std::string>{});
+                        }));
 }
 
 void FacebookComponent::ShareToMessengerNormal(const std::string& contentURL,
                                                const base::Function& callback) {
-  Social().ShareToMessenger(
-      contentURL, pageID,
-      [self = base::Ref<FacebookComponent>(this), callback = MainThreadCallback(callback)](
-          vendor::ShareResult result, std::string message) {
-        OnMain(self, [callback, result, message](FacebookComponent&) {
-          if (result == vendor::ShareResult::Succeeded) {
-            return callback.Call(std::string("true"));
-          }
-          callback.Call(message);
-        });
-      });
+  Bridge().FBShareToMessengerNormal(
+      contentURL, pageID, WhileAlive([callback](FacebookComponent&, base::Args) {
+        LuaFunctionHelper::Call(callback, std::string("true"));
+      }),
+      WhileAlive([callback](FacebookComponent&, base::Args arguments) {
+        LuaFunctionHelper::Call(callback, Argument(arguments, 0));
+      }));
 }
 
 void FacebookComponent::ShareLink(const std::string& uriString, const std::string&,
@@ -148,13 +158,13 @@ void FacebookComponent::ShareLink(const std::string& uriString, const std::strin
                                   const base::Function& callback) {
   CheckIfGiven(uriString);
   CheckIfGiven(photo);
-  Social().ShareLink(uriString, [self = base::Ref<FacebookComponent>(this),
-                                 callback = MainThreadCallback(callback)](
-                                    vendor::ShareResult result, std::string) {
-    OnMain(self, [callback, result](FacebookComponent&) {
-      callback.Call(result == vendor::ShareResult::Succeeded);
-    });
-  });
+  const auto failed = [callback](FacebookComponent&, base::Args) {
+    LuaFunctionHelper::Call(callback, false);
+  };
+  Bridge().FBShareLink(uriString, WhileAlive([callback](FacebookComponent&, base::Args) {
+                         LuaFunctionHelper::Call(callback, true);
+                       }),
+                       WhileAlive(failed), WhileAlive(failed));
 }
 
 void FacebookComponent::FeedShare(const std::string&, const std::string& link, const std::string&,

@@ -1,7 +1,9 @@
 // The scripts' way to the social network: login and its access token, app requests and friend
 // invitations, link and messenger sharing, and the app links that the network hands the game.
-// Answers come on the network's threads and are brought to the main thread; after the component
-// is destroyed they are dropped.
+// It holds no network of its own: every call goes through the maker's SDK bridge, whose answers
+// come on the main thread and are handed on to the scripts' functions; after the component is
+// destroyed they are dropped. A newer call replaces an older one's pending answer there, and
+// invitations share the failure answer with sharing.
 #pragma once
 
 #include <optional>
@@ -9,11 +11,7 @@
 #include <vector>
 
 #include "runtime/host/framework_component.h"
-#include "services/main_thread_callback.h"
-
-namespace vendor {
-class SocialLogin;
-}
+#include "services/quen_moor_sdk_records.h"
 
 namespace Game {
 
@@ -26,7 +24,7 @@ class FacebookComponent : public Framework::FrameworkComponent {
 
   // The receiver hears each app link, the launch's and the deferred one, on the main thread.
   void Initialize(const base::Function& onDeepLinkActivated);
-  // callback(true, false) on success, else (false, whether the person cancelled).
+  // callback(true, false) on success, else (false, whether the failure's code is -1, a cancel).
   void Login(const std::vector<std::string>& permissions, const base::Function& callback);
   void Logout();
   std::optional<std::string> GetAccessToken();
@@ -57,18 +55,11 @@ class FacebookComponent : public Framework::FrameworkComponent {
   void OnDestroy() override;
 
  private:
-  // Any thread: runs `action` on the main thread while the component lives.
-  static void OnMain(const base::Ref<FacebookComponent>& self,
-                     std::function<void(FacebookComponent&)> action);
-  void OnAppLink(const std::optional<std::string>& url);
-  // An invitation is a request to no one in particular, with the filter "app_non_users".
-  void Request(const std::string& message, const std::vector<std::string>& to,
-               const std::string& data, const std::string& title, const std::string& filter,
-               const base::Function& callback);
-  void OnRequestAnswer(const Framework::MainThreadCallback& callback, bool succeeded,
-                       std::vector<std::string> recipients);
-
-  static vendor::SocialLogin& Social();
+  // A function for the bridge that runs `action` while the component lives.
+  base::Function WhileAlive(std::function<void(FacebookComponent&, base::Args)> action);
+  void OnAppLink(const base::Value& url);
+  // callback(true, the recipients' ids) when the bridge names them, else (false, {}).
+  void Request(const QuenMoor::FBAppRequestInfo& info, const base::Function& callback);
 
   base::Function _onDeepLinkActivated;
 };

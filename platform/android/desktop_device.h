@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ class DesktopDevice {
   std::string _clipboard;
   std::vector<std::string> _requests;
   std::vector<Vibration> _vibrations;
+};
+
+// What the social bridge of a desktop run is told to answer next, by a test or an input file.
+// Safe on any thread.
+class DesktopSocialBridge {
+ public:
+  // The next call of `operation` ("Login", "AppRequest", "ShareToMessenger" or "ShareLink") fails
+  // with `code` and `message`; a code of -1 is a cancel by the person, which a link share answers
+  // as a cancel. Throws base::ArgumentError for another operation.
+  static void FailNext(const std::string& operation, int code, std::string message);
+  // What both app-link queries answer from now on, over the settings' launch data and deferred
+  // link; nothing goes back to the settings.
+  static void SetAppLink(std::optional<std::string> url);
 };
 
 namespace detail {

@@ -1,8 +1,10 @@
 // The maker's SDK of a desktop run: its report class records each report, as a phone's would send
 // it, and its social bridge answers as the social network would, through messages to the game's
-// object a moment later. A test raises any other answer by sending the message itself. No token
-// is recorded.
+// object a moment later. A test or an input file orders the next call of a kind to fail, or sets
+// the app link; any other answer a test raises by sending the message itself. No token is
+// recorded.
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include "platform/android/android_settings.h"
@@ -56,11 +58,44 @@ std::shared_ptr<void> Keep(const JavaArgs& arguments) {
   return std::make_shared<JavaArgs>(arguments);
 }
 
-// The social network's session of a desktop run.
+constexpr const char* kOperations[] = {"Login", "AppRequest", "ShareToMessenger", "ShareLink"};
+
+struct Failure {
+  int code;
+  std::string message;
+};
+
+// The social network's session of a desktop run, and what it was told to answer next.
 struct Social {
   std::mutex lock;
   std::optional<std::string> token;  // the JSON of the current access token
+  std::map<std::string, Failure, std::less<>> failures;
+  std::optional<std::string> appLink;
 };
+
+std::optional<Failure> TakeFailure(std::string_view operation) {
+  Social& social = base::Global<Social>();
+  std::lock_guard lock(social.lock);
+  const auto found = social.failures.find(operation);
+  if (found == social.failures.end()) return std::nullopt;
+  Failure failure = std::move(found->second);
+  social.failures.erase(found);
+  return failure;
+}
+
+std::optional<std::string> OrderedAppLink() {
+  Social& social = base::Global<Social>();
+  std::lock_guard lock(social.lock);
+  return social.appLink;
+}
+
+// The failure as the bridge manager sends it.
+std::string FailureJson(const Failure& failure) {
+  base::Map map;
+  map["errCode"] = base::Value(int64_t{failure.code});
+  map["message"] = base::Value(failure.message);
+  return base::ToJson(base::Value(map));
+}
 
 std::optional<std::string> Text(const JavaValue& value) {
   return JavaAs<std::optional<std::string>>(value);
@@ -72,6 +107,10 @@ void Answer(std::string method, std::optional<std::string> text = {}) {
 
 JavaValue Login(const JavaArgs& arguments) {
   DesktopDevice::Instance().Record("FBLogin(" + Shown(arguments[0]) + ")");
+  if (const auto failure = TakeFailure("Login")) {
+    Answer("FBLoginFail", FailureJson(*failure));
+    return {};
+  }
   std::vector<std::string> permissions;
   if (const auto joined = Text(arguments[0]); joined && !joined->empty()) {
     permissions = base::Split(*joined, ',');
@@ -101,6 +140,10 @@ JavaValue Login(const JavaArgs& arguments) {
 // The recipients of an invitation, as the network names them back: the ones it was sent to.
 JavaValue Invite(const JavaArgs& arguments) {
   DesktopDevice::Instance().Record("FBInviteFriend(" + Shown(arguments[0]) + ")");
+  if (const auto failure = TakeFailure("AppRequest")) {
+    Answer("FBShareFail", FailureJson(*failure));
+    return {};
+  }
   std::string to;
   if (const auto json = Text(arguments[0])) {
     const base::Value info = base::ParseJson(*json);
@@ -109,11 +152,41 @@ JavaValue Invite(const JavaArgs& arguments) {
       for (const base::Value& id : list->AsList()) to += (to.empty() ? "" : ",") + id.ToString();
     }
   }
-  Answer("FBRequestSuccess", to);
+  // No one named: no text, which the bridge reads as an empty list.
+  Answer("FBRequestSuccess", to.empty() ? std::nullopt : std::optional(to));
+  return {};
+}
+
+// A share succeeds unless a failure was ordered; a link share that the person cancels says so.
+JavaValue Share(const char* operation, const char* method, const JavaArgs& arguments) {
+  Recorder(method)(arguments);
+  const auto failure = TakeFailure(operation);
+  if (!failure) {
+    Answer("FBShareSuccess");
+  } else if (failure->code == -1 && std::string_view(operation) == "ShareLink") {
+    Answer("FBShareCancel");
+  } else {
+    Answer("FBShareFail", FailureJson(*failure));
+  }
   return {};
 }
 
 }  // namespace
+
+void DesktopSocialBridge::FailNext(const std::string& operation, int code, std::string message) {
+  if (std::ranges::find(kOperations, operation) == std::end(kOperations)) {
+    throw base::ArgumentError("the social bridge has no operation \"" + operation + "\"");
+  }
+  Social& social = base::Global<Social>();
+  std::lock_guard lock(social.lock);
+  social.failures[operation] = Failure{code, std::move(message)};
+}
+
+void DesktopSocialBridge::SetAppLink(std::optional<std::string> url) {
+  Social& social = base::Global<Social>();
+  std::lock_guard lock(social.lock);
+  social.appLink = std::move(url);
+}
 
 namespace detail {
 
@@ -175,27 +248,27 @@ void DefineMakerSdkClasses(const DefineClass& define) {
                 social.token.reset();
                 return {};
               })
-      .Static("FBShareLink", "(Ljava/lang/String;)V",
-              [](const JavaArgs& arguments) -> JavaValue {
-                Recorder("FBShareLink")(arguments);
-                Answer("FBShareSuccess");
-                return {};
-              })
+      .Static(
+          "FBShareLink", "(Ljava/lang/String;)V",
+          [](const JavaArgs& arguments) { return Share("ShareLink", "FBShareLink", arguments); })
       .Static("FBShareToMessengerNormal", "(Ljava/lang/String;Ljava/lang/String;)V",
-              [](const JavaArgs& arguments) -> JavaValue {
-                Recorder("FBShareToMessengerNormal")(arguments);
-                Answer("FBShareSuccess");
-                return {};
+              [](const JavaArgs& arguments) {
+                return Share("ShareToMessenger", "FBShareToMessengerNormal", arguments);
               })
       .Static("FBInviteFriend", "(Ljava/lang/String;)V", Invite)
       .Static("FBFetchDeferredAppLink", "()V",
               [](const JavaArgs& arguments) -> JavaValue {
                 Recorder("FBFetchDeferredAppLink")(arguments);
-                if (const auto& link = Android().deferredAppLink) Answer("FBAppDeferedLink", *link);
+                auto link = OrderedAppLink();
+                if (!link) link = Android().deferredAppLink;
+                if (link) Answer("FBAppDeferedLink", *link);
                 return {};
               })
       .Static("FBGetAppLink", "()Ljava/lang/String;",
-              [](const JavaArgs&) -> JavaValue { return Android().launchData.value_or(""); })
+              [](const JavaArgs&) -> JavaValue {
+                if (auto link = OrderedAppLink()) return *link;
+                return Android().launchData.value_or("");
+              })
       .Static("FBDisplayNameSet", "(Ljava/lang/String;)V", Recorder("FBDisplayNameSet"))
       .Static("FBAdvertiserTrackingEnabled", "(Z)V", Recorder("FBAdvertiserTrackingEnabled"));
 }

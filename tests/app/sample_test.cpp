@@ -118,18 +118,20 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
   ASSERT_EQ(packed.status, 0) << packed.err;
   // The controls screen's "Services" button, then the left column's buttons from the top, the
   // first ad load failing, then "Back" and the controls screen's quit button.
+  // The first press waits a second for the start-up's sign-in and the controls screen, which a
+  // busy machine's slow frames put off.
   std::string input =
-      "0 pointer move 615 1177\n0.2 pointer down 615 1177\n0.3 pointer up 615 1177\n"
-      "0.5 service ads.fail 204\n";
-  const std::pair<int, int> presses[] = {{1, 1132}, {2, 1132}, {3, 1003}, {4, 874},
-                                         {5, 745},  {6, 616},  {7, 487},  {8, 358}};
+      "0 pointer move 615 1177\n1.2 pointer down 615 1177\n1.3 pointer up 615 1177\n"
+      "1.5 service ads.fail 204\n";
+  const std::pair<int, int> presses[] = {{2, 1132}, {3, 1132}, {4, 1003}, {5, 874},
+                                         {6, 745},  {7, 616},  {8, 487},  {9, 358}};
   for (const auto& [second, y] : presses) {
     input += Format("{0} pointer down 255 {1}\n{0}.1 pointer up 255 {1}\n", second, y);
   }
   // The upload has a few seconds before the screen goes.
   input +=
-      "13 pointer down 405 202\n13.1 pointer up 405 202\n"
-      "13.5 pointer down 405 294\n13.6 pointer up 405 294\n16 quit 3\n";
+      "14 pointer down 405 202\n14.1 pointer up 405 202\n"
+      "14.5 pointer down 405 294\n14.6 pointer up 405 294\n17 quit 3\n";
   WriteFile("input.txt", input);
   const ProgramRun run =
       RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),

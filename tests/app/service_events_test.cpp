@@ -1,9 +1,10 @@
 #include "app/input_script.h"
+#include "platform/android/java.h"
+#include "platform/android/native_messages.h"
 #include "platform/vendor/desktop_ad_mediation.h"
 #include "platform/vendor/desktop_analytics_messaging.h"
 #include "platform/vendor/desktop_customer_support.h"
 #include "platform/vendor/desktop_engagement_offers.h"
-#include "platform/vendor/desktop_social_login.h"
 #include "platform/vendor/desktop_store_review.h"
 #include "tests/support/process_test.h"
 
@@ -20,13 +21,18 @@ TEST_F(ServiceEventsTest, InputLinesRaiseTheStandInsEventsAndFailures) {
   std::atomic<int> unread = -1;
   vendor::DesktopCustomerSupport::Instance().StartUnreadMessageCountPolling(
       [&](int count) { unread = count; });
-  std::atomic<int> loginCode = 0;
+  std::optional<std::string> loginAnswer;
+  android::NativeMessages::Listen(
+      "QMSDKObj", [&](const std::string& method, const std::optional<std::string>& text) {
+        loginAnswer = method + " " + text.value_or("");
+      });
   script.ApplyDue(0);
   EXPECT_EQ(vendor::DesktopStoreReview::Record().requestError, 2);
-  vendor::DesktopSocialLogin::Instance().Login(
-      {}, [&](bool, int code, std::string) { loginCode = code; });
-  RunUntil([&] { return loginCode != 0; });
-  EXPECT_EQ(loginCode, -1);
+  android::JavaClass::Find("com.FB.EngineSDK.FBBridgeManager")
+      .CallStatic("FBLogin", "(Ljava/lang/String;)V", {android::JavaValue()});
+  RunUntil([&] { return loginAnswer.has_value(); });
+  EXPECT_EQ(loginAnswer, R"(FBLoginFail {"errCode":-1,"message":"cancelled"})");
+  android::NativeMessages::Listen("QMSDKObj", nullptr);
   script.ApplyDue(1);
   RunUntil([&] { return unread == 4; });
   EXPECT_TRUE(script.IsFinished());
@@ -36,6 +42,7 @@ TEST_F(ServiceEventsTest, InputLinesRaiseTheStandInsEventsAndFailures) {
       {"0 service support.unread many\n", "expected a whole number, not \"many\""},
       {"0 service support.open now\n", "wrong arguments for service support.open"},
       {"0 service ads.fail\n", "wrong arguments for service ads.fail"},
+      {"0 service social.fail Dance 1\n", "no social operation \"Dance\""},
       {"0 service push.message gift\n", "expected KEY=VALUE, not \"gift\""},
   };
   for (const auto& [text, fault] : bad) {

@@ -1,10 +1,13 @@
+// The social component from Lua, through the maker's SDK bridge and the desktop stand-in of its
+// Java side, which answers a frame later as messages to "QMSDKObj".
 #include "services/facebook_component.h"
-#include "platform/vendor/desktop_social_login.h"
+#include "platform/android/desktop_device.h"
+#include "platform/android/native_messages.h"
 #include "tests/services/service_fixture.h"
 
 namespace {
 
-using vendor::DesktopSocialLogin;
+using android::DesktopSocialBridge;
 
 class FacebookComponentTest : public ServiceTest {
  protected:
@@ -12,37 +15,43 @@ class FacebookComponentTest : public ServiceTest {
     manager->AddComponent<Game::FacebookComponent>();
     Run("social = Game.FacebookComponent.Instance; got = {}");
   }
-  DesktopSocialLogin& Social() { return DesktopSocialLogin::Instance(); }
+  std::vector<std::string> Sent() { return android::DesktopDevice::Instance().Requests(); }
+  // Runs `code`, which sets `got[name]` from its callback, until that answer is in.
+  std::string Answer(const std::string& name, const std::string& code) {
+    Run(code);
+    RunUntilLua("got." + name + " ~= nil");
+    return Run("return tostring(got." + name + ")").AsString();
+  }
 };
 
 TEST_F(FacebookComponentTest, LoginReportsCancelsAndLogsOutAfterAFailureOnceLoggedIn) {
-  Run(R"(
-    social:Login({'public_profile', 'email'}, function(ok, cancelled) got.first = {ok, cancelled} end)
-  )");
-  RunUntilLua("got.first ~= nil");
-  EXPECT_EQ(Run("return tostring(got.first[1]) .. tostring(got.first[2])"),
-            base::Value("truefalse"));
+  EXPECT_EQ(Answer("first", R"(
+    social:Login({'public_profile', 'email'}, function(ok, cancelled)
+      got.first = tostring(ok) .. tostring(cancelled) end)
+  )"),
+            "truefalse");
   EXPECT_EQ(Run("return social.HasLoggedIn"), base::Value(true));
   const std::string token = Run("return social:GetAccessToken()").AsString();
   EXPECT_EQ(token.size(), 32u);
   EXPECT_EQ(Run("return social:GetUserID()"), base::Value("desktop-user"));
 
-  Social().FailNext("Login", -1, "cancelled by the person");
-  Run("social:Login({}, function(ok, cancelled) got.cancel = {ok, cancelled} end)");
-  RunUntilLua("got.cancel ~= nil");
-  EXPECT_EQ(Run("return tostring(got.cancel[1]) .. tostring(got.cancel[2])"),
-            base::Value("falsetrue"));
-  Social().FailNext("Login", 7, "network down");
-  Run("social:Login({}, function(ok, cancelled) got.fail = {ok, cancelled} end)");
-  RunUntilLua("got.fail ~= nil");
-  EXPECT_EQ(Run("return tostring(got.fail[1]) .. tostring(got.fail[2])"),
-            base::Value("falsefalse"));
+  DesktopSocialBridge::FailNext("Login", -1, "cancelled by the person");
+  EXPECT_EQ(Answer("cancel", R"(
+    social:Login({}, function(ok, cancelled) got.cancel = tostring(ok) .. tostring(cancelled) end)
+  )"),
+            "falsetrue");
+  DesktopSocialBridge::FailNext("Login", 7, "network down");
+  EXPECT_EQ(Answer("fail", R"(
+    social:Login({}, function(ok, cancelled) got.fail = tostring(ok) .. tostring(cancelled) end)
+  )"),
+            "falsefalse");
   EXPECT_EQ(Run("return social:GetAccessToken()"), base::Value());
+  EXPECT_EQ(Run("return social:GetUserID()"), base::Value());
 
   // Each login logs out first; a failure after a success logs out once more.
-  EXPECT_THAT(Social().Calls(),
-              testing::ElementsAre("Logout()", "Login(public_profile,email)", "Logout()", "Login()",
-                                   "Logout()", "Logout()", "Login()", "Logout()"));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"FBLogOut()", "FBLogin(\"public_profile,email\")",
+                                              "FBLogOut()", "FBLogin(null)", "FBLogOut()",
+                                              "FBLogOut()", "FBLogin(null)", "FBLogOut()"}));
   for (const std::string& line : LogLines()) {
     EXPECT_THAT(line, testing::Not(testing::HasSubstr(token)));
   }
@@ -51,70 +60,107 @@ TEST_F(FacebookComponentTest, LoginReportsCancelsAndLogsOutAfterAFailureOnceLogg
 }
 
 TEST_F(FacebookComponentTest, AppLinksReachTheReceiverFromBothQueries) {
-  Social().SetAppLink("game://gift/9");
+  DesktopSocialBridge::SetAppLink("game://gift/9");
   Run(R"(
     links = {}
     social:Initialize(function(url) table.insert(links, url) end)
   )");
   RunUntilLua("#links == 2");
   EXPECT_EQ(Run("return links[1] .. ' ' .. links[2]"), base::Value("game://gift/9 game://gift/9"));
-  EXPECT_THAT(Social().Calls(), testing::ElementsAre("SetAdvertiserTracking(true)",
-                                                     "FetchAppLink()", "FetchDeferredAppLink()"));
-  // No link: nothing reaches the scripts.
-  Social().SetAppLink(std::nullopt);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"FBAdvertiserTrackingEnabled(true)",
+                                              "FBFetchDeferredAppLink()"}));
+  EXPECT_THAT(
+      LogLines(),
+      testing::Contains(testing::HasSubstr("[FacebookComponent] result.Url = game://gift/9")));
+  // No link, or an empty one: nothing reaches the scripts.
+  DesktopSocialBridge::SetAppLink(std::nullopt);
   Run("social:Initialize(function(url) table.insert(links, url) end)");
-  Run("marker = false; social:ShareLink('', '', '', '', function() marker = true end)");
-  RunUntilLua("marker");
+  Run("QuenMoor.QuenMoorSDK.Instance:FBAppDeferedLink('')");
+  Answer("marker", "social:ShareLink('', '', '', '', function(ok) got.marker = ok end)");
   EXPECT_EQ(Run("return #links"), base::Value(2));
 }
 
+// One operation at a time: a newer one takes over the older one's answers in the bridge.
 TEST_F(FacebookComponentTest, RequestsAndSharesCallBackWithTheirResults) {
-  Social().FailNext("ShareLink", -1, "");
-  Social().FailNext("ShareToMessenger", 3, "no messenger");
-  Run(R"(
-    social:SetPageID('page-1')
-    social:Invite('Join', 'Play with me', function(ok, ids) got.invite = {ok, #ids} end)
-    social:AppRequest('Chips', {'11', '12'}, 'gift', 'Gift', function(ok, ids)
-      got.request = {ok, table.concat(ids, ',')} end)
-    social:ShareLink('https://example.invalid/a', 't', 'd', '', function(ok) got.cancelled = ok end)
-    social:ShareToMessengerNormal('https://example.invalid/b', function(r) got.messenger = r end)
-    social:ShareToMessengerNormal('https://example.invalid/c', function(r) got.messenger2 = r end)
-    social:ShareLink('https://example.invalid/d', 't', 'd', 'https://example.invalid/p.png',
-                     function(ok) got.shared = ok end)
-    social:FeedShare('1', 'https://example.invalid/e', 'n', 'c', 'd', '', function() got.feed = true end)
-  )");
-  RunUntilLua("got.shared ~= nil");
-  EXPECT_EQ(Run("return tostring(got.invite[1]) .. got.invite[2]"), base::Value("true0"));
-  EXPECT_EQ(Run("return tostring(got.request[1]) .. got.request[2]"), base::Value("true11,12"));
-  EXPECT_EQ(Run("return got.cancelled"), base::Value(false));
-  EXPECT_EQ(Run("return got.messenger"), base::Value("no messenger"));
-  EXPECT_EQ(Run("return got.messenger2"), base::Value("true"));
-  EXPECT_EQ(Run("return got.shared"), base::Value(true));
+  Run("social:SetPageID('page-1')");
+  EXPECT_EQ(Run("return social.pageID"), base::Value("page-1"));
+  const struct {
+    const char* operation;  // the failure ordered first, when not empty
+    int code;
+    const char* name;
+    const char* call;
+    const char* expected;
+  } cases[] = {
+      {"", 0, "invite",
+       "social:Invite('Join', 'Play with me', function(ok, ids) got.invite = tostring(ok) .. #ids "
+       "end)",
+       "true0"},
+      {"", 0, "request",
+       "social:AppRequest('Chips', {'11', '12'}, 'gift', 'Gift', function(ok, ids) "
+       "got.request = tostring(ok) .. table.concat(ids, ',') end)",
+       "true11,12"},
+      {"AppRequest", 5, "refused",
+       "social:AppRequest('Chips', {'11'}, '', '', function(ok, ids) "
+       "got.refused = tostring(ok) .. #ids end)",
+       "false0"},
+      {"ShareLink", -1, "cancelled",
+       "social:ShareLink('https://example.invalid/a', 't', 'd', '', function(ok) "
+       "got.cancelled = ok end)",
+       "false"},
+      {"ShareLink", 3, "failed",
+       "social:ShareLink('https://example.invalid/a', 't', 'd', '', function(ok) "
+       "got.failed = ok end)",
+       "false"},
+      {"ShareToMessenger", 3, "messenger",
+       "social:ShareToMessengerNormal('https://example.invalid/b', function(r) got.messenger = r "
+       "end)",
+       "no messenger"},
+      {"", 0, "messenger2",
+       "social:ShareToMessengerNormal('https://example.invalid/c', function(r) got.messenger2 = r "
+       "end)",
+       "true"},
+      {"", 0, "shared",
+       "social:ShareLink('https://example.invalid/d', 't', 'd', 'https://example.invalid/p.png', "
+       "function(ok) got.shared = ok end)",
+       "true"},
+  };
+  for (const auto& test : cases) {
+    if (*test.operation) DesktopSocialBridge::FailNext(test.operation, test.code, "no messenger");
+    EXPECT_EQ(Answer(test.name, test.call), test.expected) << test.call;
+  }
+  Run("social:FeedShare('1', 'https://example.invalid/e', 'n', 'c', 'd', '', "
+      "function() got.feed = true end)");
+  Answer("last", "social:ShareLink('', '', '', '', function(ok) got.last = ok end)");
   EXPECT_EQ(Run("return got.feed"), base::Value());
-  EXPECT_THAT(Social().Calls(),
-              testing::IsSupersetOf({"AppRequest(Play with me|||Join|app_non_users)",
-                                     "AppRequest(Chips|11,12|gift|Gift|)",
-                                     "ShareToMessenger(https://example.invalid/b|page-1)"}));
-  // Bad addresses and a missing recipient list fail before anything is asked of the network.
-  const size_t asked = Social().Calls().size();
+  EXPECT_THAT(Sent(),
+              testing::IsSupersetOf(
+                  {R"(FBInviteFriend("{"message":"Play with me","actionType":null,"objectId":null,)"
+                   R"("to":[],"length":0,"filter":"app_non_users","data":null,"title":"Join"}"))",
+                   R"(FBInviteFriend("{"message":"Chips","actionType":null,"objectId":null,)"
+                   R"("to":["11","12"],"length":0,"filter":null,"data":"gift","title":"Gift"}"))",
+                   R"(FBShareToMessengerNormal("https://example.invalid/b", "page-1"))",
+                   R"(FBShareLink("https://example.invalid/d"))"}));
+
+  // Bad addresses and a missing recipient list fail before anything is asked of the bridge.
+  const size_t asked = Sent().size();
   EXPECT_ERROR(Run("social:ShareLink('not a uri', '', '', '', nil)"), "Invalid URI");
   EXPECT_ERROR(Run("social:ShareLink('https://a.invalid/', '', '', 'x y', nil)"), "Invalid URI");
   EXPECT_ERROR(Run("social:FeedShare('', 'bad link', '', '', '', '', nil)"), "Invalid URI");
   EXPECT_ERROR(Run("social:AppRequest('m', nil, '', '', nil)"), "recipients are null");
-  EXPECT_EQ(Social().Calls().size(), asked);
+  EXPECT_EQ(Sent().size(), asked);
 }
 
 TEST_F(FacebookComponentTest, AnswersAfterTheComponentIsGoneAreDropped) {
+  DesktopSocialBridge::SetAppLink("game://late");
+  Run("social:Initialize(function() got.link = true end)");
   Run("social:Login({}, function() got.late = true end)");
   engine::DestroyNow(base::Value(Game::FacebookComponent::Instance));
-  // The stand-in answers in order, so once a later answer is in, the login's has come too.
-  std::atomic<bool> later = false;
-  Social().ShareLink("", [&](vendor::ShareResult, std::string) { later = true; });
-  RunUntil([&] { return later.load(); });
-  Step();
+  // The bridge's answers keep their order, so once a later one is in, the login's has come too.
+  Run("QuenMoor.QuenMoorSDK.Instance:FBShareLink('', function() got.later = true end, nil, nil)");
+  RunUntilLua("got.later == true");
   Step();
   EXPECT_FALSE(Game::FacebookComponent::Instance);
-  EXPECT_EQ(Run("return got.late"), base::Value());
+  EXPECT_EQ(Run("return tostring(got.late) .. tostring(got.link)"), base::Value("nilnil"));
 }
 
 }  // namespace
