@@ -27,6 +27,7 @@
 #include "runtime/lua/lua_manager.h"
 #include "runtime/net/net_stream_client.h"
 #include "runtime/patch/patch_manager.h"
+#include "runtime/ui/event_trigger_listener.h"
 #include "services/ad_mob_component.h"
 #include "services/adjust_component.h"
 #include "services/aihelp_component.h"
@@ -122,6 +123,7 @@ void GameManager::AddComponents() {
   AddComponent<LuaManager>();
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
+  AddComponent<EventTriggerManager>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();
