@@ -28,6 +28,7 @@
 #include "runtime/net/net_stream_client.h"
 #include "runtime/patch/patch_manager.h"
 #include "runtime/ui/event_trigger_listener.h"
+#include "runtime/ui/touch_bridge.h"
 #include "services/ad_mob_component.h"
 #include "services/adjust_component.h"
 #include "services/aihelp_component.h"
@@ -124,6 +125,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<EventTriggerManager>();
+  AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();

@@ -2,6 +2,7 @@
 #include "runtime/ui/engine_event_listener.h"
 #include "runtime/ui/event_trigger_listener.h"
 #include "runtime/ui/lua_delegate_creator.h"
+#include "runtime/ui/touch_bridge.h"
 
 namespace Framework {
 
@@ -99,6 +100,10 @@ void DescribeUIEvents(base::Registry& types) {
   DescribeTriggers(types);
   DescribeDelegates(types);
   DescribeEngineEventListener(types);
+  types.Class<TouchBridge, FrameworkComponent>("Framework.TouchBridge")
+      .Instance()
+      .Method("Initialize", &TouchBridge::Initialize)
+      .Method("OnManagerDestroy", &TouchBridge::OnManagerDestroy);
 }
 
 }  // namespace Framework
