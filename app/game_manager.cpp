@@ -27,6 +27,8 @@
 #include "runtime/lua/lua_manager.h"
 #include "runtime/net/net_stream_client.h"
 #include "runtime/patch/patch_manager.h"
+#include "runtime/ui/event_trigger_listener.h"
+#include "runtime/ui/touch_bridge.h"
 #include "services/ad_mob_component.h"
 #include "services/adjust_component.h"
 #include "services/aihelp_component.h"
@@ -122,6 +124,8 @@ void GameManager::AddComponents() {
   AddComponent<LuaManager>();
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
+  AddComponent<EventTriggerManager>();
+  AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();

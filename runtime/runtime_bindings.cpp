@@ -16,6 +16,7 @@ void DescribeDownloads(base::Registry& types);
 void DescribePatch(base::Registry& types);
 void DescribeNetStream(base::Registry& types);
 void DescribePool(base::Registry& types);
+void DescribeUIEvents(base::Registry& types);
 
 namespace {
 
@@ -43,6 +44,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribePatch);
   types.Include(DescribeNetStream);
   types.Include(DescribePool);
+  types.Include(DescribeUIEvents);
 }
 
 }  // namespace Framework

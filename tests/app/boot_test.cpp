@@ -70,6 +70,7 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
               testing::ElementsAre(
                   "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
                   "Framework.AssetManager", "Framework.AndroidBackDispatcher",
+                  "Framework.EventTriggerManager", "Framework.TouchBridge",
                   "Framework.DownloaderManager", "Game.ConfigFileLoader", "Game.FirebaseComponent",
                   "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
                   "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",

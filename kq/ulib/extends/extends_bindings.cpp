@@ -70,9 +70,12 @@ void DescribeTransformExtends(base::Registry& types) {
 
 }  // namespace
 
+void DescribeWidgetExtends(base::Registry& types);
+
 void DescribeExtends(base::Registry& types) {
   DescribeObjectExtends(types);
   DescribeTransformExtends(types);
+  DescribeWidgetExtends(types);
 }
 
 }  // namespace kq::ulib

@@ -15,6 +15,14 @@ void ListenerList::Remove(ListenerId id) {
   RemoveIf([&](const Entry& entry) { return entry.id == id; });
 }
 
+bool ListenerList::Has(ListenerId id) const {
+  if (!_entries) return false;
+  for (const auto& entry : *_entries) {
+    if (entry->id == id) return true;
+  }
+  return false;
+}
+
 void ListenerList::RemoveAllListeners() {
   RemoveIf([](const Entry&) { return true; });
 }

@@ -17,6 +17,8 @@ class ListenerList : public Object {
   void Remove(ListenerId id);
   void RemoveAllListeners();
   size_t Count() const { return _entries ? _entries->size() : 0; }
+  // Whether the entry that Add or AddListener returned this id for is still there.
+  bool Has(ListenerId id) const;
 
  protected:
   struct Entry {
