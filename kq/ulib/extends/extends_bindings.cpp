@@ -70,9 +70,12 @@ void DescribeTransformExtends(base::Registry& types) {
 
 }  // namespace
 
+void DescribeLayoutExtends(base::Registry& types);
+
 void DescribeExtends(base::Registry& types) {
   DescribeObjectExtends(types);
   DescribeTransformExtends(types);
+  DescribeLayoutExtends(types);
 }
 
 }  // namespace kq::ulib
