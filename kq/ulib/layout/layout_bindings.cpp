@@ -122,7 +122,10 @@ void AddScaleModes(base::ClassBuilder<RectTransform>& builder) {
 
 }  // namespace
 
+void DescribeScaler(base::Registry& types);
+
 void DescribeLayoutExtends(base::Registry& types) {
+  DescribeScaler(types);
   types.Record<Bounds>("kq.ulib.Bounds")
       .Field("center", &Bounds::center)
       .Field("extents", &Bounds::extents)
