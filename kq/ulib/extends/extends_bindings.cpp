@@ -71,11 +71,13 @@ void DescribeTransformExtends(base::Registry& types) {
 }  // namespace
 
 void DescribeWidgetExtends(base::Registry& types);
+void DescribeLayoutExtends(base::Registry& types);
 
 void DescribeExtends(base::Registry& types) {
   DescribeObjectExtends(types);
   DescribeTransformExtends(types);
   DescribeWidgetExtends(types);
+  DescribeLayoutExtends(types);
 }
 
 }  // namespace kq::ulib
