@@ -2,6 +2,8 @@
 #include "kq/event/signal.h"
 #include "kq/ulib/display/mui.h"
 #include "kq/ulib/display/stage.h"
+#include "platform/engine/assets/archive.h"
+#include "platform/engine/assets/bundle.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "tests/kq/ulib/launcher_fixture.h"
 
@@ -14,6 +16,31 @@ using kq::ulib::View;
 using Mode = engine::CanvasScaler::ScreenMatchMode;
 
 namespace {
+
+// Stands in for the catalogue: one bundle for every address, and a record of releases.
+struct BundleStandIn : base::Object {
+  void OnLoad(kq::NoticeResult& result, const std::string&) {
+    if (bundle) result.Data = bundle;
+  }
+  void OnUnload(kq::NoticeResult&, const std::optional<std::string>& url) {
+    released += url.value_or("all") + " ";
+  }
+  static inline std::shared_ptr<engine::Bundle> bundle;
+  static inline std::string released;
+};
+
+const kq::Library& StandInLibrary() {
+  static const kq::Library& library = *[] {
+    auto* test = new kq::Library("viewtest");
+    test->Module<BundleStandIn>("viewtest.BundleStandIn")
+        .Handler("OnLoad", &BundleStandIn::OnLoad)
+        .On(GID::ni_assets_bundle_load_asset_url)
+        .Handler("OnUnload", &BundleStandIn::OnUnload)
+        .On(GID::ni_assets_bundle_unload_asset_url);
+    return test;
+  }();
+  return library;
+}
 
 class ViewTest : public LauncherTest {
  protected:
@@ -207,6 +234,36 @@ TEST_F(ViewTest, DestroyDelayTurnsAutoDestructionOffAndOn) {
   EXPECT_FALSE(View::Load("ui/missing.prefab"));
   EXPECT_THROW(View(std::string("ui/missing.prefab")), std::exception);
   TakeErrors();
+}
+
+TEST_F(ViewTest, AViewFromABundleCarriesItsTemplateAndReleasesTheBundleWhenDestroyed) {
+  kq::Util::RegisterModule(StandInLibrary());
+  const std::string path = Path("ui.ab");
+  engine::Archive::Write(path, "viewui", {{"ui/Shop.template", R"({ "name": "Shop",
+      "components": [ { "type": "RectTransform" },
+                      { "type": "kq.ulib.ComView", "ViewID": 7, "DestroyDelay": 0 } ] })"}});
+  BundleStandIn::bundle = engine::Bundle::Open(path);
+  BundleStandIn::released.clear();
+
+  const auto shop = std::make_shared<View>(std::string("ui/Shop.template"));
+  EXPECT_EQ(shop->GameObject()->Name(), "Shop");
+  EXPECT_EQ(shop->URL, "ui/Shop.template");
+  EXPECT_EQ(shop->DisplayID(), 7u);
+  EXPECT_EQ(shop->DestroyDelay(), 0);
+  EXPECT_TRUE(shop->RectTransform());
+  // A bundle without that template gives a new empty view.
+  const auto empty = std::make_shared<View>(std::string("ui/Other.template"));
+  EXPECT_EQ(empty->GameObject()->Name().substr(0, 4), "View");
+  EXPECT_TRUE(empty->ComView);
+
+  top->AddChild(shop);
+  offstage->AddChild(shop);  // no delay: destroyed at once
+  EXPECT_TRUE(shop->IsDestroyed());
+  EXPECT_FALSE(shop->URL);
+  EXPECT_EQ(BundleStandIn::released, "ui/Shop.template ");
+  empty->Destroy();
+  BundleStandIn::bundle->Unload(true);
+  BundleStandIn::bundle = nullptr;
 }
 
 }  // namespace
