@@ -5,6 +5,7 @@
 #include "kq/ulib/assets/mbundle.h"
 #include "kq/ulib/assets/mvariant.h"
 #include "kq/ulib/audio/maudio.h"
+#include "kq/ulib/display/mui.h"
 #include "kq/ulib/display/root.h"
 #include "kq/ulib/http/u_http_request.h"
 #include "kq/ulib/load/mloader.h"
@@ -34,6 +35,8 @@ const Library& UlibLibrary() {
     DescribeAssetsModule(*ulib);
     DescribeLoaderModule(*ulib);
     DescribeHttpModule(*ulib);
+    // Before the game's modules, so that it hears the input broadcasts before the scripts do.
+    DescribeUIModule(*ulib);
     return ulib;
   }();
   return library;

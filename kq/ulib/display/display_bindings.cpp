@@ -1,5 +1,6 @@
 #include "kq/timer/timer.h"
 #include "kq/tween/tween.h"
+#include "kq/ulib/display/com_view.h"
 #include "kq/ulib/display/root.h"
 #include "kq/ulib/display/stage.h"
 #include "kq/ulib/extends/families.h"
@@ -111,7 +112,21 @@ void DescribeStage(base::Registry& types) {
 
 }  // namespace
 
+// Views themselves stay out of the scripts' reach; their settings do not.
+void DescribeViewSettings(base::Registry& types) {
+  using V = ComView;
+  types.Class<ComView, engine::Behaviour>("kq.ulib.ComView")
+      .Field("ViewID", &V::ViewID)
+      .Field("Backable", &V::Backable)
+      .Field("BackHide", &V::BackHide)
+      .Field("Emptyable", &V::Emptyable)
+      .Field("EmptyHide", &V::EmptyHide)
+      .Field("AutoDestroy", &V::AutoDestroy)
+      .Field("DestroyDelay", &V::DestroyDelay);
+}
+
 void DescribeDisplay(base::Registry& types) {
+  DescribeViewSettings(types);
   DescribeSprite(types);
   DescribeRoot(types);
   DescribeStage(types);

@@ -41,6 +41,8 @@ Stage::Stage(float layer, float distance, std::optional<float> fieldOfView)
   _canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
   _canvas->worldCamera = _camera;
   _canvas->planeDistance = distance;
+  BuiltDistance = distance;
+  BuiltFieldOfView = fieldOfView;
 }
 
 void Stage::AddCanvas(engine::SceneObject& object) {

@@ -45,6 +45,8 @@ class Stage : public Sprite3D {
   const base::Ref<engine::Camera>& Camera() const { return _camera; }
   // Recorded by TwoD and ThreeD, and by the scale rules; empty until then.
   std::optional<float> Distance, FieldOfView, DesignedWidth, DesignedHeight;
+  // What a camera stage was built with; a perspective one has a field of view.
+  std::optional<float> BuiltDistance, BuiltFieldOfView;
 
   bool Overlay() const { return !_camera; }
   // The canvas's sorting order, or the camera's depth truncated toward zero.

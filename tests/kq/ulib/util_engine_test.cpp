@@ -89,7 +89,10 @@ TEST_F(LauncherTest, StageGettersSendTheNineArgumentsAndGiveTheStage) {
         .On(kq::ulib::GID::ni_ui_stage);
     return test;
   }();
-  EXPECT_FALSE(UtilEngine::GetStageFullScreen(1));  // nobody answers yet
+  // The interface module answers first; a module registered later hears the same arguments.
+  const auto made = UtilEngine::GetStageFullScreen(1);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->Layer(), 1);
   kq::Util::RegisterModule(library);
   const auto stage = UtilEngine::GetStageExpand(3, 810, 1440);
   ASSERT_TRUE(stage);
