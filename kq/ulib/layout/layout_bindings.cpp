@@ -1,4 +1,5 @@
 #include "kq/ulib/extends/families.h"
+#include "kq/ulib/extends/transform_extends.h"
 #include "kq/ulib/layout/rect_transform_extends.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/ui/canvas.h"
@@ -193,6 +194,9 @@ void DescribeLayoutExtends(base::Registry& types) {
               [](Self self, float x, float y) { return X::ParentToLocal(self, x, y); })
       .Method("LocalToWorld",
               [](Self self, float x, float y) { return X::LocalToWorld(self, x, y); })
+      // Beside the transforms' own three-component form, which it would otherwise hide.
+      .Method("LocalToWorld", [](Self self, float x, float y,
+                                 float z) { return TransformExtends::LocalToWorld(self, x, y, z); })
       .Method("LocalToScreen",
               [](Self self, float x, float y) { return X::LocalToScreen(self, x, y); })
       .Method("ScreenToWorld",

@@ -135,7 +135,10 @@ TEST_F(LayoutTest, ScriptsCallTheFamilyOnLayoutRectanglesAndChainTheSetters) {
     rect:SyncOrigin(nil)
     rect:StretchBoth(1, 2, 3, 4, 0, 0, 0, 0)
     offset = rect:GetOffsetMinX()
+    -- The transforms' own three-component form stays beside the rectangle's.
+    z = rect:LocalToWorld(0, 0, 3).z - rect:LocalToWorld(0, 0).z
   )");
+  EXPECT_EQ(lua.DoString("return z"), base::Value(3.0));
   EXPECT_EQ(lua.DoString("return same == rect"), base::Value(true));
   EXPECT_EQ(lua.DoString(R"(return string.format("%.3f %.3f %.3f %.3f %.3f", x, left, box.size.x,
                                                  scale, offset))")
