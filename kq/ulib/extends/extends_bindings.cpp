@@ -1,7 +1,15 @@
+#include "kq/ulib/display/com_view.h"
 #include "kq/ulib/extends/families.h"
+#include "kq/ulib/gif/com_gif.h"
+#include "kq/ulib/layout/com_scaler.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/scroll_rect.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/ui/toggle.h"
 
 namespace kq::ulib {
 namespace {
@@ -28,7 +36,15 @@ void DescribeObjectExtends(base::Registry& types) {
   AddGetter<engine::Text>(builder, "GetText");
   AddGetter<engine::Image>(builder, "GetImage");
   AddGetter<engine::RawImage>(builder, "GetRawImage");
+  AddGetter<engine::Button>(builder, "GetButton");
+  AddGetter<engine::InputField>(builder, "GetInput");
+  AddGetter<engine::ScrollRect>(builder, "GetScroll");
+  AddGetter<engine::Slider>(builder, "GetSlider");
+  AddGetter<engine::Toggle>(builder, "GetToggle");
   AddGetter<engine::CanvasGroup>(builder, "GetCanvasGroup");
+  AddGetter<ComGIF>(builder, "GetGIF");
+  AddGetter<ComView>(builder, "GetView");
+  AddGetter<ComScaler>(builder, "GetScaler");
   using Self = SceneObject&;
   builder.Method("GetVisibleInHierarchy", [](Self self) { return X::GetVisibleInHierarchy(self); })
       .Method("GetColor", [](Self self) { return X::GetColor(self); })

@@ -72,6 +72,21 @@ TEST_F(ExtendsTest, ScriptsCallTheFamiliesOnObjectsTransformsAndChainTheSetters)
     return tostring(image) .. " " .. tostring(added == o:GetImage())
   )"),
             base::Value("nil true"));
+  // Every typed getter: none without autoAdd, then the one it added.
+  EXPECT_EQ(lua.DoString(R"(
+    local kinds = {}
+    for _, name in ipairs({"GetButton", "GetInput", "GetScroll", "GetSlider", "GetToggle",
+                           "GetCanvasGroup", "GetGIF", "GetView", "GetScaler"}) do
+      local w, bare = Engine.SceneObject.New(name), Engine.SceneObject.New("bare")
+      w:AddComponent(Engine.RectTransform)
+      local added = w[name](w, true)
+      if not added or w[name](w) ~= added or bare[name](bare) ~= nil then
+        kinds[#kinds + 1] = name
+      end
+    end
+    return table.concat(kinds, " ")
+  )"),
+            base::Value(""));
   EXPECT_EQ(lua.DoString("return o:SetVisible(false):GetVisible()"), base::Value(false));
   EXPECT_EQ(lua.DoString("return #o:GetHolderKeys()"), base::Value(0.0));
   EXPECT_EQ(lua.DoString("return o:GetFromHolder('x')"), base::Value());
