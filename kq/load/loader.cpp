@@ -58,6 +58,15 @@ Over Decoding(Over onOver, Decode decode) {
 
 }  // namespace
 
+base::Value decode::Text(const std::string& encoding, const std::string& bytes) {
+  if (encoding != "UTF-8") throw base::Error("unsupported text encoding : " + encoding);
+  return base::Value(base::ToValidUtf8(bytes));
+}
+
+base::Value decode::Json(const std::string& text) { return Util::StringToJSON(text); }
+
+base::Value decode::Xml(const std::string& text) { return base::Value(XmlDocument::Parse(text)); }
+
 void BinaryLoader::Load(Over onOver, Progress onProgress) {
   if (const auto file = CachedFile(URL)) {
     base::Value bytes;
@@ -77,25 +86,17 @@ void BinaryLoader::Load(Over onOver, Progress onProgress) {
 void StringLoader::Load(Over onOver, Progress onProgress) {
   BinaryLoader::Load(Decoding(std::move(onOver),
                               [encoding = Encoding](const std::string& bytes) {
-                                if (encoding != "UTF-8") {
-                                  throw base::Error("unsupported text encoding : " + encoding);
-                                }
-                                return base::Value(base::ToValidUtf8(bytes));
+                                return decode::Text(encoding, bytes);
                               }),
                      std::move(onProgress));
 }
 
 void JSONLoader::Load(Over onOver, Progress onProgress) {
-  StringLoader::Load(
-      Decoding(std::move(onOver), [](const std::string& text) { return Util::StringToJSON(text); }),
-      std::move(onProgress));
+  StringLoader::Load(Decoding(std::move(onOver), decode::Json), std::move(onProgress));
 }
 
 void XMLLoader::Load(Over onOver, Progress onProgress) {
-  StringLoader::Load(
-      Decoding(std::move(onOver),
-               [](const std::string& text) { return base::Value(XmlDocument::Parse(text)); }),
-      std::move(onProgress));
+  StringLoader::Load(Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
 }
 
 }  // namespace kq

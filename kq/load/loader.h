@@ -10,6 +10,14 @@
 
 namespace kq {
 
+// The decodings that the text loaders apply to the bytes, shared by kq's loaders and the display
+// library's. Each throws on bytes it cannot take.
+namespace decode {
+base::Value Text(const std::string& encoding, const std::string& bytes);  // "UTF-8" only
+base::Value Json(const std::string& text);
+base::Value Xml(const std::string& text);
+}  // namespace decode
+
 class Loader : public RetryingPromise {
  public:
   // Runs one attempt under the time-out, as the module does.

@@ -2,6 +2,7 @@
 
 #include "kq/cache/mloader_cache.h"
 #include "kq/core/gid.h"
+#include "kq/load/loader.h"
 #include "kq/load/xml_document.h"
 #include "kq/log/logging.h"
 #include "kq/text/json_reader.h"
@@ -104,25 +105,17 @@ base::Task<> UBinaryLoader::Fetch(std::string url, Over onOver, Progress onProgr
 void UStringLoader::ULoad(Over onOver, Progress onProgress) {
   UBinaryLoader::ULoad(Decoding(std::move(onOver),
                                 [encoding = Encoding](const std::string& bytes) {
-                                  if (encoding != "UTF-8") {
-                                    throw base::Error("unsupported text encoding : " + encoding);
-                                  }
-                                  return base::Value(base::ToValidUtf8(bytes));
+                                  return decode::Text(encoding, bytes);
                                 }),
                        std::move(onProgress));
 }
 
 void UJSONLoader::ULoad(Over onOver, Progress onProgress) {
-  UStringLoader::ULoad(
-      Decoding(std::move(onOver), [](const std::string& text) { return Util::StringToJSON(text); }),
-      std::move(onProgress));
+  UStringLoader::ULoad(Decoding(std::move(onOver), decode::Json), std::move(onProgress));
 }
 
 void UXMLLoader::ULoad(Over onOver, Progress onProgress) {
-  UStringLoader::ULoad(
-      Decoding(std::move(onOver),
-               [](const std::string& text) { return base::Value(XmlDocument::Parse(text)); }),
-      std::move(onProgress));
+  UStringLoader::ULoad(Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
 }
 
 void UTextureLoader::ULoad(Over onOver, Progress onProgress) {
