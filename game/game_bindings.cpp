@@ -13,6 +13,7 @@
 #include "game/utility.h"
 #include "platform/base/types/registry.h"
 #include "runtime/assets/asset_bundle_const.h"
+#include "presentation/presentation.h"
 #include "runtime/runtime.h"
 
 namespace Game {
@@ -115,7 +116,7 @@ void DescribeDebugViews(base::Registry& types) {
 }  // namespace
 
 void DescribeGame(base::Registry& types) {
-  types.Include(Framework::DescribeRuntime);
+  types.Include(Framework::DescribePresentation);
   types.Include(DescribeSettings);
   types.Include(DescribeDevice);
   types.Include(DescribeNative);
