@@ -15,6 +15,7 @@
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/web/web_request.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
@@ -45,6 +46,7 @@ namespace Game {
 using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
+  engine::Tweens::Initialize();
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();

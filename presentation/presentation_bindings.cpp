@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeTweens(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeTweens);
 }
 
 }  // namespace Framework

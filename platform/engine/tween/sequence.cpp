@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Sequence::Sequence() { SetEase(Ease::Linear); }
+
 bool Sequence::Open(const char* what) const {
   if (!Accepts()) return false;
   if (HasStarted()) {
@@ -62,7 +64,11 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
 
 void Sequence::Show(float position, int loop, bool callbacks) {
   const bool backwards = GetLoopType() == LoopType::Yoyo && loop % 2 == 1;
-  const double local = backwards ? _duration - position : position;
+  const float forward = backwards ? _duration - position : position;
+  // The sequence's own ease bends its time line; parts never run past its ends. Linear time is
+  // taken as it is, so that what is placed at a time is reached exactly then.
+  const double eased = GetEase() == Ease::Linear ? forward : _duration * Eased(forward);
+  const double local = std::clamp(eased, 0.0, static_cast<double>(_duration));
   if (loop != _shownLoop) {
     // A loop that restarts puts every part back to its start, silently, before it runs again.
     if (GetLoopType() != LoopType::Yoyo && _shown >= 0) {

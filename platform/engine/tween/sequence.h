@@ -3,6 +3,7 @@
 // The sequence then drives its parts (their own control calls are ignored) and its duration is
 // where its last part ends. A part starts, and reads its start values, when the sequence first
 // reaches it. Parts are added before the sequence starts; later ones are refused with a warning.
+// A sequence's own ease, linear unless set, bends its whole time line.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,7 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  Sequence() = default;
+  Sequence();
 
   Sequence& Append(const std::shared_ptr<Tween>& tween);
   Sequence& Insert(float atPosition, const std::shared_ptr<Tween>& tween);
