@@ -110,9 +110,12 @@ void DescribeFactory(base::Registry& types) {
 
 }  // namespace
 
+void DescribeTweeners(base::Registry& types);
+
 void DescribeTweens(base::Registry& types) {
   DescribeHandles(types);
   DescribeFactory(types);
+  DescribeTweeners(types);
 }
 
 }  // namespace Framework
