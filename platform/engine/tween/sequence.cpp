@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence() {
+  SetEase(Ease::Linear);
+  _showsEveryLoop = true;
+}
 
 bool Sequence::Open(const char* what) const {
   if (!Accepts()) return false;
@@ -32,7 +35,7 @@ void Sequence::Place(double start, const std::shared_ptr<Tween>& tween) {
   tween->_playing = false;
   const double span = tween->_delay + static_cast<double>(tween->Duration(true));
   _parts.push_back({tween, nullptr, start, span});
-  _duration = std::max(_duration, static_cast<float>(start + span));
+  SetDuration(std::max(_duration, static_cast<float>(start + span)));
 }
 
 Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
@@ -46,7 +49,8 @@ Sequence& Sequence::Insert(float atPosition, const std::shared_ptr<Tween>& tween
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (Open("an interval") && seconds > 0 && std::isfinite(seconds)) _duration += seconds;
+  if (Open("an interval") && seconds > 0 && std::isfinite(seconds))
+    SetDuration(_duration + seconds);
   return *this;
 }
 
@@ -58,7 +62,7 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
   if (!Open("a callback") || !callback) return *this;
   const double at = std::max(atPosition, 0.f);
   _parts.push_back({nullptr, std::move(callback), at, 0});
-  _duration = std::max(_duration, static_cast<float>(at));
+  SetDuration(std::max(_duration, static_cast<float>(at)));
   return *this;
 }
 

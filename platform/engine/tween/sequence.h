@@ -34,7 +34,6 @@ class Sequence final : public Tween {
   bool Open(const char* what) const;
   void Place(double start, const std::shared_ptr<Tween>& tween);
   void Show(float position, int loop, bool callbacks) override;
-  bool ShowsEveryLoop() const override { return true; }
   void OnKilled() override;
   // Moves the time line from where it was shown to `to`, driving the parts on the way.
   void MoveTo(double to, bool callbacks);
