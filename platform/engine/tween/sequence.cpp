@@ -88,6 +88,10 @@ void Sequence::MoveTo(double to, bool callbacks) {
   const double from = _shown;
   if (to == from) return;
   _shown = to;
+  // A part whose target is gone takes the whole sequence with it, as a tween alone would go.
+  for (const Part& part : _parts) {
+    if (part.tween && (part.tween->_killed || part.tween->TargetGone())) return Drop();
+  }
   const bool forward = to > from;
   const size_t count = _parts.size();
   for (size_t i = 0; i < count && IsActive(); ++i) {
@@ -107,12 +111,12 @@ void Sequence::MoveTo(double to, bool callbacks) {
 
 void Sequence::MovePart(Part& part, double to, bool callbacks) {
   Tween& tween = *part.tween;
-  if (tween._killed) return;
   const double inner =
       std::clamp(to - part.start - tween._delay, 0.0, static_cast<double>(tween.Duration(true)));
   if (tween.HasStarted() && inner == tween._time) return;
   tween._elapsedDelay = tween._delay;
   tween.Move(inner, callbacks, true);
+  if (tween._killed) Drop();
 }
 
 void Sequence::RaisePart(const Part& part) {

@@ -3,7 +3,8 @@
 // The sequence then drives its parts (their own control calls are ignored) and its duration is
 // where its last part ends. A part starts, and reads its start values, when the sequence first
 // reaches it. Parts are added before the sequence starts; later ones are refused with a warning.
-// A sequence's own ease, linear unless set, bends its whole time line.
+// A sequence's own ease, linear unless set, bends its whole time line. A part whose target is
+// gone drops the whole sequence, without callbacks.
 #pragma once
 
 #include <vector>
