@@ -129,6 +129,19 @@ TEST_F(PointHandlerTest, AListenerAddedInTheFrameThatDoomedTheHandlerGetsANewOne
   EXPECT_EQ(Heard(), "e_click:-1");
 }
 
+TEST_F(PointHandlerTest, SpritesListenThroughTheirObjectsDispatcherAndReachItsAnimator) {
+  EXPECT_EQ(lua.DoString(R"(
+    sprite = kq.ulib.Sprite3D.New(target)
+    assert(sprite:GetEventDispatcher() == nil and sprite:GetAnimator() == nil)
+    sprite:GetEventDispatcher(true):AddEventListener("e_click", note)
+    local animator = sprite:GetAnimator(true)
+    return animator == target:GetAnimator() and animator.layerCount == 0
+  )"),
+            base::Value(true));
+  Click({10, 10});
+  EXPECT_EQ(Heard(), "e_click:-1");
+}
+
 TEST_F(PointHandlerTest, ADestroyedObjectInsideItsOwnListenerEndsQuietly) {
   lua.DoString(R"(
     target:Once("e_click", function(e) note(e) Engine.Object.Destroy(target) end)
