@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeSoundPlayer(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeSoundPlayer);
 }
 
 }  // namespace Framework
