@@ -13,7 +13,7 @@ namespace {
 // What belongs to the class rather than to the one component.
 struct AudioState {
   int increment = 0;
-  std::map<int, std::shared_ptr<PlayingAudio>> playing;
+  std::map<int, std::shared_ptr<PlayingAudio>> _playingAudioDict;  // the live requests by id
   float soundVolume = 1;
   float musicVolume = 1;
 };
@@ -52,7 +52,7 @@ int PlayingAudio::increment() { return State().increment; }
 float AudioPlayer::SoundVolume() { return State().soundVolume; }
 float AudioPlayer::MusicVolume() { return State().musicVolume; }
 const std::map<int, std::shared_ptr<PlayingAudio>>& AudioPlayer::PlayingAudios() {
-  return State().playing;
+  return State()._playingAudioDict;
 }
 
 void AudioPlayer::OnWake() {
@@ -88,7 +88,7 @@ int AudioPlayer::Play(const std::string& path, AudioType type, int loopTimes, fl
   }
   const auto audio = std::make_shared<PlayingAudio>(std::move(para));
   const int id = audio->id;
-  State().playing[id] = audio;
+  State()._playingAudioDict[id] = audio;
   const base::Ref<AudioPlayer> self(this);
   audio->request = AssetManager::Instance->LoadAsset(
       {path}, base::ClassOf<engine::AudioClip>(),
@@ -100,8 +100,8 @@ int AudioPlayer::Play(const std::string& path, AudioType type, int loopTimes, fl
 }
 
 void AudioPlayer::OnLoaded(int id, const base::List& assets) {
-  const auto found = State().playing.find(id);
-  if (found == State().playing.end()) return;  // stopped meanwhile
+  const auto found = State()._playingAudioDict.find(id);
+  if (found == State()._playingAudioDict.end()) return;  // stopped meanwhile
   const std::shared_ptr<PlayingAudio> audio = found->second;
   auto* clip = assets.empty() ? nullptr : assets.front().ObjectIf<engine::AudioClip>();
   if (!clip) return Stop(id);
@@ -123,12 +123,12 @@ void AudioPlayer::OnUpdate() {
   const float now = Now();
   // An end callback may play or stop: walk the ids as they stood, skipping those gone since.
   std::vector<int> ids;
-  ids.reserve(State().playing.size());
-  for (const auto& [id, audio] : State().playing) ids.push_back(id);
+  ids.reserve(State()._playingAudioDict.size());
+  for (const auto& [id, audio] : State()._playingAudioDict) ids.push_back(id);
   std::vector<int> finished;
   for (const int id : ids) {
-    const auto found = State().playing.find(id);
-    if (found == State().playing.end()) continue;
+    const auto found = State()._playingAudioDict.find(id);
+    if (found == State()._playingAudioDict.end()) continue;
     const std::shared_ptr<PlayingAudio> audio = found->second;
     AudioParams& para = *audio->para;
     // The delay counts from the request: a clip that came later starts on arrival.
@@ -152,10 +152,10 @@ void AudioPlayer::OnUpdate() {
 }
 
 void AudioPlayer::Stop(int id) {
-  const auto found = State().playing.find(id);
-  if (id <= 0 || found == State().playing.end()) return;
+  const auto found = State()._playingAudioDict.find(id);
+  if (id <= 0 || found == State()._playingAudioDict.end()) return;
   const std::shared_ptr<PlayingAudio> audio = found->second;
-  State().playing.erase(found);
+  State()._playingAudioDict.erase(found);
   LuaFunctionHelper::Dispose(audio->para->onEnd);
   GiveBackSource(audio->source);
   audio->source = nullptr;
@@ -164,7 +164,7 @@ void AudioPlayer::Stop(int id) {
 
 void AudioPlayer::StopAll() {
   std::vector<int> ids;
-  for (const auto& [id, audio] : State().playing) ids.push_back(id);
+  for (const auto& [id, audio] : State()._playingAudioDict) ids.push_back(id);
   for (const int id : ids) Stop(id);
 }
 
@@ -181,7 +181,7 @@ void AudioPlayer::SetVolume(AudioType type, float volume) {
   if (global == volume) return;
   global = volume;
   // The request's own factor stays, as when it started.
-  for (const auto& [id, audio] : State().playing) {
+  for (const auto& [id, audio] : State()._playingAudioDict) {
     if (audio->para->type == type && audio->source) {
       audio->source->SetVolume(volume * audio->para->volume);
     }
