@@ -53,7 +53,7 @@ void DescribeViews(base::Registry& types) {
       .Field("customSoundID", &S::customSoundID);
   using V = ViewOptions;
   types.Class<V, PrefabOptions>("Framework.ViewOptions")
-      .SceneField("_showSound", &V::_showSound)
+      .Field("_showSound", &V::_showSound)
       .Property("showSound", &V::showSound, &V::setShowSound)
       .Method("CheckShowSoundComponent", &V::CheckShowSoundComponent);
   using Y = ViewLayer;
