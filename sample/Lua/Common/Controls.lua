@@ -83,7 +83,8 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 60, -110, kAccent)
+  -- On the volume's row, whose label leaves its right free.
+  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 280, -890, kAccent)
   pointer.onClick:AddListener(function()
     Controls.Hide()
     PointerScreen.Show(function()

@@ -39,7 +39,9 @@ function PointerScreen.Show(onBack)
   local object = chip.sceneObject
   object:AddEventListener("e_down", function() chip.color = kPressed end)
   object:AddEventListener("e_up", function() chip.color = kAccent end)
-  object:AddEventListener("e_click", function()
+  object:AddEventListener("e_click", function(event)
+    -- A release that ends a drag over the chip also clicks it; that is no tap.
+    if event.Args[1].dragging then return end
     taps = taps + 1
     Say(status, taps == 1 and "Tapped once." or string.format("Tapped %d times.", taps))
   end)
@@ -53,7 +55,8 @@ function PointerScreen.Show(onBack)
   end)
   object:AddEventListener("e_drag_end", function()
     local at = chip.rectTransform.anchoredPosition
-    Say(status, string.format("Dropped at %d, %d.", at.x, at.y))
+    Say(status, string.format("Dropped at %d, %d.", math.floor(at.x + 0.5),
+      math.floor(at.y + 0.5)))
   end)
 
   local still = Widgets.MakeButton(area, pictures, "Hold still", -1290, kMuted)
