@@ -23,7 +23,14 @@ base::Ref<ComPointHandler> ComPointHandler::LiveOn(const engine::SceneObject& ob
 void ComPointHandler::Forward(std::string_view type, engine::PointerEventData& data) {
   const auto dispatcher =
       Owner().GetComponent<ComEventDispatcher>(engine::SceneObject::Search::Self, true);
-  if (dispatcher) dispatcher->Dispatch(type, {base::Value(base::Shared(&data))});
+  if (!dispatcher) return;
+  // The event system's data is shared and may be kept; data that a caller made on its stack is
+  // only watched.
+  const auto shared = data.weak_from_this().lock();
+  const base::Value argument =
+      shared ? base::Value(std::shared_ptr<engine::PointerEventData>(shared, &data))
+             : base::Value(base::Ref<engine::PointerEventData>(&data));
+  dispatcher->Dispatch(type, {argument});
 }
 
 void ComPointHandler::OnPointerEnter(engine::PointerEventData& data) {

@@ -142,6 +142,15 @@ TEST_F(PointHandlerTest, SpritesListenThroughTheirObjectsDispatcherAndReachItsAn
   EXPECT_EQ(Heard(), "e_click:-1");
 }
 
+TEST_F(PointHandlerTest, DataMadeOutsideTheEventSystemIsHandedOnToo) {
+  lua.DoString("target:AddEventListener('e_click', note)");
+  engine::PointerEventData data;
+  data.pointerId = 7;
+  engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+      target, data, &engine::IPointerClickHandler::OnPointerClick);
+  EXPECT_EQ(Heard(), "e_click:7");
+}
+
 TEST_F(PointHandlerTest, ADestroyedObjectInsideItsOwnListenerEndsQuietly) {
   lua.DoString(R"(
     target:Once("e_click", function(e) note(e) Engine.Object.Destroy(target) end)
