@@ -103,8 +103,8 @@ using testing::IsEmpty;
 TEST_F(AnimatorTest, FramesMoveTheDefaultStatesAndWriteTheirKeyedProperties) {
   EXPECT_EQ(animator->LayerCount(), 2);
   EXPECT_EQ(animator->GetLayerName(1), "Extra");
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Move"));
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Grow"));  // the first state
+  EXPECT_TRUE(animator->GetPlayingState(0).IsName("Move"));
+  EXPECT_TRUE(animator->GetPlayingState(1).IsName("Grow"));  // the first state
   RunFrame(0.25);
   EXPECT_FLOAT_EQ(IconX(), 2.5f);
   EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().z, 1.25f);
@@ -112,11 +112,11 @@ TEST_F(AnimatorTest, FramesMoveTheDefaultStatesAndWriteTheirKeyedProperties) {
   RunFrame(0.25);
   RunFrame(0.25);  // 1.25 s in: the loop has started over
   EXPECT_FLOAT_EQ(IconX(), 2.5f);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25f);
+  EXPECT_FLOAT_EQ(animator->GetPlayingState(0).normalizedTime, 1.25f);
   // A clip that does not loop holds its last pose.
   for (int i = 0; i < 4; ++i) RunFrame(0.25);
   EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().z, 3);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 1);
+  EXPECT_FLOAT_EQ(animator->GetPlayingState(1).normalizedTime, 1);
   // Disabled, it stands still.
   animator->SetEnabled(false);
   RunFrame(0.25);
@@ -125,8 +125,8 @@ TEST_F(AnimatorTest, FramesMoveTheDefaultStatesAndWriteTheirKeyedProperties) {
 
 TEST_F(AnimatorTest, PlaySwitchesStatesByNameAtTheGivenTime) {
   animator->Play("Fade", 0, 0.5f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Fade"));
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  EXPECT_TRUE(animator->GetPlayingState(0).IsName("Fade"));
+  EXPECT_FLOAT_EQ(animator->GetPlayingState(0).normalizedTime, 0.5f);
   animator->Update(0);  // the pose at once
   EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().y, 0.5f);
   // The state's own speed: 0.1 s moves it 0.2 s on.
@@ -134,9 +134,9 @@ TEST_F(AnimatorTest, PlaySwitchesStatesByNameAtTheGivenTime) {
   EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().y, 0.3f);
   // The same state without a time goes on where it is; with one it starts there.
   animator->Play("Fade");
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.7f);
+  EXPECT_FLOAT_EQ(animator->GetPlayingState(0).normalizedTime, 0.7f);
   animator->Play("Fade", 0, 0);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
+  EXPECT_FLOAT_EQ(animator->GetPlayingState(0).normalizedTime, 0);
   // A property that is not there is said once; a child that is not there is no fault.
   animator->Update(0);
   animator->Update(0);
@@ -148,11 +148,11 @@ TEST_F(AnimatorTest, PlaySwitchesStatesByNameAtTheGivenTime) {
             1);
 
   animator->Play("Nothing");
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Fade"));
+  EXPECT_TRUE(animator->GetPlayingState(0).IsName("Fade"));
   EXPECT_FALSE(animator->HasState(0, "Nothing"));
   EXPECT_TRUE(animator->HasState(1, "Grow"));
   EXPECT_THROW(animator->Play("Grow", 2), ArgumentError);
-  EXPECT_THROW(animator->GetCurrentAnimatorStateInfo(-1), ArgumentError);
+  EXPECT_THROW(animator->GetPlayingState(-1), ArgumentError);
 }
 
 TEST_F(AnimatorTest, EventsAreToldInTimeOrderAsTheirTimePasses) {
@@ -171,7 +171,7 @@ TEST_F(AnimatorTest, AnEventThatSwitchesOrDestroysEndsTheStep) {
   animator->Play("Switch");
   animator->Update(0.5f);
   EXPECT_THAT(Told(), ElementsAre("switch"));
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(animator->GetPlayingState(0).IsName("Idle"));
 
   animator->Play("Destroy");
   RunFrame(0.5f);
@@ -185,7 +185,7 @@ TEST_F(AnimatorTest, ScriptsPlayAndReadStates) {
   EXPECT_EQ(lua.DoString(R"(
     animator:Play("Fade", 0, 0.25)
     animator:Update(0)
-    local info = animator:GetCurrentAnimatorStateInfo()
+    local info = animator:GetPlayingState()
     return string.format("%s %s %g %d", tostring(info:IsName("Fade")), info.name,
                          info.normalizedTime, animator.layerCount)
   )"),

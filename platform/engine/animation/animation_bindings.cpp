@@ -34,8 +34,8 @@ void AnimatorController::Describe(Registry& types) {
 }
 
 void Animator::Describe(Registry& types) {
-  using S = AnimatorStateInfo;
-  types.Record<S>("Engine.AnimatorStateInfo")
+  using S = PlayingState;
+  types.Record<S>("Engine.PlayingState")
       .Property("name", &S::name)
       .Property("normalizedTime", &S::normalizedTime)
       .Property("length", &S::length)
@@ -44,7 +44,7 @@ void Animator::Describe(Registry& types) {
       .Method("IsName", &S::IsName);
   using T = Animator;
   types.Class<T, Behaviour>("Engine.Animator")
-      .Stored("runtimeAnimatorController", &T::Controller, &T::SetController)
+      .Stored("controller", &T::Controller, &T::SetController)
       .Field("speed", &T::speed)
       .Property("layerCount", &T::LayerCount)
       .Method("GetLayerName", &T::GetLayerName)
@@ -55,7 +55,7 @@ void Animator::Describe(Registry& types) {
               },
               {0, std::nullopt})
       .Method("Update", &T::Update)
-      .Method("GetCurrentAnimatorStateInfo", &T::GetCurrentAnimatorStateInfo, {0});
+      .Method("GetPlayingState", &T::GetPlayingState, {0});
 }
 
 void DescribeAnimation(Registry& types) {

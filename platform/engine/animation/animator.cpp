@@ -103,12 +103,12 @@ void Animator::Play(const std::string& stateName, int layer, std::optional<float
   playing = {index, normalizedTime ? *normalizedTime * length : 0, true};
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+PlayingState Animator::GetPlayingState(int layer) const {
   const AnimatorLayer& states = LayerAt(layer);
   const size_t at = static_cast<size_t>(layer);
   if (at >= _layers.size() || _layers[at].state < 0) return {};
   const AnimatorState& state = states.states[static_cast<size_t>(_layers[at].state)];
-  AnimatorStateInfo info{.name = state.name, .speed = state.speed};
+  PlayingState info{.name = state.name, .speed = state.speed};
   if (const auto& clip = state.clip) {
     info.length = clip->length;
     info.loop = clip->loop;

@@ -44,7 +44,7 @@ class AnimatorController : public Asset {
 
 // Where a layer is: its state and how far into it, in plays of the clip (1.5 is halfway through
 // the second play of a looping clip).
-struct AnimatorStateInfo {
+struct PlayingState {
   std::string name;
   float normalizedTime = 0;
   float length = 0;  // of the clip, in seconds
@@ -76,7 +76,7 @@ class Animator : public Behaviour {
   void Update(float seconds);
 
   // Throws for a layer out of range. Without a controller the name is empty.
-  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  PlayingState GetPlayingState(int layer) const;
 
   static void Describe(Registry& types);
 
