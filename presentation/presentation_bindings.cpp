@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeVirtualList(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeVirtualList);
 }
 
 }  // namespace Framework
