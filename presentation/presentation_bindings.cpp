@@ -5,10 +5,12 @@
 namespace Framework {
 
 void DescribeVirtualList(base::Registry& types);
+void DescribeInputComponents(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeVirtualList);
+  types.Include(DescribeInputComponents);
 }
 
 }  // namespace Framework
