@@ -1,5 +1,8 @@
 #include "platform/base/types/registry.h"
+#include "presentation/editor_input_field.h"
+#include "presentation/empty_for_raycast.h"
 #include "presentation/inner_scroll_rect.h"
+#include "presentation/keyboard.h"
 
 namespace Framework {
 
@@ -18,6 +21,43 @@ void InnerScrollRect::Describe(base::Registry& types) {
       .Method("OnEndDrag", &T::OnEndDrag);
 }
 
-void DescribeInputComponents(base::Registry& types) { InnerScrollRect::Describe(types); }
+void Keyboard::Describe(base::Registry& types) {
+  using T = Keyboard;
+  types.Enum<InputType>("Framework.KeyboardInputType", {{"Standard", InputType::Standard},
+                                                        {"AutoCorrect", InputType::AutoCorrect},
+                                                        {"Password", InputType::Password}});
+  types.Class<T, engine::Behaviour>("Framework.Keyboard")
+      .Field("text", &T::text)
+      .SceneField("_keyboardType", &T::_keyboardType)
+      .SceneField("_inputType", &T::_inputType)
+      .SceneField("_multiLine", &T::_multiLine)
+      .Method("RegOnSubmit", &T::RegOnSubmit)
+      .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
+      .Method("Open", &T::Open)
+      .Method("Close", &T::Close);
+}
+
+void EditorInputField::Describe(base::Registry& types) {
+  using T = EditorInputField;
+  types.Class<T, engine::Behaviour>("Framework.EditorInputField")
+      .SceneField("_inputFiled", &T::_inputFiled)
+      .SceneField("_submitButton", &T::_submitButton)
+      .SceneField("_closeButton", &T::_closeButton)
+      .Method("RegOnSubmit", &T::RegOnSubmit)
+      .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
+      .Method("Submit", &T::Submit)
+      .Method("Close", &T::Close);
+}
+
+void EmptyForRaycast::Describe(base::Registry& types) {
+  types.Class<EmptyForRaycast, engine::Graphic>("Framework.EmptyForRaycast");
+}
+
+void DescribeInputComponents(base::Registry& types) {
+  InnerScrollRect::Describe(types);
+  Keyboard::Describe(types);
+  EditorInputField::Describe(types);
+  EmptyForRaycast::Describe(types);
+}
 
 }  // namespace Framework
