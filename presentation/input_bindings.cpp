@@ -28,9 +28,9 @@ void Keyboard::Describe(base::Registry& types) {
                                                         {"Password", InputType::Password}});
   types.Class<T, engine::Behaviour>("Framework.Keyboard")
       .Field("text", &T::text)
-      .SceneField("_keyboardType", &T::_keyboardType)
-      .SceneField("_inputType", &T::_inputType)
-      .SceneField("_multiLine", &T::_multiLine)
+      .Field("_keyboardType", &T::_keyboardType)
+      .Field("_inputType", &T::_inputType)
+      .Field("_multiLine", &T::_multiLine)
       .Method("RegOnSubmit", &T::RegOnSubmit)
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
       .Method("Open", &T::Open)
@@ -40,9 +40,9 @@ void Keyboard::Describe(base::Registry& types) {
 void EditorInputField::Describe(base::Registry& types) {
   using T = EditorInputField;
   types.Class<T, engine::Behaviour>("Framework.EditorInputField")
-      .SceneField("_inputFiled", &T::_inputFiled)
-      .SceneField("_submitButton", &T::_submitButton)
-      .SceneField("_closeButton", &T::_closeButton)
+      .Field("_inputFiled", &T::_inputFiled)
+      .Field("_submitButton", &T::_submitButton)
+      .Field("_closeButton", &T::_closeButton)
       .Method("RegOnSubmit", &T::RegOnSubmit)
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
       .Method("Submit", &T::Submit)

@@ -477,6 +477,7 @@ VirtualList::Item VirtualList::RequestItemInternal(int index) {
     _error = LuaFunctionHelper::CaughtException() != nullptr;
   }
   if (prefab < 0 || static_cast<size_t>(prefab) >= _itemPrefabs.size() ||
+      static_cast<size_t>(prefab) >= _releasedItems.size() ||
       !_itemPrefabs[static_cast<size_t>(prefab)]) {
     Debug::LogError(fmt::format("[VirtualList] Entry {} asks for the item template {}, of {}.",
                                 index, prefab, _itemPrefabs.size()));

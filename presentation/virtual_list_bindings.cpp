@@ -22,7 +22,10 @@ void VirtualList::Describe(base::Registry& types) {
       .Constant("Rebuilding", Rebuilding)
       .Field("requestInterval", &T::requestInterval)
       .Field("allowReverseRequest", &T::allowReverseRequest)
-      .SceneField("_itemPrefabs", &T::_itemPrefabs)
+      .Stored("_itemPrefabs", &T::GetItemPrefabs,
+              [](T& self, const std::vector<base::Ref<engine::SceneObject>>& templates) {
+                self.SetItemPrefabs(templates);
+              })
       .Property("itemCount", &T::ItemCount)
       .Property("scrollRect", &T::ScrollRect)
       .Method("RegOnInitializeItem", &T::RegOnInitializeItem)
