@@ -83,7 +83,7 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local entries = Widgets.SmallButton(area, pictures, "List", 60, -110, kAccent)
+  local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
   entries.onClick:AddListener(function()
     Controls.Hide()
     ListScreen.Show(function()

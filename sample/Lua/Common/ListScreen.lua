@@ -42,6 +42,7 @@ local function MakeScrollView(name, parent, position, size, vertical, inner)
   contentRect.anchorMax = vertical and V2(1, 1) or V2(0, 1)
   contentRect.pivot = vertical and V2(0.5, 1) or V2(0, 0.5)
   contentRect.sizeDelta = V2(0, 0)
+  contentRect.anchoredPosition = V2(0, 0)
   local group = content:AddComponent(vertical and Engine.VerticalLayoutGroup or
     Engine.HorizontalLayoutGroup)
   group.padding = Engine.RectOffset.New(16, 16, 16, 16)
@@ -157,15 +158,10 @@ function ListScreen.Show(onBack)
   list:RegOnDestroyItem(function() end)
   list:Rebuild(kEntries)
 
-  -- Once the list has come to rest, say which entry is at the top and what each strip in view
-  -- shows first.
-  local said, still, lastTop = "", 0, -1
-  screen = { root = root }
-  screen.watch = function()
+  -- Once the list and its strips have come to rest, say which entry is at the top and what each
+  -- strip in view shows first.
+  local function Describe()
     local top = FirstShown(list, true)
-    still = top == lastTop and still + 1 or 0
-    lastTop = top
-    if still ~= 20 then return end
     local text = string.format("Entry %d is at the top.", top + 1)
     for _, item in ipairs(list:GetRequestedItems()) do
       if item.prefabIndex == 1 and item.luaTarget.strip then
@@ -175,7 +171,15 @@ function ListScreen.Show(onBack)
         end
       end
     end
-    if text ~= said then
+    return text, top
+  end
+  local said, last, still = "", "", 0
+  screen = { root = root }
+  screen.watch = function()
+    local text, top = Describe()
+    still = text == last and still + 1 or 0
+    last = text
+    if still == 40 and text ~= said then
       said = text
       status.text = string.format("Entry %d of %d is at the top.", top + 1, kEntries)
       print("[Sample] list: " .. text)
