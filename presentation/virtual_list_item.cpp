@@ -30,6 +30,9 @@ const base::Class* VirtualListItem::NeededTransform() const {
   return &base::ClassOf<engine::RectTransform>();
 }
 
-void VirtualListItem::OnDestroy() { luaTarget = base::Table(); }
+void VirtualListItem::OnDestroy() {
+  if (luaTarget) luaTarget.Release();
+  luaTarget = base::Table();
+}
 
 }  // namespace Framework
