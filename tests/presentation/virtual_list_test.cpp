@@ -5,6 +5,7 @@
 #include "kq/core/util.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/templates.h"
 #include "platform/script/state.h"
 #include "presentation/presentation.h"
 #include "runtime/lua/lua_manager.h"
@@ -170,6 +171,19 @@ TEST_F(VirtualListTest, DestroyingTheListHandsEveryItemObjectToTheScriptsOnce) {
   EXPECT_EQ(scene.destroyed, scene.initialized);
 }
 
+TEST_F(VirtualListTest, ACopyOfAListMakesItsItemsFromItsOwnCopyOfTheTemplate) {
+  ListScene scene;
+  const auto copy = Instantiate(*scene.root);
+  const auto list = copy->GetComponent<VirtualList>(SceneObject::Search::Children);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetItemPrefabs().size(), 1u);
+  const auto& prefab = list->GetItemPrefabs()[0];
+  ASSERT_TRUE(prefab);
+  EXPECT_NE(prefab.Get(), scene.prefab.Get());
+  EXPECT_EQ(prefab->GetTransform().Parent().Get(), &copy->GetTransform());
+  DestroyNow(Value(copy));
+}
+
 TEST_F(VirtualListScriptTest, ScriptsDriveTheListWithTwoTemplates) {
   Run(R"(
     made, bound, gone, kinds = 0, {}, 0, {}
@@ -230,6 +244,7 @@ struct RandomCase {
   const char* name;
   ListOptions options;
   float requestInterval;
+  bool reverse = false;
 };
 
 // Random scrolls, jumps, resizes (to nothing too), added entries, rebuilds and changed sizes,
@@ -246,6 +261,8 @@ TEST_F(VirtualListTest, RandomChangesAlwaysLeaveTheViewCoveredByTheRightEntries)
       {"row with paddings filled at once",
        {.vertical = false, .size = {90, 50}, .paddingFront = 7, .paddingBehind = 120},
        0},
+      {"column anchored at its end", {.spacing = 3}, 0.015f, true},
+      {"row anchored at its end", {.vertical = false, .size = {150, 40}}, 0, true},
   };
   for (const RandomCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -264,6 +281,7 @@ TEST_F(VirtualListTest, RandomChangesAlwaysLeaveTheViewCoveredByTheRightEntries)
       ListScene scene(test.options);
       scene.RegisterCallbacks();
       scene.list->requestInterval = test.requestInterval;
+      scene.list->allowReverseRequest = test.reverse;
       const auto newSizes = [&](int count) {
         scene.sizes.resize(static_cast<size_t>(count));
         for (float& size : scene.sizes) size = entrySize();
