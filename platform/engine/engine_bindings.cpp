@@ -16,6 +16,7 @@ void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
 void DescribeAnimation(Registry& types);
+void DescribeTween(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -27,6 +28,7 @@ void DescribeEngine(Registry& types) {
   DescribeInput(types);
   DescribeAudio(types);
   DescribeAnimation(types);
+  DescribeTween(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);
