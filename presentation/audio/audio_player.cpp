@@ -88,14 +88,15 @@ int AudioPlayer::Play(const std::string& path, AudioType type, int loopTimes, fl
   }
   const auto audio = std::make_shared<PlayingAudio>(std::move(para));
   const int id = audio->id;
-  State()._playingAudioDict[id] = audio;
   const base::Ref<AudioPlayer> self(this);
+  // The answer comes in a later frame, so the entry may go in once the request is made.
   audio->request = AssetManager::Instance->LoadAsset(
       {path}, base::ClassOf<engine::AudioClip>(),
       [self, id](const base::List& assets) {
         if (self) self->OnLoaded(id, assets);
       },
       nullptr);
+  State()._playingAudioDict[id] = audio;
   return id;
 }
 
