@@ -140,6 +140,35 @@ TEST_F(AudioPlayerTest, LoopCountsDecideThePlaysAndWhetherTheEndIsHeard) {
   EXPECT_EQ(PlayingAudio::increment(), 4);
 }
 
+TEST_F(AudioPlayerTest, CallbacksThatWillNotRunAreReleased) {
+  // A weak table sees each function go once nothing holds it any more.
+  Run(R"(
+    local player = Framework.AudioPlayer.Instance
+    weak = setmetatable({}, {__mode = "v"})
+    local function Held(name)
+      local f = function() ended[#ended + 1] = name end
+      weak[name] = f
+      return f
+    end
+    player:PlaySound("Sound/Short.wav", 0, 0, 1, Held("once"))
+    endless = player:PlaySound("Sound/Short.wav", -1, 0, 1, Held("endless"))
+    player:PlaySound("", 1, 0, 1, Held("empty"))
+    stopped = player:PlaySound("Sound/Long.wav", 1, 0, 1, Held("stopped"))
+    player:Stop(stopped)
+  )");
+  EXPECT_EQ(Run(R"(
+    collectgarbage()
+    collectgarbage()
+    return tostring(weak.once) .. " " .. tostring(weak.endless) .. " " .. tostring(weak.empty) ..
+           " " .. tostring(weak.stopped)
+  )")
+                .ToString(),
+            "nil nil nil nil");
+  TakeErrors();  // the empty path's
+  Frames(0.3);
+  EXPECT_EQ(Ended(), "");
+}
+
 TEST_F(AudioPlayerTest, ADelayCountsFromTheRequest) {
   const float asked = static_cast<float>(engine::Time::Now());
   const int id = player->PlaySound("Sound/Long.wav", 1, 0.5f, 1, nullptr);
