@@ -4,10 +4,16 @@
 
 namespace Framework {
 
+void DescribeVirtualList(base::Registry& types);
+void DescribeInputComponents(base::Registry& types);
+void DescribeSoundPlayer(base::Registry& types);
 void DescribeTweens(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeVirtualList);
+  types.Include(DescribeInputComponents);
+  types.Include(DescribeSoundPlayer);
   types.Include(DescribeTweens);
 }
 
