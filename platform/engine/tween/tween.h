@@ -31,7 +31,8 @@ class Tween : public Object {
 
   ~Tween() override;
 
-  // Settings; each returns the tween, so that calls chain.
+  // Settings; each returns the tween, so that calls chain. Delay and loops are fixed once the
+  // tween has started.
   Tween& SetDelay(float seconds);
   // -1 loops for ever; 0 plays once, as 1 does.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
