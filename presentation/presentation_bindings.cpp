@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeModifiers(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeModifiers);
 }
 
 }  // namespace Framework
