@@ -5,10 +5,12 @@
 namespace Framework {
 
 void DescribeModifiers(base::Registry& types);
+void DescribeText(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeModifiers);
+  types.Include(DescribeText);
 }
 
 }  // namespace Framework

@@ -1,0 +1,35 @@
+#include "platform/base/types/registry.h"
+#include "presentation/text/text_effect.h"
+
+namespace Framework {
+
+void DescribeText(base::Registry& types) {
+  using E = TextEffect;
+  types.Class<E, engine::Behaviour>("Framework.TextEffect")
+      .Constant("Custom", std::string(E::Custom))
+      .Constant("Grey", std::string(E::Grey))
+      .SceneField("_gradientType", &E::_gradientType)
+      .SceneField("_shadowType", &E::_shadowType)
+      .SceneField("_outlineType", &E::_outlineType)
+      .SceneField("_italicType", &E::_italicType)
+      .SceneField("_gradientColor1", &E::_gradientColor1)
+      .SceneField("_gradientColor2", &E::_gradientColor2)
+      .SceneField("_shadowColor", &E::_shadowColor)
+      .SceneField("_outlineColor", &E::_outlineColor)
+      .Property("gradientType", &E::GradientType)
+      .Property("shadowType", &E::ShadowType)
+      .Property("outlineType", &E::OutlineType)
+      .Property("italicType", &E::ItalicType)
+      .Property("isGrey", &E::IsGrey)
+      .Method("ApplyEffect", &E::ApplyEffect)
+      .Method("SetGradientType", &E::SetGradientType)
+      .Method("SetShadowType", &E::SetShadowType)
+      .Method("SetOutlineType", &E::SetOutlineType)
+      .Method("SetItalicType", &E::SetItalicType)
+      .Method("SetCustomShadowColor", &E::SetCustomShadowColor)
+      .Method("SetCustomOutlineColor", &E::SetCustomOutlineColor)
+      .Method("SetCustomGradientColor", &E::SetCustomGradientColor)
+      .Method("SetGreyEffect", &E::SetGreyEffect);
+}
+
+}  // namespace Framework
