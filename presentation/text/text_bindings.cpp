@@ -1,9 +1,21 @@
 #include "platform/base/types/registry.h"
+#include "presentation/text/rich_text.h"
 #include "presentation/text/text_effect.h"
 
 namespace Framework {
 
 void DescribeText(base::Registry& types) {
+  types.Enum<RichTextType>("Framework.RichTextType", {{"Image", RichTextType::Image},
+                                                      {"Prefab", RichTextType::Prefab},
+                                                      {"Text", RichTextType::Text},
+                                                      {"HyperLink", RichTextType::HyperLink}});
+  using R = RichText;
+  types.Class<R, engine::Text>("Framework.RichText")
+      .Method("GetOriginalText", &R::GetOriginalText)
+      .Method("GetGameObject", &R::GetGameObject)
+      .Method("Rebuild", &R::Rebuild)
+      .Method("ClearNodes", &R::ClearNodes)
+      .Method("RegHyperLinkHandler", &R::RegHyperLinkHandler);
   using E = TextEffect;
   types.Class<E, engine::Behaviour>("Framework.TextEffect")
       .Constant("Custom", std::string(E::Custom))
