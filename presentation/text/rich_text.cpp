@@ -40,6 +40,17 @@ bool HasGlyph(const engine::VertexHelper& mesh, int index) {
 void RichText::SetText(const std::string& value) {
   if (value == _originText) return;
   _originText = value;
+  // A template's text waits for its copies to wake: the template itself never shows it.
+  if (!_awake) return;
+  Show();
+}
+
+void RichText::OnWake() {
+  _awake = true;
+  if (!_originText.empty()) Show();
+}
+
+void RichText::Show() {
   Rebuild();
   engine::Text::SetText(_displayText);
   // New children need placing even when the text shown is the same as before.

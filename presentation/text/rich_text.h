@@ -39,7 +39,8 @@ class RichTextNode : public base::Object {
 
 class RichText : public engine::Text, public engine::IPointerClickHandler {
  public:
-  // Sets the marked-up text, unless it is the one already set.
+  // Sets the marked-up text, unless it is the one already set. Before it wakes the text is only
+  // kept, and read when it wakes.
   void SetText(const std::string& value) override;
   const std::string& GetOriginalText() const { return _originText; }
   // The child of the first node of that id; none for an empty id or a node without one.
@@ -58,12 +59,15 @@ class RichText : public engine::Text, public engine::IPointerClickHandler {
   void OnPointerClick(engine::PointerEventData& data) override;
 
  protected:
+  void OnWake() override;
   void OnPopulateMesh(engine::VertexHelper& mesh) override;
   void FontTextureChanged() override;
   void OnLateUpdate() override;
   void OnDestroy() override;
 
  private:
+  // Reads the text as set and hands on what it shows.
+  void Show();
   void Parse(const std::string& text);
   void CreateNodes(const std::string& text);
   void CreateObject(RichTextNode& node);
@@ -71,6 +75,7 @@ class RichText : public engine::Text, public engine::IPointerClickHandler {
   const std::map<std::string, base::Value>& AssetMap();
   void Recalculate(const engine::VertexHelper& mesh);
 
+  bool _awake = false;
   bool _needRecalculate = false;
   bool _needUpdateNodePosition = false;
   bool _ignoreFontChanges = false;

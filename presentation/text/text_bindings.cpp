@@ -10,7 +10,10 @@ void DescribeText(base::Registry& types) {
                                                       {"Text", RichTextType::Text},
                                                       {"HyperLink", RichTextType::HyperLink}});
   using R = RichText;
+  // The marked-up text is what a copy must get, after the base's text, which is what it shows.
   types.Class<R, engine::Text>("Framework.RichText")
+      .Stored("_originText", &R::GetOriginalText,
+              [](R& self, const std::string& value) { self.SetText(value); })
       .Method("GetOriginalText", &R::GetOriginalText)
       .Method("GetGameObject", &R::GetGameObject)
       .Method("Rebuild", &R::Rebuild)

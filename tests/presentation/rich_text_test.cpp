@@ -7,6 +7,7 @@
 #include "platform/engine/render/texture.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/templates.h"
 #include "platform/engine/text/text_generator.h"
 #include "platform/engine/ui/image.h"
 #include "presentation/presentation.h"
@@ -327,6 +328,29 @@ TEST_F(RichTextTest, AQuadThatIsCutOffLeavesItsChildHiddenAndScriptsReachTheNode
   EXPECT_EQ(rich->GetText(), "x<quad width=0 height=21 />");
   engine::Destroy(Value(rich));
   engine::RunFrame(1 / 60.0);
+}
+
+TEST_F(RichTextTest, ATextSetBeforeWakingIsReadOnWakeAndCopiesKeepTheMarkup) {
+  const auto hidden = SceneObject::Create("Hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<AssetHolder>()->_keys = {"coin"};
+  hidden->GetComponent<AssetHolder>()->_objects = holder->_objects;
+  const auto later = hidden->AddComponent<RichText>();
+  later->SetText("a<image id=c asset=coin />");
+  EXPECT_TRUE(later->Nodes().empty());
+  EXPECT_EQ(hidden->Children().size(), 0u);
+  hidden->SetActive(true);
+  ASSERT_EQ(later->Nodes().size(), 1u);
+  EXPECT_EQ(later->GetText(), "a<quad width=64 height=14 />");
+
+  // A copy gets the marked-up text and makes children of its own.
+  rich->SetText("x<image id=c asset=coin />");
+  const auto copy = engine::Instantiate(*object);
+  const auto copied = copy->GetComponent<RichText>();
+  EXPECT_EQ(copied->GetOriginalText(), "x<image id=c asset=coin />");
+  EXPECT_EQ(copied->GetText(), rich->GetText());
+  ASSERT_TRUE(copied->GetGameObject("c"));
+  EXPECT_NE(copied->GetGameObject("c"), rich->GetGameObject("c"));
 }
 
 }  // namespace
