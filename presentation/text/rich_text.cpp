@@ -47,6 +47,10 @@ void RichText::SetText(const std::string& value) {
 
 void RichText::OnWake() {
   _awake = true;
+  for (const auto& copied : _nodeObjects) {
+    if (copied) engine::Destroy(base::Value(copied));
+  }
+  _nodeObjects.clear();
   if (!_originText.empty()) Show();
 }
 
@@ -185,6 +189,7 @@ void RichText::CreateObject(RichTextNode& node) {
   }
   object->SetActive(false);
   node.gameObject = object;
+  _nodeObjects.push_back(object);
 }
 
 float RichText::ScaledWidth(const RichTextNode& node) const {
@@ -204,6 +209,7 @@ void RichText::ClearNodes() {
     if (node->gameObject) engine::Destroy(base::Value(node->gameObject));
   }
   _nodeList.clear();
+  _nodeObjects.clear();
 }
 
 base::Ref<engine::SceneObject> RichText::GetGameObject(const std::string& id) const {

@@ -54,6 +54,10 @@ class RichText : public engine::Text, public engine::IPointerClickHandler {
   void RegHyperLinkHandler(base::Function handler);
 
   const std::vector<std::shared_ptr<RichTextNode>>& Nodes() const { return _nodeList; }
+
+  // The children it made, so that a copy of it finds the copies of them and replaces them by its
+  // own when it wakes.
+  std::vector<base::Ref<engine::SceneObject>> _nodeObjects;
   const std::string& DisplayText() const { return _displayText; }
 
   void OnPointerClick(engine::PointerEventData& data) override;

@@ -351,6 +351,11 @@ TEST_F(RichTextTest, ATextSetBeforeWakingIsReadOnWakeAndCopiesKeepTheMarkup) {
   EXPECT_EQ(copied->GetText(), rich->GetText());
   ASSERT_TRUE(copied->GetGameObject("c"));
   EXPECT_NE(copied->GetGameObject("c"), rich->GetGameObject("c"));
+  // The copies of the original's children go at the end of the frame.
+  engine::RunFrame(1 / 60.0);
+  int named = 0;
+  for (const SceneObject* child : copy->Children()) named += child->Name() == "c";
+  EXPECT_EQ(named, 1);
 }
 
 }  // namespace
