@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/data/easing.h"
-#include "platform/engine/scene/frame.h"
+#include "platform/engine/tween/tweens.h"
 #include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
@@ -37,11 +36,10 @@ float SizeDeltaProgress::GetValue() const {
   return std::clamp((Size() - _minSize) / range, 0.f, 1.f);
 }
 
+// Where it is, without completing: its callback goes unheard.
 void SizeDeltaProgress::Kill() {
-  if (!_tween.running) return;
-  _tween.running = false;
-  LuaFunctionHelper::Dispose(_tween.callback);
-  _tween.callback = {};
+  if (_tween) _tween->Kill();
+  _tween = nullptr;
 }
 
 float SizeDeltaProgress::SetValue(float value, bool playAnim, base::Function callback) {
@@ -54,11 +52,12 @@ float SizeDeltaProgress::SetValue(float value, bool playAnim, base::Function cal
     const float change = std::abs(GetValue() - value);
     if (change * (_maxSize - _minSize) >= _minAnimSize) {
       const float duration = _minDuration + (_maxDuration - _minDuration) * change;
-      _tween = {.running = true,
-                .from = Size(),
-                .to = size,
-                .duration = duration,
-                .callback = std::move(callback)};
+      const base::Ref<SizeDeltaProgress> self = this;
+      _tween = engine::Tweens::To<float>([self] { return self->Size(); },
+                                         [self](float driven) { self->SetSize(driven); }, size,
+                                         duration);
+      _tween->SetTarget(base::Ref<base::Object>(_target.Get()));
+      _tween->OnComplete([callback = std::move(callback)]() mutable { CallOnce(callback); });
       return duration;
     }
   }
@@ -68,20 +67,6 @@ float SizeDeltaProgress::SetValue(float value, bool playAnim, base::Function cal
 }
 
 void SizeDeltaProgress::OnWake() { SetValue(_destValue, false); }
-
-void SizeDeltaProgress::OnUpdate() {
-  if (!_tween.running) return;
-  if (!_target) return Kill();
-  _tween.elapsed += engine::Time::Delta();
-  if (_tween.elapsed < _tween.duration) {
-    SetSize(float(base::ease::QuadraticOut(_tween.elapsed, _tween.from, _tween.to - _tween.from,
-                                           _tween.duration)));
-    return;
-  }
-  _tween.running = false;
-  SetSize(_tween.to);
-  CallOnce(_tween.callback);
-}
 
 void SizeDeltaProgress::OnDestroy() { Kill(); }
 

@@ -3,8 +3,11 @@
 // that grows with the share of the bar that changes; one too small to see is made at once.
 #pragma once
 
+#include <memory>
+
 #include "platform/base/types/value.h"
 #include "platform/engine/scene/behaviour.h"
+#include "platform/engine/tween/tween.h"
 #include "platform/engine/ui/rect_transform.h"
 
 namespace Framework {
@@ -23,7 +26,7 @@ class SizeDeltaProgress : public engine::Behaviour {
   base::Ref<engine::RectTransform> Target() const { return _target; }
   float MaxSize() const { return _maxSize; }
   void SetMaxSize(float size) { _maxSize = size; }
-  bool IsAnimating() const { return _tween.running; }
+  bool IsAnimating() const { return _tween && _tween->IsActive(); }
 
   // Set in the scene.
   Axis _axis = Axis::Horizontal;
@@ -36,21 +39,15 @@ class SizeDeltaProgress : public engine::Behaviour {
 
  protected:
   void OnWake() override;
-  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
-  // The change under way: the driven size eases out from `from` to `to` on the frame's time.
-  struct SizeTween {
-    bool running = false;
-    float from = 0, to = 0, duration = 0, elapsed = 0;
-    base::Function callback;
-  };
   float Size() const;
   void SetSize(float size);
   void Kill();
 
-  SizeTween _tween;
+  // The running change of the driven size, with the tween engine's default ease.
+  std::shared_ptr<engine::Tween> _tween;
 };
 
 }  // namespace Framework
