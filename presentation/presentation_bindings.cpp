@@ -9,6 +9,7 @@ void DescribeInputComponents(base::Registry& types);
 void DescribeModifiers(base::Registry& types);
 void DescribeText(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
+void DescribeSoundPlayer(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
@@ -17,6 +18,7 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeModifiers);
   types.Include(DescribeText);
   types.Include(DescribeWidgets);
+  types.Include(DescribeSoundPlayer);
 }
 
 }  // namespace Framework

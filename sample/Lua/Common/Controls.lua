@@ -1,9 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
 local Controls = {}
 
 local ListScreen = require("Common.ListScreen")
+local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
@@ -89,7 +90,16 @@ function Controls.Show(onQuit)
     Controls.Hide()
     ListScreen.Show(function()
       ListScreen.Hide()
-  RichTextScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the volume's row, whose label leaves its right free.
+  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 280, -890, kAccent)
+  pointer.onClick:AddListener(function()
+    Controls.Hide()
+    PointerScreen.Show(function()
+      PointerScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -168,6 +178,8 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
+  PointerScreen.Hide()
+  RichTextScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
