@@ -25,10 +25,12 @@ int CountByExpressions(const std::string& text) {
   for (char c : text) {
     if (!engine::IsLayoutSpace(char32_t(static_cast<unsigned char>(c)))) rest += c;
   }
-  for (const char* tag : {"material", "i", "b", "color", "size"}) {
-    rest = std::regex_replace(rest, std::regex(std::string("</*") + tag + "[^>]*>"), "");
-  }
-  rest = std::regex_replace(rest, std::regex("<quad[^>]*>"), "Q");
+  static const std::regex tags[] = {std::regex("</*material[^>]*>"), std::regex("</*i[^>]*>"),
+                                    std::regex("</*b[^>]*>"), std::regex("</*color[^>]*>"),
+                                    std::regex("</*size[^>]*>")};
+  static const std::regex quad("<quad[^>]*>");
+  for (const std::regex& tag : tags) rest = std::regex_replace(rest, tag, "");
+  rest = std::regex_replace(rest, quad, "Q");
   return int(rest.size());
 }
 

@@ -29,10 +29,12 @@ int CountByExpressions(const std::string& text) {
   for (char c : text) {
     if (!engine::IsLayoutSpace(char32_t(c))) rest += c;
   }
-  for (const char* tag : {"material", "i", "b", "color", "size"}) {
-    rest = std::regex_replace(rest, std::regex(std::string("</*") + tag + "[^>]*>"), "");
-  }
-  rest = std::regex_replace(rest, std::regex("<quad[^>]*>"), "Q");
+  static const std::regex tags[] = {std::regex("</*material[^>]*>"), std::regex("</*i[^>]*>"),
+                                    std::regex("</*b[^>]*>"), std::regex("</*color[^>]*>"),
+                                    std::regex("</*size[^>]*>")};
+  static const std::regex quad("<quad[^>]*>");
+  for (const std::regex& tag : tags) rest = std::regex_replace(rest, tag, "");
+  rest = std::regex_replace(rest, quad, "Q");
   return int(rest.size());
 }
 
@@ -56,6 +58,42 @@ TEST(RichTextMarkupTest, TagsAreFoundInOrderAndOneStartingInsideAnotherIsSkipped
   const auto two = markup::FindTags("<link a>1</link>2</link>");
   ASSERT_EQ(two.size(), 1u);
   EXPECT_EQ(two[0].inner, "1");
+}
+
+// The tags as the four expressions find them (a dot matching line breaks too), in order, each
+// skipped when it starts inside the one before.
+std::vector<std::pair<size_t, size_t>> TagsByExpressions(const std::string& text) {
+  static const std::regex expressions[] = {std::regex("<image ([\\s\\S]+?)/>"),
+                                           std::regex("<prefab ([\\s\\S]+?)/>"),
+                                           std::regex("<text[^>]+>([\\s\\S]*?)(</text>)"),
+                                           std::regex("<link[^>]+>([\\s\\S]*?)(</link>)")};
+  std::vector<std::pair<size_t, size_t>> found;
+  for (const std::regex& pattern : expressions) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+      found.emplace_back(size_t(it->position()), size_t(it->position() + it->length()));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::pair<size_t, size_t>> kept;
+  for (const auto& tag : found) {
+    if (kept.empty() || tag.first >= kept.back().second) kept.push_back(tag);
+  }
+  return kept;
+}
+
+TEST(RichTextMarkupTest, TheScannerFindsWhatTheTagExpressionsFind) {
+  std::mt19937 random(11);
+  const std::string pieces[] = {"<image ", "<prefab ", "<text", "<link", "/>", ">", "</text>",
+                                "</link>", " ",        "a",     "\n",    "/",  "<", "id=x "};
+  for (int run = 0; run < 3000; ++run) {
+    std::string text;
+    const int count = int(random() % 10);
+    for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+    std::vector<std::pair<size_t, size_t>> scanned;
+    for (const auto& tag : markup::FindTags(text)) scanned.emplace_back(tag.start, tag.end);
+    ASSERT_EQ(scanned, TagsByExpressions(text)) << text;
+  }
 }
 
 TEST(RichTextMarkupTest, AttributesRunToWhiteSpaceAndNumbersUseAPoint) {
