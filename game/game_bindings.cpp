@@ -12,13 +12,14 @@
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
 #include "platform/base/types/registry.h"
-#include "runtime/assets/asset_bundle_const.h"
 #include "presentation/presentation.h"
+#include "runtime/assets/asset_bundle_const.h"
 #include "runtime/runtime.h"
 
 namespace Game {
 
 void DescribeConfig(base::Registry& types);
+void DescribeScratchCard(base::Registry& types);
 
 namespace {
 
@@ -124,6 +125,7 @@ void DescribeGame(base::Registry& types) {
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
+  types.Include(DescribeScratchCard);
 }
 
 }  // namespace Game
