@@ -20,6 +20,7 @@ namespace Game {
 
 void DescribeConfig(base::Registry& types);
 void DescribeScratchCard(base::Registry& types);
+void DescribeBook(base::Registry& types);
 
 namespace {
 
@@ -126,6 +127,7 @@ void DescribeGame(base::Registry& types) {
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
   types.Include(DescribeScratchCard);
+  types.Include(DescribeBook);
 }
 
 }  // namespace Game
