@@ -69,9 +69,12 @@ void main() {
 #endif
 )";
 
-// Every texel is read, so that a mask that is white throughout sums to its count exactly.
+// A grid of at most kGrid x kGrid texels spread evenly over the mask is read: every texel of a
+// smaller mask, and few enough of a large one that the reduction stays one short pass. A mask
+// that is white throughout sums to its count exactly, so it reads an exact 1.
 constexpr const char* kProgressHead = R"(
 #pragma blend One Zero
+#define kGrid 128
 uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 #ifdef VERTEX
@@ -85,11 +88,15 @@ constexpr const char* kProgress = R"(
 out vec4 fragment;
 void main() {
   ivec2 size = textureSize(_MainTex, 0);
+  ivec2 steps = min(size, ivec2(kGrid));
+  vec2 spacing = vec2(size) / vec2(steps);
   float sum = 0.0;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) sum += texelFetch(_MainTex, ivec2(x, y), 0).r;
+  for (int y = 0; y < steps.y; ++y) {
+    for (int x = 0; x < steps.x; ++x) {
+      sum += texelFetch(_MainTex, ivec2((vec2(x, y) + 0.5) * spacing), 0).r;
+    }
   }
-  fragment = vec4(sum / float(size.x * size.y), 0.0, 0.0, 1.0);
+  fragment = vec4(sum / float(steps.x * steps.y), 0.0, 0.0, 1.0);
 }
 #endif
 )";
@@ -101,13 +108,15 @@ uniform float _CutOff;
 out vec4 fragment;
 void main() {
   ivec2 size = textureSize(_MainTex, 0);
+  ivec2 steps = min(size, ivec2(kGrid));
+  vec2 spacing = vec2(size) / vec2(steps);
   float sum = 0.0;
   float count = 0.0;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      vec2 uv = (vec2(x, y) + 0.5) / vec2(size);
-      if (texture(_SourceTex, uv).a > _CutOff) {
-        sum += texelFetch(_MainTex, ivec2(x, y), 0).r;
+  for (int y = 0; y < steps.y; ++y) {
+    for (int x = 0; x < steps.x; ++x) {
+      vec2 at = (vec2(x, y) + 0.5) * spacing;
+      if (texture(_SourceTex, at / vec2(size)).a > _CutOff) {
+        sum += texelFetch(_MainTex, ivec2(at), 0).r;
         count += 1.0;
       }
     }

@@ -136,6 +136,54 @@ TEST_F(SampleTest, ItsPointerScreenCountsTapsAndFollowsDrags) {
   EXPECT_EQ(run.out.find("Dropped", run.out.find("stays where it is")), std::string::npos);
 }
 
+// Its book screen, opened from the controls screen at 810 x 1440: rubbing the card row by row
+// uncovers most of it and the rest falls away, heard once; a page dragged by its corner across the
+// book turns, and so does one turned by the "Page on" button.
+TEST_F(SampleTest, ItsBookScreenScratchesItsCardCleanAndTurnsItsPages) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "Book" button; the card, from x 180 to 630 and y 862 to 1057, rubbed in a zig-zag; the
+  // right page's corner dragged over the binding and let go; "Page on"; "Back"; "Quit".
+  std::string input = "0 pointer move 615 742\n3.0 pointer down 615 742\n3.1 pointer up 615 742\n";
+  double at = 3.6;
+  input += Format("{0} pointer down 190 875\n", at);
+  const int rows[] = {875, 905, 935, 965, 995, 1025, 1050};
+  for (int row = 0; row < 7; ++row) {
+    for (int step = 0; step <= 10; ++step) {
+      const int x = row % 2 == 0 ? 190 + 43 * step : 620 - 43 * step;
+      at += 0.03;
+      input += Format("{0} pointer move {1} {2}\n", at, x, rows[row]);
+    }
+  }
+  input += Format("{0} pointer up 190 1050\n", at + 0.05);
+  input +=
+      "7.0 pointer down 660 530\n7.2 pointer move 560 532\n7.4 pointer move 420 536\n"
+      "7.6 pointer move 300 538\n7.8 pointer move 200 540\n8.0 pointer up 200 540\n"
+      "9.5 pointer down 555 427\n9.6 pointer up 555 427\n"
+      "12.0 pointer down 615 1177\n12.1 pointer up 615 1177\n"
+      "12.6 pointer down 405 292\n12.7 pointer up 405 292\n"
+      "17 quit 3\n";
+  WriteFile("input.txt", input);
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "book: The card is scratched clean.", "book: Turned to pages 2 and 3 of 6.",
+      "book: Turned to pages 4 and 5 of 6.", "controls: Goodbye."};
+  size_t found = 0;
+  for (const std::string& line : expected) {
+    found = run.out.find(line, found);
+    EXPECT_NE(found, std::string::npos) << line << "\n" << run.out;
+  }
+  const size_t first = run.out.find("scratched clean");
+  EXPECT_EQ(run.out.find("scratched clean", first + 1), std::string::npos) << run.out;
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.

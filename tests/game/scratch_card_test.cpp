@@ -159,6 +159,24 @@ TEST_F(ScratchCardTest, TheMaskFollowsTheQualityAndIsReplacedOnReset) {
   EXPECT_EQ(card->RenderTexture->Height(), 1);
 }
 
+TEST_F(ScratchCardTest, ProgressAgreesWithTheMaskOnALargeCard) {
+  surface->GetComponent<Image>()->GetRectTransform().SetSizeDelta({600, 260});
+  card->InitScratch();
+  Frame();
+  for (float y : {-120.f, -60.f, 0.f}) card->SimulateScratch({-150, 100 + y, 0}, {350, 100 + y, 0});
+  progress->UpdateProgress();
+  const auto mask = card->RenderTexture->ReadPixels();
+  double white = 0;
+  for (int y = 0; y < 260; ++y) {
+    for (int x = 0; x < 600; ++x) white += mask->GetPixel(x, y).r;
+  }
+  EXPECT_GT(white, 0);
+  EXPECT_NEAR(progress->GetProgress(), white / (600 * 260), 0.01);
+  card->FillInstantly();
+  progress->UpdateProgress();
+  EXPECT_EQ(progress->GetProgress(), 1.f);
+}
+
 TEST_F(ScratchCardTest, ScriptsSetACardUpAndScratchItInCode) {
   auto lua = SceneObject::Create("boot")->AddComponent<Framework::LuaManager>();
   for (const auto& [name, object] : std::initializer_list<std::pair<const char*, Ref<Object>>>{

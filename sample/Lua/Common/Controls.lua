@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer", "Book" and "Rich text" buttons open those screens in its place.
 local Controls = {}
 
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
+local BookScreen = require("Common.BookScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
@@ -104,6 +105,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row, whose label leaves its right free.
+  local bookButton = Widgets.SmallButton(area, pictures, "Book", 280, -690, kAccent)
+  bookButton.onClick:AddListener(function()
+    Controls.Hide()
+    BookScreen.Show(function()
+      BookScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -179,6 +190,7 @@ function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  BookScreen.Hide()
   RichTextScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
