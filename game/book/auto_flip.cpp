@@ -39,13 +39,13 @@ void AutoFlip::FlipRightPage() {
   if (isFlipping || !ControledBook || ControledBook->currentPage >= ControledBook->TotalPageCount())
     return;
   isFlipping = true;
-  StartRoutine(Flip(Parameters(), true, true));
+  StartRoutine(FlipRTL(Parameters(), true));
 }
 
 void AutoFlip::FlipLeftPage() {
   if (isFlipping || !ControledBook) return;
   isFlipping = true;
-  StartRoutine(Flip(Parameters(), false, true));
+  StartRoutine(FlipLTR(Parameters(), true));
 }
 
 engine::Routine AutoFlip::Flip(Path path, bool rightToLeft, bool single) {
@@ -86,12 +86,12 @@ engine::Routine AutoFlip::FlipToEnd() {
   const Path path = Parameters();
   if (Mode == FlipMode::RightToLeft) {
     while (ControledBook && ControledBook->currentPage < ControledBook->TotalPageCount()) {
-      StartRoutine(Flip(path, true, false));
+      StartRoutine(FlipRTL(path, false));
       co_await engine::Seconds(TimeBetweenPages);
     }
   } else {
     while (ControledBook && ControledBook->currentPage > 0) {
-      StartRoutine(Flip(path, false, false));
+      StartRoutine(FlipLTR(path, false));
       co_await engine::Seconds(TimeBetweenPages);
     }
   }

@@ -35,6 +35,9 @@ class AutoFlip : public engine::Behaviour {
   Path Parameters() const;
   void PageFlipped() { isFlipping = false; }
   engine::Routine FlipToEnd();
+  // One flip; `single` when FlipRightPage or FlipLeftPage started it.
+  engine::Routine FlipRTL(Path path, bool single) { return Flip(path, true, single); }
+  engine::Routine FlipLTR(Path path, bool single) { return Flip(path, false, single); }
   engine::Routine Flip(Path path, bool rightToLeft, bool single);
 
   bool isFlipping = false;

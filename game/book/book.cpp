@@ -136,11 +136,14 @@ float Book::CalcClipAngle(Vector3 corner, Vector3 bookCorner, Vector3& t1) const
   const Vector3 t0 = (corner + bookCorner) / 2;
   const float dy = bookCorner.y - t0.y, dx = bookCorner.x - t0.x;
   const float a = std::atan2(dy, dx);
-  float t1x = t0.x - dy * std::tan(a);
-  // The fold never crosses the binding.
-  if ((t1x > sb.x && sb.x > bookCorner.x) || (t1x < sb.x && sb.x < bookCorner.x)) t1x = sb.x;
-  t1 = {t1x, sb.y, 0};
+  t1 = {normalizeT1X(t0.x - dy * std::tan(a), bookCorner), sb.y, 0};
   return std::atan2(t1.y - t0.y, t1.x - t0.x) * kDegrees;
+}
+
+// The fold never crosses the binding.
+float Book::normalizeT1X(float t1x, Vector3 bookCorner) const {
+  if ((t1x > sb.x && sb.x > bookCorner.x) || (t1x < sb.x && sb.x < bookCorner.x)) return sb.x;
+  return t1x;
 }
 
 void Book::UpdateBookRTLToPoint(Vector3 followLocation) { UpdateBookToPoint(followLocation, true); }

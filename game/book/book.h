@@ -82,6 +82,7 @@ class Book : public engine::Behaviour {
   void UpdateBookToPoint(base::Vector3 followLocation, bool rightToLeft);
   void StartDrag(const base::Ref<engine::Image>& under, const base::Ref<engine::Image>& carried,
                  const base::Ref<engine::Image>& hinged, base::Vector3 point);
+  float normalizeT1X(float t1x, base::Vector3 bookCorner) const;
   void UpdateSprites();
   void Flip();
   void EndTweenBack();

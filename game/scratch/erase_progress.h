@@ -11,14 +11,16 @@ namespace Game {
 
 class EraseProgress : public engine::Behaviour {
  public:
-  base::Ref<ScratchCard> Card;
-  // Each takes the progress, 0 to 1.
-  base::Listeners<float> OnProgress, OnCompleted;
+  // What hears the progress, 0 to 1.
+  using ProgressHandler = base::Listeners<float>::Callback;
 
-  float GetProgress() const { return _currentProgress; }
+  base::Ref<ScratchCard> Card;
+  base::Listeners<float> OnProgress, OnCompleted;  // of ProgressHandler
+
+  float GetProgress() const { return currentProgress; }
   void UpdateProgress();
   // Completion may be heard again.
-  void ResetProgress() { _isCompleted = false; }
+  void ResetProgress() { isCompleted = false; }
 
   static void Describe(base::Registry& types);
 
@@ -30,12 +32,12 @@ class EraseProgress : public engine::Behaviour {
   void MakeDrawing();
   void CalcProgress();
 
-  ScratchCard::ScratchMode _scratchMode = ScratchCard::ScratchMode::Erase;
-  std::shared_ptr<engine::RenderTexture> _renderPercent;
-  std::shared_ptr<engine::CommandBuffer> _commandBuffer;
-  std::shared_ptr<engine::Mesh> _mesh;
-  float _currentProgress = 0;
-  bool _isCompleted = false;
+  ScratchCard::ScratchMode scratchMode = ScratchCard::ScratchMode::Erase;
+  std::shared_ptr<engine::RenderTexture> renderPercent;
+  std::shared_ptr<engine::CommandBuffer> commandBuffer;
+  std::shared_ptr<engine::Mesh> mesh;
+  float currentProgress = 0;
+  bool isCompleted = false;
 };
 
 }  // namespace Game

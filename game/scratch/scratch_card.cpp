@@ -53,13 +53,13 @@ void ScratchCard::SetMode(ScratchMode mode) {
 }
 
 bool ScratchCard::IsScratching() const {
-  for (bool scratching : _isScratching) {
+  for (bool scratching : isScratching) {
     if (scratching) return true;
   }
   return false;
 }
 
-ScratchCard::ScratchCard() { _isStartPosition.fill(true); }
+ScratchCard::ScratchCard() { isStartPosition.fill(true); }
 
 void ScratchCard::OnStart() {
   MakeDrawing();
@@ -68,13 +68,13 @@ void ScratchCard::OnStart() {
 
 // Made at start, or earlier when code draws before the card has started.
 void ScratchCard::MakeDrawing() {
-  if (_commandBuffer) return;
-  _commandBuffer = std::make_shared<engine::CommandBuffer>("ScratchCard");
-  _quadMesh = std::make_shared<engine::Mesh>();
-  _quadMesh->vertices.assign(4, Vector3{});
-  _quadMesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  _quadMesh->colors.assign(4, base::Color{1, 1, 1, 1});
-  _quadMesh->triangles = {0, 1, 2, 2, 3, 0};
+  if (commandBuffer) return;
+  commandBuffer = std::make_shared<engine::CommandBuffer>("ScratchCard");
+  quadMesh = std::make_shared<engine::Mesh>();
+  quadMesh->vertices.assign(4, Vector3{});
+  quadMesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  quadMesh->colors.assign(4, base::Color{1, 1, 1, 1});
+  quadMesh->triangles = {0, 1, 2, 2, 3, 0};
 }
 
 void ScratchCard::InitScratch() {
@@ -84,28 +84,28 @@ void ScratchCard::InitScratch() {
 }
 
 void ScratchCard::GetScratchBounds() {
-  _scratchRenderer = nullptr;
-  _rectTransform = nullptr;
+  scratchRenderer = nullptr;
+  rectTransform = nullptr;
   if (Surface) {
-    _scratchRenderer = Surface->Owner().GetComponent<engine::Renderer>();
-    _rectTransform = dynamic_cast<engine::RectTransform*>(Surface.Get());
+    scratchRenderer = Surface->Owner().GetComponent<engine::Renderer>();
+    rectTransform = dynamic_cast<engine::RectTransform*>(Surface.Get());
   }
-  if (_scratchRenderer) {
-    const auto material = _scratchRenderer->SharedMaterial();
+  if (scratchRenderer) {
+    const auto material = scratchRenderer->SharedMaterial();
     const auto texture = material ? material->MainTexture() : nullptr;
-    _imageSize = texture ? Vector2{float(texture->Width()), float(texture->Height())} : Vector2{};
-    _boundsSize = WorldBoundsSize(*_scratchRenderer);
-    _halfBoundsSize = _boundsSize / 2;
-  } else if (_rectTransform) {
-    const base::Rect rect = _rectTransform->GetRect();
-    _imageSize = {rect.width, rect.height};
+    imageSize = texture ? Vector2{float(texture->Width()), float(texture->Height())} : Vector2{};
+    boundsSize = WorldBoundsSize(*scratchRenderer);
+    halfBoundsSize = boundsSize / 2;
+  } else if (rectTransform) {
+    const base::Rect rect = rectTransform->GetRect();
+    imageSize = {rect.width, rect.height};
     const Vector3 scale = Surface->WorldScale();
-    _boundsSize = {rect.width * scale.x, rect.height * scale.y};
-    _halfBoundsSize = _boundsSize / 2;
+    boundsSize = {rect.width * scale.x, rect.height * scale.y};
+    halfBoundsSize = boundsSize / 2;
     const auto canvas =
         Surface->Owner().GetComponent<engine::Canvas>(engine::SceneObject::Search::Parents);
     MainCamera = canvas ? canvas->worldCamera : nullptr;
-    _isCanvasOverlay = canvas && canvas->EffectiveMode() == engine::RenderMode::ScreenSpaceOverlay;
+    isCanvasOverlay = canvas && canvas->EffectiveMode() == engine::RenderMode::ScreenSpaceOverlay;
   } else {
     Debug::LogError("Can't find Renderer or RectTransform Component!");
   }
@@ -113,8 +113,8 @@ void ScratchCard::GetScratchBounds() {
 
 void ScratchCard::CreateRenderTexture() {
   const int quality = int(RenderTextureQuality);
-  auto mask = std::make_shared<engine::RenderTexture>(MaskSide(_imageSize.x, quality),
-                                                      MaskSide(_imageSize.y, quality));
+  auto mask = std::make_shared<engine::RenderTexture>(MaskSide(imageSize.x, quality),
+                                                      MaskSide(imageSize.y, quality));
   mask->name = "scratch mask";
   mask->BindTarget();  // created at once
   // The mask it replaces is of no further use to the card; scripts that kept it see it empty.
@@ -131,10 +131,10 @@ void ScratchCard::CreateRenderTexture() {
 
 void ScratchCard::Reset() {
   CreateRenderTexture();
-  _isFirstFrame = true;
+  isFirstFrame = true;
 }
 
-void ScratchCard::Clear() { _isFirstFrame = true; }
+void ScratchCard::Clear() { isFirstFrame = true; }
 
 void ScratchCard::FillInstantly() { Fill({1, 1, 1, 1}); }
 
@@ -149,33 +149,33 @@ void ScratchCard::Fill(base::Color colour) {
 }
 
 void ScratchCard::OnUpdate() {
-  if (!_initialed || _lastFrameId == engine::Time::FrameNumber()) return;
+  if (!_initialed || lastFrameId == engine::Time::FrameNumber()) return;
   UpdateInput();
-  if (_isFirstFrame) {
+  if (isFirstFrame) {
     Fill({0, 0, 0, 0});
-    _isFirstFrame = false;
+    isFirstFrame = false;
   }
   if (canScratch) {
     for (int slot = 0; slot < TouchMaxCount; ++slot) {
-      if (!_isScratching[slot]) continue;
-      if (_starts[slot] == _ends[slot]) {
+      if (!isScratching[slot]) continue;
+      if (eraseStartPositions[slot] == eraseEndPositions[slot]) {
         // A first contact: a single stamp where this slot's stroke begins.
-        ScratchHole(_starts[slot]);
+        ScratchHole(eraseStartPositions[slot]);
       } else {
         ScratchLine(slot);
       }
     }
   }
-  _lastFrameId = engine::Time::FrameNumber();
+  lastFrameId = engine::Time::FrameNumber();
 }
 
 void ScratchCard::UpdateInput() {
   if (!Input::TouchSupported() || Input::MousePresent()) {
     if (Input::GetMouseButtonDown(0)) {
-      _isScratching[0] = false;
-      _isStartPosition[0] = true;
+      isScratching[0] = false;
+      isStartPosition[0] = true;
     } else if (Input::GetMouseButtonUp(0)) {
-      _isScratching[0] = false;
+      isScratching[0] = false;
     } else if (Input::GetMouseButton(0)) {
       OnScratch(0, Input::MousePosition());
     }
@@ -186,8 +186,8 @@ void ScratchCard::UpdateInput() {
     if (slot < 1 || slot >= kSimulatedSlot) continue;  // no slot of its own
     switch (touch.phase) {
       case engine::TouchPhase::Began:
-        _isScratching[slot] = false;
-        _isStartPosition[slot] = true;
+        isScratching[slot] = false;
+        isStartPosition[slot] = true;
         break;
       case engine::TouchPhase::Moved:
       case engine::TouchPhase::Stationary:
@@ -195,7 +195,7 @@ void ScratchCard::UpdateInput() {
         break;
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Canceled:
-        _isScratching[slot] = false;
+        isScratching[slot] = false;
         break;
     }
   }
@@ -203,7 +203,7 @@ void ScratchCard::UpdateInput() {
 
 Vector2 ScratchCard::ScreenToSurface(Vector2 screen) const {
   Vector3 world = WithZ(screen);
-  if (!_isCanvasOverlay) {
+  if (!isCanvasOverlay) {
     if (!MainCamera) return {};
     world = MainCamera->ScreenToWorldPoint({screen.x, screen.y, posZ});
   }
@@ -214,80 +214,80 @@ Vector2 ScratchCard::WorldToLocal(Vector3 world) const {
   if (!Surface) return {};
   const Vector3 local = Surface->InverseTransformPoint(world);
   const Vector3 scale = Surface->WorldScale();
-  const Vector2 q{local.x * scale.x + _halfBoundsSize.x, local.y * scale.y + _halfBoundsSize.y};
+  const Vector2 q{local.x * scale.x + halfBoundsSize.x, local.y * scale.y + halfBoundsSize.y};
   const auto toPixels = [](float along, float image, float bounds) {
     return bounds != 0 ? along * image / bounds : 0.f;
   };
-  return {toPixels(q.x, _imageSize.x, _boundsSize.x), toPixels(q.y, _imageSize.y, _boundsSize.y)};
+  return {toPixels(q.x, imageSize.x, boundsSize.x), toPixels(q.y, imageSize.y, boundsSize.y)};
 }
 
 void ScratchCard::OnScratch(int slot, Vector2 screen) {
-  _erasePosition = ScreenToSurface(screen);
-  if (_isStartPosition[slot]) {
-    _ends[slot] = _starts[slot];
-    _starts[slot] = _erasePosition;
+  erasePosition = ScreenToSurface(screen);
+  if (isStartPosition[slot]) {
+    eraseEndPositions[slot] = eraseStartPositions[slot];
+    eraseStartPositions[slot] = erasePosition;
   } else {
-    _ends[slot] = _erasePosition;
+    eraseEndPositions[slot] = erasePosition;
   }
-  _isStartPosition[slot] = !_isStartPosition[slot];
-  if (!_isScratching[slot]) {
-    _ends[slot] = _starts[slot];
-    _isScratching[slot] = true;
+  isStartPosition[slot] = !isStartPosition[slot];
+  if (!isScratching[slot]) {
+    eraseEndPositions[slot] = eraseStartPositions[slot];
+    isScratching[slot] = true;
   }
 }
 
 std::array<Vector3, 4> ScratchCard::Stamp(Vector2 centre) const {
   const auto brush = Eraser ? Eraser->MainTexture() : nullptr;
   const float tw = brush ? float(brush->Width()) : 0, th = brush ? float(brush->Height()) : 0;
-  const float x = (centre.x - BrushScale.x * tw * 0.5f) / _imageSize.x;
-  const float y = (centre.y - BrushScale.y * th * 0.5f) / _imageSize.y;
-  const float width = BrushScale.x * tw / _imageSize.x, height = BrushScale.y * th / _imageSize.y;
+  const float x = (centre.x - BrushScale.x * tw * 0.5f) / imageSize.x;
+  const float y = (centre.y - BrushScale.y * th * 0.5f) / imageSize.y;
+  const float width = BrushScale.x * tw / imageSize.x, height = BrushScale.y * th / imageSize.y;
   return {Vector3{x, y + height, 0}, Vector3{x + width, y + height, 0}, Vector3{x + width, y, 0},
           Vector3{x, y, 0}};
 }
 
-void ScratchCard::DrawIntoMask(const std::shared_ptr<engine::Mesh>& mesh) {
+void ScratchCard::DrawIntoMask(const std::shared_ptr<engine::Mesh>& drawn) {
   if (!RenderTexture || !Eraser) return;
-  _commandBuffer->Clear();
-  _commandBuffer->SetOrthographic(0, 1, 0, 1);
-  _commandBuffer->SetRenderTarget(RenderTexture);
-  _commandBuffer->DrawMesh(mesh, {}, Eraser);
-  _commandBuffer->Execute();
-  _commandBuffer->Clear();  // holds no mesh or mask between strokes
+  commandBuffer->Clear();
+  commandBuffer->SetOrthographic(0, 1, 0, 1);
+  commandBuffer->SetRenderTarget(RenderTexture);
+  commandBuffer->DrawMesh(drawn, {}, Eraser);
+  commandBuffer->Execute();
+  commandBuffer->Clear();  // holds no mesh or mask between strokes
 }
 
 void ScratchCard::ScratchHole(Vector2 at) {
   MakeDrawing();
   const auto corners = Stamp(at);
-  _quadMesh->vertices.assign(corners.begin(), corners.end());
-  _quadMesh->MarkChanged();
-  DrawIntoMask(_quadMesh);
+  quadMesh->vertices.assign(corners.begin(), corners.end());
+  quadMesh->MarkChanged();
+  DrawIntoMask(quadMesh);
 }
 
 void ScratchCard::ScratchLine(int slot) {
-  const Vector2 start = _starts[slot], end = _ends[slot];
+  const Vector2 start = eraseStartPositions[slot], end = eraseEndPositions[slot];
   const float distance = base::Distance(start, end);
   const int n =
       std::isfinite(distance) && distance < 1e6f ? int(distance) / int(RenderTextureQuality) : 0;
   if (n < 1) return;
   MakeDrawing();
-  if (!_mesh) _mesh = std::make_shared<engine::Mesh>();
-  _mesh->Clear();
+  if (!mesh) mesh = std::make_shared<engine::Mesh>();
+  mesh->Clear();
   const Vector2 step = (end - start) / float(n);
   for (int i = 0; i < n; ++i) {
-    for (const Vector3& corner : Stamp(start + step * float(i))) _mesh->vertices.push_back(corner);
-    _mesh->uv.insert(_mesh->uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
-    _mesh->colors.insert(_mesh->colors.end(), 4, base::Color{1, 1, 1, 1});
+    for (const Vector3& corner : Stamp(start + step * float(i))) mesh->vertices.push_back(corner);
+    mesh->uv.insert(mesh->uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    mesh->colors.insert(mesh->colors.end(), 4, base::Color{1, 1, 1, 1});
     const int v = 4 * i;
-    _mesh->triangles.insert(_mesh->triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+    mesh->triangles.insert(mesh->triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
   }
-  _mesh->MarkChanged();
-  DrawIntoMask(_mesh);
+  mesh->MarkChanged();
+  DrawIntoMask(mesh);
 }
 
 void ScratchCard::SimulateScratch(Vector3 sPos, Vector3 ePos) {
-  _starts[kSimulatedSlot] = WorldToLocal(sPos);
-  _ends[kSimulatedSlot] = WorldToLocal(ePos);
+  eraseStartPositions[kSimulatedSlot] = WorldToLocal(sPos);
+  eraseEndPositions[kSimulatedSlot] = WorldToLocal(ePos);
   ScratchLine(kSimulatedSlot);
 }
 

@@ -56,7 +56,7 @@ class ScratchCard : public engine::Behaviour {
   void InitScratch();
 
   // The surface in pixels: its texture's size, or its rectangle's for a UI surface.
-  base::Vector2 ImageSize() const { return _imageSize; }
+  base::Vector2 ImageSize() const { return imageSize; }
   // A screen point in surface pixels, from the surface's bottom-left corner.
   base::Vector2 ScreenToSurface(base::Vector2 screen) const;
   base::Vector2 WorldToLocal(base::Vector3 world) const;
@@ -80,19 +80,19 @@ class ScratchCard : public engine::Behaviour {
   // The stamp's corners in mask coordinates, 0 to 1: top-left, top-right, bottom-right,
   // bottom-left.
   std::array<base::Vector3, 4> Stamp(base::Vector2 centre) const;
-  void DrawIntoMask(const std::shared_ptr<engine::Mesh>& mesh);
+  void DrawIntoMask(const std::shared_ptr<engine::Mesh>& drawn);
 
   ScratchMode _mode = ScratchMode::Erase;
-  std::shared_ptr<engine::Mesh> _mesh, _quadMesh;
-  std::shared_ptr<engine::CommandBuffer> _commandBuffer;
-  base::Ref<engine::Renderer> _scratchRenderer;
-  base::Ref<engine::RectTransform> _rectTransform;
-  base::Vector2 _boundsSize, _halfBoundsSize, _imageSize;
-  std::array<base::Vector2, TouchMaxCount> _starts{}, _ends{};
-  base::Vector2 _erasePosition;
-  bool _isCanvasOverlay = false, _isFirstFrame = true;
-  std::array<bool, TouchMaxCount> _isScratching{}, _isStartPosition{};
-  int _lastFrameId = -1;
+  std::shared_ptr<engine::Mesh> mesh, quadMesh;
+  std::shared_ptr<engine::CommandBuffer> commandBuffer;
+  base::Ref<engine::Renderer> scratchRenderer;
+  base::Ref<engine::RectTransform> rectTransform;
+  base::Vector2 boundsSize, halfBoundsSize, imageSize;
+  std::array<base::Vector2, TouchMaxCount> eraseStartPositions{}, eraseEndPositions{};
+  base::Vector2 erasePosition;
+  bool isCanvasOverlay = false, isFirstFrame = true;
+  std::array<bool, TouchMaxCount> isScratching{}, isStartPosition{};
+  int lastFrameId = -1;
   bool _initialed = false;
 };
 

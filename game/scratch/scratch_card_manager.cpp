@@ -22,7 +22,7 @@ void ScratchCardManager::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 void ScratchCardManager::SetEraseTexture(std::shared_ptr<engine::Texture2D> texture) {
-  if (_eraserMaterial) _eraserMaterial->SetMainTexture(std::move(texture));
+  if (eraserMaterial) eraserMaterial->SetMainTexture(std::move(texture));
 }
 
 void ScratchCardManager::ResetScratchCard() {
@@ -68,9 +68,9 @@ void ScratchCardManager::Init() {
     Card->ScratchSurface = surface;
   }
   if (!Card->Eraser) {
-    _eraserMaterial = std::make_shared<engine::Material>(BrushShader);
-    _eraserMaterial->SetMainTexture(EraseTexture);
-    Card->Eraser = _eraserMaterial;
+    eraserMaterial = std::make_shared<engine::Material>(BrushShader);
+    eraserMaterial->SetMainTexture(EraseTexture);
+    Card->Eraser = eraserMaterial;
   }
   Card->BrushScale = EraseTextureScale;
   Card->SetMode(Mode);

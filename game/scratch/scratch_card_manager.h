@@ -44,7 +44,7 @@ class ScratchCardManager : public engine::Behaviour {
  private:
   void ShowOnly(const base::Ref<engine::SceneObject>& shown);
 
-  std::shared_ptr<engine::Material> _eraserMaterial;
+  std::shared_ptr<engine::Material> eraserMaterial;
 };
 
 }  // namespace Game

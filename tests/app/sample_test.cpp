@@ -145,27 +145,28 @@ TEST_F(SampleTest, ItsBookScreenScratchesItsCardCleanAndTurnsItsPages) {
   }
   const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
-  // The "Book" button; the card, from x 180 to 630 and y 862 to 1057, rubbed in a zig-zag; the
-  // right page's corner dragged over the binding and let go; "Page on"; "Back"; "Quit".
+  // The "Book" button; the card, from x 180 to 630 and y 862 to 1057, rubbed row by row in a
+  // zig-zag whose corners are 0.2 s apart, so that a slow frame still sees each of them; the right
+  // page's corner dragged over the binding and let go; "Page on"; "Back"; "Quit".
   std::string input = "0 pointer move 615 742\n3.0 pointer down 615 742\n3.1 pointer up 615 742\n";
-  double at = 3.6;
-  input += Format("{0} pointer down 190 875\n", at);
+  input += "3.4 pointer down 190 875\n";
   const int rows[] = {875, 905, 935, 965, 995, 1025, 1050};
+  double at = 3.4;
   for (int row = 0; row < 7; ++row) {
-    for (int step = 0; step <= 10; ++step) {
-      const int x = row % 2 == 0 ? 190 + 43 * step : 620 - 43 * step;
-      at += 0.03;
+    const int from = row % 2 == 0 ? 190 : 620;
+    for (int x : {from, 810 - from}) {
+      at += 0.2;
       input += Format("{0} pointer move {1} {2}\n", at, x, rows[row]);
     }
   }
-  input += Format("{0} pointer up 190 1050\n", at + 0.05);
+  input += Format("{0} pointer up 190 1050\n", at + 0.2);
   input +=
-      "7.0 pointer down 660 530\n7.2 pointer move 560 532\n7.4 pointer move 420 536\n"
-      "7.6 pointer move 300 538\n7.8 pointer move 200 540\n8.0 pointer up 200 540\n"
-      "9.5 pointer down 555 427\n9.6 pointer up 555 427\n"
-      "12.0 pointer down 615 1177\n12.1 pointer up 615 1177\n"
-      "12.6 pointer down 405 292\n12.7 pointer up 405 292\n"
-      "17 quit 3\n";
+      "7.5 pointer down 660 530\n7.7 pointer move 560 532\n7.9 pointer move 420 536\n"
+      "8.1 pointer move 300 538\n8.3 pointer move 200 540\n8.6 pointer up 200 540\n"
+      "10.0 pointer down 555 427\n10.1 pointer up 555 427\n"
+      "12.5 pointer down 615 1177\n12.6 pointer up 615 1177\n"
+      "13.1 pointer down 405 292\n13.2 pointer up 405 292\n"
+      "18 quit 3\n";
   WriteFile("input.txt", input);
   const ProgramRun run =
       RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
