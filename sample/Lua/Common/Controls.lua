@@ -1,8 +1,9 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its "Services" button
--- opens the services screen in its place.
+-- and to the keys (the arrows move the selection, return or space press it). Its "Services" and
+-- "kq" buttons open the services screen and the kq display library's screen in its place.
 local Controls = {}
 
+local KqScreen = require("Common.KqScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -82,6 +83,15 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -110, kAccent)
+  kqButton.onClick:AddListener(function()
+    Controls.Hide()
+    KqScreen.Show(function()
+      KqScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -147,6 +157,7 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  KqScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
