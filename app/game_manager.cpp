@@ -15,7 +15,9 @@
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/web/web_request.h"
+#include "presentation/audio/audio_player.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/download/downloader_manager.h"
@@ -45,6 +47,7 @@ namespace Game {
 using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
+  engine::Tweens::Initialize();
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();
@@ -125,6 +128,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<EventTriggerManager>();
+  AddComponent<AudioPlayer>();
   AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::ConfigFileLoader>();

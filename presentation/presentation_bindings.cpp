@@ -4,8 +4,23 @@
 
 namespace Framework {
 
+void DescribeVirtualList(base::Registry& types);
+void DescribeInputComponents(base::Registry& types);
+void DescribeModifiers(base::Registry& types);
+void DescribeText(base::Registry& types);
+void DescribeWidgets(base::Registry& types);
+void DescribeSoundPlayer(base::Registry& types);
+void DescribeTweens(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeVirtualList);
+  types.Include(DescribeInputComponents);
+  types.Include(DescribeModifiers);
+  types.Include(DescribeText);
+  types.Include(DescribeWidgets);
+  types.Include(DescribeSoundPlayer);
+  types.Include(DescribeTweens);
 }
 
 }  // namespace Framework

@@ -15,6 +15,8 @@ void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
+void DescribeAnimation(Registry& types);
+void DescribeTween(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -25,6 +27,8 @@ void DescribeEngine(Registry& types) {
   DescribeUI(types);
   DescribeInput(types);
   DescribeAudio(types);
+  DescribeAnimation(types);
+  DescribeTween(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);

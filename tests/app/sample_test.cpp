@@ -1,4 +1,7 @@
 // The sample as ./run plays it: the package's content, then the newer one from the CDN.
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/base/system/files.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/strings.h"
@@ -95,6 +98,44 @@ TEST_F(SampleTest, ItsControlsAnswerToThePointerAndTheKeysUntilItsQuitButton) {
   }
 }
 
+// Its pointer screen, opened from the controls screen at 810 x 1440: a tap on the chip counts, a
+// drag moves it, and once its drag listeners are gone it stays where it is.
+TEST_F(SampleTest, ItsPointerScreenCountsTapsAndFollowsDrags) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "Pointer" button; the chip in the middle of its field, tapped and dragged 100 pixels
+  // right and 15 up; "Hold still"; a drag that moves nothing and a second tap; "Back"; "Quit".
+  WriteFile("input.txt",
+            "0 pointer move 615 592\n"
+            "3.0 pointer down 615 592\n3.1 pointer up 615 592\n"
+            "3.5 pointer down 405 795\n3.6 pointer up 405 795\n"
+            "4.0 pointer down 405 795\n4.1 pointer move 425 800\n4.2 pointer move 455 805\n"
+            "4.3 pointer move 505 810\n4.4 pointer up 505 810\n"
+            "4.6 pointer down 405 292\n4.7 pointer up 405 292\n"
+            "5.0 pointer down 505 810\n5.1 pointer move 600 900\n5.2 pointer up 600 900\n"
+            "5.4 pointer down 505 810\n5.5 pointer up 505 810\n"
+            "5.8 pointer down 615 1177\n5.9 pointer up 615 1177\n"
+            "6.2 pointer down 405 294\n6.3 pointer up 405 294\n"
+            "10 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "pointer: Tapped once.", "pointer: Dropped at 133, 20.",
+      "pointer: The chip stays where it is.", "pointer: Tapped 2 times.", "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("Dropped", run.out.find("stays where it is")), std::string::npos);
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.
@@ -171,6 +212,98 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
   }
 }
 
+// Its list screen, opened from the controls screen at 810 x 1440: a sideways drag on the first
+// strip scrolls its chips, and drags up, the first begun on that strip, scroll the whole list.
+TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "List" button a second after start-up; the strip, entry 6, lies at y 584 until the list
+  // moves; each drag has seconds to come to rest before the next; then "Back" and "Quit".
+  std::string input =
+      "0 pointer move 457 1177\n1.2 pointer down 457 1177\n1.3 pointer up 457 1177\n";
+  const auto drag = [&](double start, int x0, int y0, int x1, int y1) {
+    input += Format("{0} pointer down {1} {2}\n", start, x0, y0);
+    for (int step = 1; step <= 6; ++step) {
+      input += Format("{0} pointer move {1} {2}\n", start + 0.05 * step, x0 + (x1 - x0) * step / 6,
+                      y0 + (y1 - y0) * step / 6);
+    }
+    input += Format("{0} pointer up {1} {2}\n", start + 0.35, x1, y1);
+  };
+  drag(3, 600, 584, 370, 584);
+  drag(6, 405, 584, 405, 820);
+  drag(9, 405, 400, 405, 1000);
+  input +=
+      "12 pointer down 615 1177\n12.1 pointer up 615 1177\n"
+      "13.5 pointer down 405 294\n13.6 pointer up 405 294\n18 quit 3\n";
+  WriteFile("input.txt", input);
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const size_t back = run.out.find("list: back");
+  ASSERT_NE(back, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("controls: Goodbye.", back), std::string::npos) << run.out;
+  // What the screen said each time it came to rest: the top entry, and the first chip of strip 6
+  // while it is in view and scrolled.
+  std::vector<std::pair<int, int>> rests;
+  for (size_t at = run.out.find("list: Entry "); at < back;
+       at = run.out.find("list: Entry ", at + 1)) {
+    int top = 0, chip = 0;
+    const int read = std::sscanf(
+        run.out.c_str() + at, "list: Entry %d is at the top. Strip 6 shows chip %d.", &top, &chip);
+    ASSERT_GE(read, 1) << run.out.substr(at, 80);
+    rests.emplace_back(top, chip);
+  }
+  ASSERT_FALSE(rests.empty()) << run.out;
+  EXPECT_EQ(rests.front(), (std::pair{1, 0}));
+  // The sideways drag scrolled the strip and not the list; the upward one begun on the strip
+  // scrolled the list and left the strip as it was.
+  const auto has = [&](auto test) { return std::any_of(rests.begin(), rests.end(), test); };
+  EXPECT_TRUE(has([](auto rest) { return rest.first == 1 && rest.second >= 2; })) << run.out;
+  EXPECT_TRUE(has([](auto rest) { return rest.first >= 3 && rest.second >= 2; })) << run.out;
+  EXPECT_GE(rests.back().first, 6) << run.out;
+}
+
+// Its rich-text screen, opened from the controls screen at 810 x 1440: a click on the link reaches
+// the script's handler, the last tab fills the bar, and once it is full the claim button is no
+// longer grey and takes a click. Then "Back" and the controls screen's quit button.
+TEST_F(SampleTest, ItsRichTextScreenAnswersItsLinkAndItsTabs) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The screen's button waits two seconds for the start-up and the controls screen; each later
+  // step leaves a second or more, the bar's fill included, for a busy machine's slow frames.
+  WriteFile("input.txt",
+            "0 pointer move 255 937\n2 pointer down 255 937\n2.1 pointer up 255 937\n"
+            "4 pointer down 405 975\n4.1 pointer up 405 975\n"
+            "5 pointer down 603 630\n5.1 pointer up 603 630\n"
+            "7.5 pointer down 405 435\n7.6 pointer up 405 435\n"
+            "9 pointer down 615 1177\n9.1 pointer up 615 1177\n"
+            "10.5 pointer down 405 294\n10.6 pointer up 405 294\n14 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {"rich text: tab Daily, 35%",
+                                             "rich text: link rules (sample-rules)",
+                                             "rich text: tab Monthly, 100%",
+                                             "rich text: claimed",
+                                             "rich text: back",
+                                             "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 // Its kq screen, opened from the controls screen at 810 x 1440: the cards are dealt by tweens, the
 // badge comes from the catalogue and the prizes from the configuration, the spin button and a
 // swipe are heard; then back to the controls screen and in again, and the program quits while
@@ -182,13 +315,13 @@ TEST_F(SampleTest, ItsKqScreenBuildsTweensAndHearsItsButtonAndASwipe) {
   const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
   WriteFile("input.txt",
-            "0 pointer move 457 1177\n"
-            "3.0 pointer down 457 1177\n3.1 pointer up 457 1177\n"
+            "0 pointer move 615 750\n"
+            "3.0 pointer down 615 750\n3.1 pointer up 615 750\n"
             "6.0 pointer down 405 315\n6.1 pointer up 405 315\n"
             "7.0 touch down 0 200 700\n7.05 touch move 0 400 700\n7.1 touch move 0 600 700\n"
             "7.15 touch up 0 600 700\n"
             "9.0 pointer down 405 180\n9.1 pointer up 405 180\n"
-            "11.0 pointer down 457 1177\n11.1 pointer up 457 1177\n"
+            "11.0 pointer down 615 750\n11.1 pointer up 615 750\n"
             "15 quit 0\n");
   const ProgramRun run = RunProgram(
       {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--headless", "--size",

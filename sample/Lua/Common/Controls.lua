@@ -1,9 +1,13 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its "Services" and
--- "kq" buttons open the services screen and the kq display library's screen in its place.
+-- and to the keys (the arrows move the selection, return or space press it). Its "List",
+-- "Services", "Pointer", "Rich text" and "kq" buttons open those screens in its place, "kq" that
+-- of the kq display library.
 local Controls = {}
 
 local KqScreen = require("Common.KqScreen")
+local ListScreen = require("Common.ListScreen")
+local PointerScreen = require("Common.PointerScreen")
+local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -83,11 +87,31 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -110, kAccent)
+  -- On the level's row, whose label leaves its right free.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 280, -680, kAccent)
   kqButton.onClick:AddListener(function()
     Controls.Hide()
     KqScreen.Show(function()
       KqScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
+  entries.onClick:AddListener(function()
+    Controls.Hide()
+    ListScreen.Show(function()
+      ListScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the volume's row, whose label leaves its right free.
+  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 280, -890, kAccent)
+  pointer.onClick:AddListener(function()
+    Controls.Hide()
+    PointerScreen.Show(function()
+      PointerScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -106,8 +130,16 @@ function Controls.Show(onQuit)
     Say(presses == 1 and "Pressed once." or presses == 2 and "Pressed twice." or
       string.format("Pressed %d times.", presses))
   end)
-  local off = MakeButton(area, pictures, "Not now", -430, kMuted)
+  local off = MakeButton(area, pictures, "Not now", -430, kMuted, 200, 360)
   off.interactable = false
+  local richText = MakeButton(area, pictures, "Rich text", -430, kAccent, -200, 360)
+  richText.onClick:AddListener(function()
+    Controls.Hide()
+    RichTextScreen.Show(function()
+      RichTextScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
 
   local sound = MakeToggle(area, pictures, "Sound", -190, -580, 380, pictures.rounded, true)
   local vibrate = MakeToggle(area, pictures, "Vibrate", 190, -580, 380, pictures.rounded, false)
@@ -158,6 +190,9 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   KqScreen.Hide()
+  ListScreen.Hide()
+  PointerScreen.Hide()
+  RichTextScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
