@@ -1,11 +1,13 @@
 // Scene objects moved from Lua through the display library's extension method, against calls with
 // the same arguments to an empty bound method.
 //
-// Both loops run over objects made once for the process, and every iteration of either benchmark
-// runs them in turn, pass after pass, keeping the fastest pass of each: so both figures come from
-// the same moments of the machine, and a pass that a busy machine slowed is dropped rather than
-// averaged in. Each benchmark reports its own loop's best pass.
+// Every iteration of either benchmark runs both loops in turn, pass after pass, over the same
+// objects, keeping the fastest pass of each: so both figures come from the same moments of the
+// machine, and a pass that a busy machine slowed is dropped rather than averaged in. Each
+// benchmark reports its own loop's best pass.
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +68,28 @@ Loops& Shared() {
   return *loops;
 }
 
+// Keeps the thread on the processor it is on while it lives: moved to another, the moving loop
+// finds its 10,000 objects out of that one's caches, and the idle loop's few do not matter, so
+// every move between processors would count against the first figure alone.
+class Pinned {
+ public:
+  Pinned() {
+    CPU_ZERO(&_before);
+    _saved = sched_getaffinity(0, sizeof _before, &_before) == 0;
+    cpu_set_t here;
+    CPU_ZERO(&here);
+    CPU_SET(sched_getcpu(), &here);
+    sched_setaffinity(0, sizeof here, &here);
+  }
+  ~Pinned() {
+    if (_saved) sched_setaffinity(0, sizeof _before, &_before);
+  }
+
+ private:
+  cpu_set_t _before;
+  bool _saved = false;
+};
+
 double Seconds(const Function& loop, const Table& objects) {
   const auto start = std::chrono::steady_clock::now();
   loop(objects);
@@ -75,6 +99,7 @@ double Seconds(const Function& loop, const Table& objects) {
 // One iteration's figure for either loop: its best pass, the loops taking turns.
 void Run(benchmark::State& state, bool moving) {
   Loops& loops = Shared();
+  const Pinned pinned;
   for (auto _ : state) {
     double bestMove = std::numeric_limits<double>::infinity(), bestEmpty = bestMove;
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -91,6 +116,8 @@ void Empty(benchmark::State& state) { Run(state, false); }
 
 }  // namespace
 
-// A few iterations: each runs 2 x 16 passes over all objects.
-BENCHMARK(Move)->Name("lua_move")->UseManualTime()->Iterations(12);
-BENCHMARK(Empty)->Name("lua_move/reference")->UseManualTime()->Iterations(12);
+// Short repetitions, many of them, spread over some seconds: a spell in which other work fills
+// the shared caches slows the moving loop far more than the idle one, and should not decide
+// every repetition. Each iteration runs 2 x 16 passes over all objects.
+BENCHMARK(Move)->Name("lua_move")->UseManualTime()->Iterations(8)->Repetitions(15);
+BENCHMARK(Empty)->Name("lua_move/reference")->UseManualTime()->Iterations(8)->Repetitions(15);
