@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeUIUtilities(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeUIUtilities);
 }
 
 }  // namespace Framework
