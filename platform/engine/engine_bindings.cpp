@@ -16,6 +16,7 @@ void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
 void DescribeEffects(Registry& types);
+void DescribeTween(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -27,6 +28,7 @@ void DescribeEngine(Registry& types) {
   DescribeInput(types);
   DescribeAudio(types);
   DescribeEffects(types);
+  DescribeTween(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);
