@@ -16,6 +16,7 @@
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
+#include "presentation/adapt/safe_area_adaptiver.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/download/downloader_manager.h"
@@ -39,6 +40,7 @@
 #include "services/local_notification_component.h"
 #include "services/max_component.h"
 #include "services/mist_play_component.h"
+#include "services/native_utility.h"
 
 namespace Game {
 
@@ -112,6 +114,9 @@ Routine GameManager::Boot() {
     StartRoutine(PreRequest(address));
   }
   co_await Game::ConfigFileLoader::Instance->Initialize();
+  Framework::SafeAreaAdaptiver::SetSystemVersionSource(
+      [] { return Framework::NativeUtility::GetSystemVersion(); });
+  Framework::SafeAreaAdaptiver::Initialize();
   co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
   QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();

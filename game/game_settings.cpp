@@ -4,6 +4,7 @@
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/preferences.h"
+#include "presentation/adapt/screen_adaptiver.h"
 #include "runtime/host/debug.h"
 
 namespace Game {
@@ -61,6 +62,14 @@ std::string GameSettings::GetFullVersion() {
 void GameSettings::SetBuildParamsInEditor(const std::string& name, int number) {
   Instance()->environment = name;
   Instance()->buildNumber = number;
+}
+
+bool GameSettings::GetSimulateSafeAreaInEditor() {
+  return Framework::AdaptiverSettings::SimulateSafeAreaInEditor();
+}
+
+void GameSettings::SetSimulateSafeAreaInEditor(bool simulate) {
+  Framework::AdaptiverSettings::SetSimulateSafeAreaInEditor(simulate);
 }
 
 }  // namespace Game

@@ -31,6 +31,10 @@ class GameSettings : public engine::Asset {
   static int GetBuildNumber();
   static std::string GetFullVersion();  // "1.2.0.57"
 
+  // The editor's safe-area simulation; false on devices.
+  static bool GetSimulateSafeAreaInEditor();
+  static void SetSimulateSafeAreaInEditor(bool simulate);
+
   // Writes the asset's fields and stores no override.
   static void SetBuildParamsInEditor(const std::string& name, int number);
 

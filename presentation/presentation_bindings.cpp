@@ -5,10 +5,12 @@
 namespace Framework {
 
 void DescribeUIUtilities(base::Registry& types);
+void DescribeAdaptation(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeUIUtilities);
+  types.Include(DescribeAdaptation);
 }
 
 }  // namespace Framework

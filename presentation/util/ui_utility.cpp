@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/effects/particle_system.h"
 #include "platform/engine/effects/skeleton_graphic.h"
 #include "platform/engine/effects/video_player.h"
 #include "platform/engine/input/raycaster.h"
+#include "platform/engine/render/window.h"
 #include "platform/engine/scene/position_constraint.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/text.h"
+#include "presentation/adapt/screen_adaptiver.h"
 #include "presentation/util/live_components.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
@@ -44,6 +48,21 @@ std::vector<Ref<ParticleSystem>> ActiveSystems(const SceneObject& object) {
 }
 
 }  // namespace
+
+Vector2 UIUtility::GetResolution() {
+  return {float(engine::Screen::Width()), float(engine::Screen::Height())};
+}
+
+Vector2 UIUtility::GetCanvasSize() { return ScreenAdaptiver::GetCanvasSize(); }
+
+Vector2 UIUtility::CachedCanvasSize() {
+  struct Cache {
+    Vector2 size;
+  };
+  Vector2& size = base::Global<Cache>().size;
+  if (size == Vector2{}) size = GetCanvasSize();
+  return size;
+}
 
 std::string UIUtility::GetTransformPath(const Ref<engine::Transform>& transform, bool editorOnly) {
   const engine::Transform& own = *transform;
@@ -118,6 +137,22 @@ void UIUtility::SetMeshRenderColor(const Ref<SceneObject>& object,
   for (size_t i = 0; i < colors.size(); ++i) {
     engine::Material& material = Require(materials.at(i));
     material.SetColor(TintFirst(material), colors[i]);
+  }
+}
+
+void UIUtility::MeshRendererFade(const Ref<SceneObject>& object, const std::vector<float>& alphas,
+                                 float seconds, const std::function<void()>& onComplete) {
+  const auto renderer = object ? LiveComponent<MeshRenderer>(*object) : nullptr;
+  if (!renderer) return;
+  const auto materials = renderer->Materials();
+  for (size_t i = 0; i < materials.size(); ++i) {
+    const auto& material = materials[i];
+    if (!material) continue;
+    const std::string property = TintFirst(*material);
+    Color end = material->GetColor(property);
+    end.a = alphas.empty() ? 0 : alphas.at(i);
+    const auto tween = engine::Tweens::ToMaterialColor(material, end, seconds, property);
+    if (onComplete) tween->OnComplete(onComplete);
   }
 }
 

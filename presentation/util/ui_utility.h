@@ -4,6 +4,7 @@
 // Utility gives the same table its files, times and texts.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ class UIUtility {
   static constexpr const char* kMainTex = "_MainTex";
   static constexpr const char* kMain_Tex = "_Main_Tex";
 
+  // The screen's current size in pixels.
+  static base::Vector2 GetResolution();
+  // The canvas in reference units: the height stays 1440 on screens wider than the design of
+  // 810 x 1440, the width 810 on taller ones. Computed again on every call.
+  static base::Vector2 GetCanvasSize();
+  // The same, computed on first use and kept for the run; (0, 0) counts as not yet computed.
+  static base::Vector2 CachedCanvasSize();
+
   // "Root/Panel/Icon"; with editorOnly outside the editor only "Icon".
   static std::string GetTransformPath(const Ref<engine::Transform>& transform, bool editorOnly);
   static void ForceRebuildLayoutImmediate(const Ref<engine::RectTransform>& rect);
@@ -51,6 +60,10 @@ class UIUtility {
   static void SetMeshRenderColor(const Ref<SceneObject>& object, base::Color color);
   static void SetMeshRenderColor(const Ref<SceneObject>& object,
                                  const std::vector<base::Color>& colors);
+  // Tweens the alpha of each own material (tint-first) to alphas[i], 0 for all when none are
+  // given, over the seconds; `onComplete` runs once for each material as its tween completes.
+  static void MeshRendererFade(const Ref<SceneObject>& object, const std::vector<float>& alphas,
+                               float seconds, const std::function<void()>& onComplete);
   static std::vector<float> GetMeshMaterialColors(const Ref<SceneObject>& object);
   static void SetMeshSprite(const Ref<engine::MeshRenderer>& renderer,
                             const std::shared_ptr<engine::Sprite>& sprite);

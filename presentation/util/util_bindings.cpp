@@ -3,6 +3,7 @@
 #include "presentation/util/render_queue.h"
 #include "presentation/util/transform_utility.h"
 #include "presentation/util/ui_utility.h"
+#include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
 namespace {
@@ -61,6 +62,8 @@ void DescribeUtility(base::Registry& types) {
   using OneColor = void (*)(const Ref<SceneObject>&, base::Color);
   using Colors = void (*)(const Ref<SceneObject>&, const std::vector<base::Color>&);
   types.Statics("Framework.Utility")
+      .Static("GetResolution", &U::GetResolution)
+      .Static("GetCanvasSize", &U::GetCanvasSize)
       .Static("GetTransformPath", &U::GetTransformPath)
       .Static("ForceRebuildLayoutImmediate", &U::ForceRebuildLayoutImmediate)
       .Static("ScreenPointToLocalPoint", &U::ScreenPointToLocalPoint)
@@ -71,6 +74,13 @@ void DescribeUtility(base::Registry& types) {
       .Static("SetAdditionShaderChannelsTexCoord1", &U::SetAdditionShaderChannelsTexCoord1)
       .Static("SetMeshRenderColor", static_cast<OneColor>(&U::SetMeshRenderColor))
       .Static("SetMeshRenderColor", static_cast<Colors>(&U::SetMeshRenderColor))
+      .Static("MeshRendererFade",
+              [](const Ref<SceneObject>& object, const std::optional<std::vector<float>>& alphas,
+                 float seconds, const base::Function& onComplete) {
+                std::function<void()> done;
+                if (onComplete) done = [onComplete] { LuaFunctionHelper::Call(onComplete); };
+                U::MeshRendererFade(object, alphas.value_or(std::vector<float>{}), seconds, done);
+              })
       .Static("GetMeshMaterialColors", &U::GetMeshMaterialColors)
       .Static("SetMeshSprite", &U::SetMeshSprite)
       .Static("SetMaterial", &U::SetMaterial)

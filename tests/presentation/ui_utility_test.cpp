@@ -149,6 +149,34 @@ void main() { fragment = _TintColor; }
   EXPECT_EQ(Run("return #Framework.Utility.GetMeshMaterialColors(bare)").ToString(), "0");
 }
 
+TEST_F(UIUtilityTest, AMeshFadeTweensEachMaterialsAlphaAndCompletesOncePerMaterial) {
+  auto object = SceneObject::Create("Glow");
+  auto renderer = object->AddComponent<engine::MeshRenderer>();
+  auto shared = std::make_shared<engine::Material>();
+  shared->SetMainColor({1, 0.5f, 0, 1});
+  renderer->sharedMaterials = {shared, std::make_shared<engine::Material>()};
+  Set("glow", object);
+  Run(R"(
+    done = 0
+    Framework.Utility.MeshRendererFade(glow, nil, 0.4, function() done = done + 1 end)
+  )");
+  engine::RunFrame(0.2);
+  const auto materials = renderer->Materials();
+  const float halfway = materials[0]->GetMainColor().a;
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 1);
+  for (int i = 0; i < 3; ++i) engine::RunFrame(0.2);
+  EXPECT_EQ(materials[0]->GetMainColor(), (Color{1, 0.5f, 0, 0}));
+  EXPECT_EQ(materials[1]->GetMainColor().a, 0);
+  EXPECT_EQ(Run("return done").ToString(), "2");
+  EXPECT_EQ(shared->GetMainColor().a, 1);  // the shared material is left alone
+
+  Run("Framework.Utility.MeshRendererFade(glow, {0.5, 0.25}, 0.1)");
+  for (int i = 0; i < 2; ++i) engine::RunFrame(0.1);
+  EXPECT_FLOAT_EQ(materials[0]->GetMainColor().a, 0.5f);
+  EXPECT_FLOAT_EQ(materials[1]->GetMainColor().a, 0.25f);
+}
+
 TEST_F(UIUtilityTest, AnIconSheetLaysItsRowsOutFromTheTop) {
   auto base = std::make_shared<engine::Texture2D>(600, 400);
   base->SetPixels32(std::vector<Color32>(600 * 400, Color32{0, 0, 255, 255}));
