@@ -17,6 +17,8 @@
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
 #include "presentation/adapt/safe_area_adaptiver.h"
+#include "presentation/localization/font_manager.h"
+#include "presentation/localization/localization_settings.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/download/downloader_manager.h"
@@ -132,6 +134,7 @@ void GameManager::AddComponents() {
   AddComponent<EventTriggerManager>();
   AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
+  AddComponent<FontManager>();
   AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();
   AddComponent<Game::FacebookComponent>();
@@ -160,7 +163,7 @@ Routine GameManager::InitializeAssets() {
     co_await assets->LoadLuaBundle();
   }
   assets->SetEditorAssetLoader(std::make_shared<EditorAssetLoader>());
-  std::vector<std::string> variants = {engine::Application::Facts().language};
+  std::vector<std::string> variants = {Framework::LocalizationSettings::CurrentLanguage()};
   assets->SetActiveVariants(variants);
 }
 

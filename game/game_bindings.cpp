@@ -36,6 +36,9 @@ void DescribeSettings(base::Registry& types) {
       .Static("IsReleaseOrBeta", &S::IsReleaseOrBeta)
       .StaticProperty("RecordLaunchTimeEnabled", &S::RecordLaunchTimeEnabled)
       .StaticProperty("IsCheatingUser", &S::IsCheatingUser)
+      .StaticProperty("CurrentLanguage", &S::GetCurrentLanguage, &S::SetCurrentLanguage)
+      .Static("GetLanguageCode", &S::GetLanguageCode)
+      .Static("GetLanguageConfigName", &S::GetLanguageConfigName)
       .StaticProperty("SimulateSafeAreaInEditor", &S::GetSimulateSafeAreaInEditor,
                       &S::SetSimulateSafeAreaInEditor)
       .Static("GetVersion", &S::GetVersion)

@@ -6,11 +6,13 @@ namespace Framework {
 
 void DescribeUIUtilities(base::Registry& types);
 void DescribeAdaptation(base::Registry& types);
+void DescribeLocalization(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeUIUtilities);
   types.Include(DescribeAdaptation);
+  types.Include(DescribeLocalization);
 }
 
 }  // namespace Framework
