@@ -4,12 +4,16 @@
 
 namespace Framework {
 
+void DescribeVirtualList(base::Registry& types);
+void DescribeInputComponents(base::Registry& types);
 void DescribeUIUtilities(base::Registry& types);
 void DescribeAdaptation(base::Registry& types);
 void DescribeLocalization(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeVirtualList);
+  types.Include(DescribeInputComponents);
   types.Include(DescribeUIUtilities);
   types.Include(DescribeAdaptation);
   types.Include(DescribeLocalization);

@@ -1,9 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its "Language" and
--- "Services" buttons open those screens in its place.
+-- and to the keys (the arrows move the selection, return or space press it). Its "List",
+-- "Language" and "Services" buttons open those screens in its place.
 local Controls = {}
 
 local LanguageScreen = require("Common.LanguageScreen")
+local ListScreen = require("Common.ListScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -83,7 +84,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local language = Widgets.SmallButton(area, pictures, "Language", 60, -110, kMuted)
+  local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
+  entries.onClick:AddListener(function()
+    Controls.Hide()
+    ListScreen.Show(function()
+      ListScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -885, kMuted)
   language.onClick:AddListener(function()
     Controls.Hide()
     LanguageScreen.Show(function()
@@ -157,6 +167,7 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  ListScreen.Hide()
   LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
