@@ -77,13 +77,13 @@ namespace {
 
 // Read lazily and kept for the run.
 struct Current {
-  std::string language;
+  std::string s_currentLanguage;  // empty until first read
 };
 
 }  // namespace
 
 std::string LocalizationSettings::CurrentLanguage() {
-  std::string& current = base::Global<Current>().language;
+  std::string& current = base::Global<Current>().s_currentLanguage;
   if (!current.empty()) return current;
   current = engine::Preferences::GetString(s_currentLanguageKey).value_or("");
   // Not stored: a later change of the device's language still counts until the player chooses.
@@ -92,7 +92,7 @@ std::string LocalizationSettings::CurrentLanguage() {
 }
 
 void LocalizationSettings::SetCurrentLanguage(const std::string& language) {
-  std::string& current = base::Global<Current>().language;
+  std::string& current = base::Global<Current>().s_currentLanguage;
   if (language.empty()) {
     engine::Preferences::DeleteKey(s_currentLanguageKey);
     current = S::GetSystemLanguage();

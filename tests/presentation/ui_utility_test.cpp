@@ -7,6 +7,7 @@
 #include "platform/engine/render/shader.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/position_constraint.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "presentation/presentation.h"
 #include "presentation/util/render_queue.h"
@@ -284,6 +285,19 @@ TEST_F(UIUtilityTest, BehavioursConstraintsAndTextsAreFoundByTheirObject) {
   EXPECT_GT(narrow, 0);
   EXPECT_EQ(text->GetText(), "Win!");
   EXPECT_EQ(Run("return Framework.Utility.GetTextPreferredWidth(target, 'WWWW')").ToString(), "0");
+}
+
+TEST_F(UIUtilityTest, ANativeSizeComponentSizesItsImageOnceAndGoes) {
+  auto picture = std::make_shared<engine::Texture2D>(64, 32);
+  auto object = SceneObject::Create("Badge");
+  auto image = object->AddComponent<engine::Image>();
+  image->SetSprite(engine::Sprite::Create(picture, {0, 0, 48, 20}));
+  object->AddComponent<SetNativeSize>();
+  EXPECT_EQ(image->GetRectTransform().SizeDelta(), (Vector2{100, 100}));  // not before it starts
+  engine::RunFrame(0.1);
+  EXPECT_EQ(image->GetRectTransform().SizeDelta(), (Vector2{48, 20}));
+  engine::RunFrame(0.1);
+  EXPECT_FALSE(object->GetComponent<SetNativeSize>());
 }
 
 TEST_F(UIUtilityTest, ARenderQueueOfMinusOneHandsTheQueueBackToTheShader) {
