@@ -83,6 +83,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::WriteMesh() {
   const Ref<ParticleSystemRenderer> renderer = GetRenderer();
   if (!renderer || !renderer->mesh) return;
+  // An idle system leaves its empty mesh alone, so the card is not sent it every frame.
+  if (_particles.empty() && renderer->mesh->vertices.empty()) return;
   Mesh& mesh = *renderer->mesh;
   mesh.Clear();
   const float half = main.startSize / 2;
