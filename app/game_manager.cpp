@@ -17,6 +17,7 @@
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
 #include "presentation/adapt/safe_area_adaptiver.h"
+#include "presentation/audio/audio_player.h"
 #include "presentation/localization/font_manager.h"
 #include "presentation/localization/localization_settings.h"
 #include "runtime/assets/asset_bundle_const.h"
@@ -132,9 +133,10 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<EventTriggerManager>();
+  AddComponent<FontManager>();
+  AddComponent<AudioPlayer>();
   AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
-  AddComponent<FontManager>();
   AddComponent<Game::ConfigFileLoader>();
   AddComponent<Game::FirebaseComponent>();
   AddComponent<Game::FacebookComponent>();

@@ -6,6 +6,7 @@ namespace Framework {
 
 void DescribeVirtualList(base::Registry& types);
 void DescribeInputComponents(base::Registry& types);
+void DescribeSoundPlayer(base::Registry& types);
 void DescribeUIUtilities(base::Registry& types);
 void DescribeAdaptation(base::Registry& types);
 void DescribeLocalization(base::Registry& types);
@@ -14,6 +15,7 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeVirtualList);
   types.Include(DescribeInputComponents);
+  types.Include(DescribeSoundPlayer);
   types.Include(DescribeUIUtilities);
   types.Include(DescribeAdaptation);
   types.Include(DescribeLocalization);

@@ -15,6 +15,7 @@ void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
+void DescribeAnimation(Registry& types);
 void DescribeEffects(Registry& types);
 void DescribeTween(Registry& types);
 
@@ -27,6 +28,7 @@ void DescribeEngine(Registry& types) {
   DescribeUI(types);
   DescribeInput(types);
   DescribeAudio(types);
+  DescribeAnimation(types);
   DescribeEffects(types);
   DescribeTween(types);
   Application::Describe(types);

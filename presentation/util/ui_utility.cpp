@@ -16,6 +16,7 @@
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/text.h"
 #include "presentation/adapt/screen_adaptiver.h"
+#include "presentation/audio/click_audio.h"
 #include "presentation/util/live_components.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
@@ -250,6 +251,27 @@ void UIUtility::Set3DParticlesOrder(const Ref<SceneObject>& object, int order) {
     if (component && !component->IsDoomed()) {
       static_cast<engine::Renderer*>(component.Get())->sortingOrder = order;
     }
+  }
+}
+
+int UIUtility::SyncAnimatorState(const Ref<engine::Animator>& source,
+                                 const Ref<engine::Animator>& target,
+                                 const std::vector<std::string>& names, int layer) {
+  const engine::PlayingState state = source->GetPlayingState(layer);
+  for (const std::string& name : names) {
+    if (!state.IsName(name)) continue;
+    target->Play(name, layer, state.normalizedTime);
+    target->Update(0);  // the pose at once, not at the next frame
+    return 0;
+  }
+  return 1;
+}
+
+void UIUtility::DealClickAudio(const Ref<SceneObject>& object, bool add) {
+  if (add) {
+    LiveOrAddedComponent<ClickAudio>(*object);
+  } else if (const auto sound = LiveComponent<ClickAudio>(*object)) {
+    engine::Destroy(sound);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/types/value.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sprite.h"
@@ -84,6 +85,14 @@ class UIUtility {
   // Plays them all from the start and calls onEnd once the longest start lifetime has passed.
   static void PlayParticles(const Ref<SceneObject>& object, const base::Function& onEnd);
   static void Set3DParticlesOrder(const Ref<SceneObject>& object, int order);
+
+  // Plays the source's current state on the target, on the same layer at the same normalized
+  // time, when the state is one of `names` (the first that matches); 0 then, else 1 and nothing.
+  static int SyncAnimatorState(const Ref<engine::Animator>& source,
+                               const Ref<engine::Animator>& target,
+                               const std::vector<std::string>& names, int layer);
+  // Gives the object a click sound unless it has one, or takes it away.
+  static void DealClickAudio(const Ref<SceneObject>& object, bool add);
 
   // The object's component of that described type name, when it is a behaviour.
   static void SetBehaviourEnabled(const Ref<SceneObject>& object, const std::string& typeName,

@@ -92,6 +92,8 @@ void DescribeUtility(base::Registry& types) {
       .Static("GetParticleSystemLifeTime", &U::GetParticleSystemLifeTime)
       .Static("PlayParticles", &U::PlayParticles)
       .Static("Set3DParticlesOrder", &U::Set3DParticlesOrder)
+      .Static("SyncAnimatorState", &U::SyncAnimatorState)
+      .Static("DealClickAudio", &U::DealClickAudio)
       .Static("SetBehaviourEnabled", &U::SetBehaviourEnabled)
       .Static("SetPlayVideoEnd", &U::SetPlayVideoEnd)
       .Static("SetPlayVideoStart", &U::SetPlayVideoStart)

@@ -67,18 +67,20 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
   for (const auto& service : boot->Components()) {
     services.push_back(base::Types().ClassOfInstance(*service).name);
   }
-  EXPECT_THAT(
-      services,
-      testing::ElementsAre("Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
-                           "Framework.AssetManager", "Framework.AndroidBackDispatcher",
-                           "Framework.EventTriggerManager", "Framework.TouchBridge",
-                           "Framework.DownloaderManager", "Framework.FontManager",
-                           "Game.ConfigFileLoader", "Game.FirebaseComponent",
-                           "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
-                           "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
-                           "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent",
-                           "Game.AIHelpComponent", "Framework.NetStreamClient"));
+  EXPECT_THAT(services,
+              testing::ElementsAre(
+                  "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
+                  "Framework.AssetManager", "Framework.AndroidBackDispatcher",
+                  "Framework.EventTriggerManager", "Framework.FontManager", "Framework.AudioPlayer",
+                  "Framework.TouchBridge", "Framework.DownloaderManager", "Game.ConfigFileLoader",
+                  "Game.FirebaseComponent", "Game.FacebookComponent", "Game.DAZAComponent",
+                  "Game.MAXComponent", "Game.BuglyComponent", "Game.AdjustComponent",
+                  "Game.MistPlayComponent", "Framework.HTTPRequestSender",
+                  "Framework.LocalNotificationComponent", "Game.AIHelpComponent",
+                  "Framework.NetStreamClient"));
   EXPECT_TRUE(NativeReceiver::Instance);
+  // The sound player carries its sources on a child of the boot object.
+  EXPECT_TRUE(SceneObject::Find(boot->Owner().Name() + "/AudioPlayer"));
   // The safe area was worked out before the scripts ran: the whole screen of a 16:9 phone.
   EXPECT_EQ(Framework::SafeAreaAdaptiver::SafeArea().height,
             float(engine::Application::Facts().screenHeight));

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/position_constraint.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "presentation/audio/click_audio.h"
 #include "presentation/presentation.h"
 #include "presentation/util/render_queue.h"
 #include "runtime/lua/lua_manager.h"
@@ -285,6 +286,59 @@ TEST_F(UIUtilityTest, BehavioursConstraintsAndTextsAreFoundByTheirObject) {
   EXPECT_GT(narrow, 0);
   EXPECT_EQ(text->GetText(), "Win!");
   EXPECT_EQ(Run("return Framework.Utility.GetTextPreferredWidth(target, 'WWWW')").ToString(), "0");
+}
+
+TEST_F(UIUtilityTest, AClickSoundTakenAwayAndGivenAgainInOneFrameStays) {
+  auto button = SceneObject::Create("Button");
+  Set("button", button);
+  Run(R"(
+    Framework.Utility.DealClickAudio(button, true)
+    Framework.Utility.DealClickAudio(button, true)
+  )");
+  EXPECT_EQ(button->GetComponents(ClassOf<ClickAudio>()).size(), 1u);
+  Run(R"(
+    Framework.Utility.DealClickAudio(button, false)
+    Framework.Utility.DealClickAudio(button, true)
+  )");
+  engine::RunFrame(0.1);
+  EXPECT_EQ(button->GetComponents(ClassOf<ClickAudio>()).size(), 1u);
+  Run("Framework.Utility.DealClickAudio(button, false)");
+  engine::RunFrame(0.1);
+  EXPECT_FALSE(button->GetComponent<ClickAudio>());
+}
+
+TEST_F(UIUtilityTest, AnAnimatorFollowsAnotherOnlyInTheStatesNamed) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->length = 2;
+  clip->curves.push_back({"", "Engine.Transform", "localPosition.x",
+                          engine::Curve{{{0, 0, 10, 10}, {2, 20, 10, 10}}}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->layers.push_back({"Base", "Idle", {{"Idle", nullptr}, {"Roll", clip}}});
+  std::vector<Ref<engine::Animator>> animators;
+  for (const char* name : {"Source", "Target"}) {
+    auto animator = SceneObject::Create(name)->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    animators.push_back(animator);
+  }
+  Set("source", animators[0]);
+  Set("target", animators[1]);
+  animators[0]->Play("Roll", 0, 0.25f);
+  engine::RunFrame(0.01);
+  EXPECT_EQ(Run("return Framework.Utility.SyncAnimatorState(source, target, {}, 0)").ToString(),
+            "1");
+  EXPECT_EQ(
+      Run("return Framework.Utility.SyncAnimatorState(source, target, {'Idle'}, 0)").ToString(),
+      "1");
+  EXPECT_EQ(animators[1]->GetPlayingState(0).name, "Idle");
+  EXPECT_EQ(Run("return Framework.Utility.SyncAnimatorState(source, target, {'Idle', 'Roll'}, "
+                "0)")
+                .ToString(),
+            "0");
+  // At once, at the source's point: a little past a quarter of the way.
+  EXPECT_EQ(animators[1]->GetPlayingState(0).name, "Roll");
+  EXPECT_NEAR(animators[1]->GetTransform().LocalPosition().x,
+              animators[0]->GetTransform().LocalPosition().x, 1e-3);
+  EXPECT_GT(animators[1]->GetTransform().LocalPosition().x, 4.9f);
 }
 
 TEST_F(UIUtilityTest, ANativeSizeComponentSizesItsImageOnceAndGoes) {

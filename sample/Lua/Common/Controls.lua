@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Language" and "Services" buttons open those screens in its place.
+-- "Services", "Pointer" and "Language" buttons open those screens in its place.
 local Controls = {}
 
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local PointerScreen = require("Common.PointerScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -93,7 +94,18 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local language = Widgets.SmallButton(area, pictures, "Language", 280, -885, kMuted)
+  -- On the volume's row, whose label leaves its right free.
+  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 280, -890, kAccent)
+  pointer.onClick:AddListener(function()
+    Controls.Hide()
+    PointerScreen.Show(function()
+      PointerScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the level's row, whose label leaves its right free.
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kMuted)
   language.onClick:AddListener(function()
     Controls.Hide()
     LanguageScreen.Show(function()
@@ -168,6 +180,7 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
+  PointerScreen.Hide()
   LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
