@@ -105,7 +105,7 @@ function Controls.Show(onQuit)
   end)
 
   -- On the level's row, whose label leaves its right free.
-  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kMuted)
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
   language.onClick:AddListener(function()
     Controls.Hide()
     LanguageScreen.Show(function()
