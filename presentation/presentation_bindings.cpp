@@ -6,6 +6,9 @@ namespace Framework {
 
 void DescribeVirtualList(base::Registry& types);
 void DescribeInputComponents(base::Registry& types);
+void DescribeModifiers(base::Registry& types);
+void DescribeText(base::Registry& types);
+void DescribeWidgets(base::Registry& types);
 void DescribeSoundPlayer(base::Registry& types);
 void DescribeUIUtilities(base::Registry& types);
 void DescribeAdaptation(base::Registry& types);
@@ -15,6 +18,9 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeVirtualList);
   types.Include(DescribeInputComponents);
+  types.Include(DescribeModifiers);
+  types.Include(DescribeText);
+  types.Include(DescribeWidgets);
   types.Include(DescribeSoundPlayer);
   types.Include(DescribeUIUtilities);
   types.Include(DescribeAdaptation);

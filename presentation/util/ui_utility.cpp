@@ -12,6 +12,7 @@
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/position_constraint.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/gradient.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/text.h"
@@ -313,6 +314,12 @@ void UIUtility::SetPosConstraintSource(const Ref<SceneObject>& object,
                                        const Ref<engine::Transform>& source) {
   const auto constraint = LiveComponent<engine::PositionConstraint>(*object);
   constraint->SetSource(0, {source, 1});
+}
+
+void UIUtility::SetGradientColor(const Ref<SceneObject>& object, Color color1, Color color2) {
+  const auto gradient = LiveComponent<engine::Gradient>(*object);
+  gradient->SetVertex1(base::Color32::From(color1));
+  gradient->SetVertex2(base::Color32::From(color2));
 }
 
 Color UIUtility::NormalBlend(Color background, Color cover) {

@@ -106,6 +106,10 @@ class UIUtility {
   static void SetPosConstraintSource(const Ref<SceneObject>& object,
                                      const Ref<engine::Transform>& source);
 
+  // The two colours of the object's two-colour gradient effect: the first at the top (or left).
+  static void SetGradientColor(const Ref<SceneObject>& object, base::Color color1,
+                               base::Color color2);
+
   // A copy of the base sprite's texture with `count` icons in up to three rows, filled from the
   // top; the caller owns the new sprite and texture.
   static std::shared_ptr<engine::Sprite> CreateSprite(const std::shared_ptr<engine::Sprite>& base,

@@ -100,6 +100,7 @@ void DescribeUtility(base::Registry& types) {
       .Static("SetGameObjectLayer", &U::SetGameObjectLayer)
       .Static("SetLayerHierarchy", &U::SetLayerHierarchy)
       .Static("SetPosConstraintSource", &U::SetPosConstraintSource)
+      .Static("SetGradientColor", &U::SetGradientColor)
       .Static("CreateSprite", &U::CreateSprite);
 }
 

@@ -268,6 +268,42 @@ TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList
   EXPECT_GE(rests.back().first, 6) << run.out;
 }
 
+// Its rich-text screen, opened from the controls screen at 810 x 1440: a click on the link reaches
+// the script's handler, the last tab fills the bar, and once it is full the claim button is no
+// longer grey and takes a click. Then "Back" and the controls screen's quit button.
+TEST_F(SampleTest, ItsRichTextScreenAnswersItsLinkAndItsTabs) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The screen's button waits two seconds for the start-up and the controls screen; each later
+  // step leaves a second or more, the bar's fill included, for a busy machine's slow frames.
+  WriteFile("input.txt",
+            "0 pointer move 255 937\n2 pointer down 255 937\n2.1 pointer up 255 937\n"
+            "4 pointer down 405 975\n4.1 pointer up 405 975\n"
+            "5 pointer down 603 630\n5.1 pointer up 603 630\n"
+            "7.5 pointer down 405 435\n7.6 pointer up 405 435\n"
+            "9 pointer down 615 1177\n9.1 pointer up 615 1177\n"
+            "10.5 pointer down 405 294\n10.6 pointer up 405 294\n14 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {"rich text: tab Daily, 35%",
+                                             "rich text: link rules (sample-rules)",
+                                             "rich text: tab Monthly, 100%",
+                                             "rich text: claimed",
+                                             "rich text: back",
+                                             "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 // Its language screen, opened from the controls screen on a tall phone with a notch: German's
 // words come in its font, then Chinese ones from the system's fallback face, all inside the safe
 // area, with the bottom bar stretched over the border below it.

@@ -7,6 +7,7 @@
 #include "platform/engine/render/shader.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/position_constraint.h"
+#include "platform/engine/ui/gradient.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "presentation/audio/click_audio.h"
@@ -286,6 +287,12 @@ TEST_F(UIUtilityTest, BehavioursConstraintsAndTextsAreFoundByTheirObject) {
   EXPECT_GT(narrow, 0);
   EXPECT_EQ(text->GetText(), "Win!");
   EXPECT_EQ(Run("return Framework.Utility.GetTextPreferredWidth(target, 'WWWW')").ToString(), "0");
+
+  const auto gradient = label->AddComponent<engine::Gradient>();
+  Run("Framework.Utility.SetGradientColor(label, Engine.Color.New(1, 0, 0, 1), "
+      "Engine.Color.New(0, 0, 1, 0.5))");
+  EXPECT_EQ(gradient->GetVertex1(), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(gradient->GetVertex2(), (Color32{0, 0, 255, 128}));
 }
 
 TEST_F(UIUtilityTest, AClickSoundTakenAwayAndGivenAgainInOneFrameStays) {

@@ -1,11 +1,12 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Language" buttons open those screens in its place.
+-- "Services", "Pointer", "Rich text" and "Language" buttons open those screens in its place.
 local Controls = {}
 
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
+local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -128,8 +129,16 @@ function Controls.Show(onQuit)
     Say(presses == 1 and "Pressed once." or presses == 2 and "Pressed twice." or
       string.format("Pressed %d times.", presses))
   end)
-  local off = MakeButton(area, pictures, "Not now", -430, kMuted)
+  local off = MakeButton(area, pictures, "Not now", -430, kMuted, 200, 360)
   off.interactable = false
+  local richText = MakeButton(area, pictures, "Rich text", -430, kAccent, -200, 360)
+  richText.onClick:AddListener(function()
+    Controls.Hide()
+    RichTextScreen.Show(function()
+      RichTextScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
 
   local sound = MakeToggle(area, pictures, "Sound", -190, -580, 380, pictures.rounded, true)
   local vibrate = MakeToggle(area, pictures, "Vibrate", 190, -580, 380, pictures.rounded, false)
@@ -181,6 +190,7 @@ function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  RichTextScreen.Hide()
   LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
