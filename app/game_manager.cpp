@@ -15,6 +15,7 @@
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/web/web_request.h"
 #include "presentation/adapt/safe_area_adaptiver.h"
 #include "presentation/audio/audio_player.h"
@@ -50,6 +51,7 @@ namespace Game {
 using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
+  engine::Tweens::Initialize();
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();

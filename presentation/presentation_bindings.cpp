@@ -10,6 +10,7 @@ void DescribeModifiers(base::Registry& types);
 void DescribeText(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
 void DescribeSoundPlayer(base::Registry& types);
+void DescribeTweens(base::Registry& types);
 void DescribeUIUtilities(base::Registry& types);
 void DescribeAdaptation(base::Registry& types);
 void DescribeLocalization(base::Registry& types);
@@ -22,6 +23,7 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeText);
   types.Include(DescribeWidgets);
   types.Include(DescribeSoundPlayer);
+  types.Include(DescribeTweens);
   types.Include(DescribeUIUtilities);
   types.Include(DescribeAdaptation);
   types.Include(DescribeLocalization);
