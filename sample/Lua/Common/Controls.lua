@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text" and "kq" buttons open those screens in its place, "kq" that
--- of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language" and "kq" buttons open those screens in its place,
+-- "kq" that of the kq display library.
 local Controls = {}
 
 local KqScreen = require("Common.KqScreen")
+local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -87,8 +88,8 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  -- On the level's row, whose label leaves its right free.
-  local kqButton = Widgets.SmallButton(area, pictures, "kq", 280, -680, kAccent)
+  -- On the level's row too, between its label and the language's button.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -684, kAccent)
   kqButton.onClick:AddListener(function()
     Controls.Hide()
     KqScreen.Show(function()
@@ -112,6 +113,16 @@ function Controls.Show(onQuit)
     Controls.Hide()
     PointerScreen.Show(function()
       PointerScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the level's row, whose label leaves its right free.
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
+  language.onClick:AddListener(function()
+    Controls.Hide()
+    LanguageScreen.Show(function()
+      LanguageScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -193,6 +204,7 @@ function Controls.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
+  LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
