@@ -183,7 +183,7 @@ void ScratchCard::UpdateInput() {
   if (!Input::TouchSupported()) return;
   for (const engine::Touch& touch : Input::Touches()) {
     const int slot = touch.fingerId + 1;
-    if (slot < 1 || slot >= kSimulatedSlot) continue;  // no slot of its own
+    if (slot < 1 || slot >= TouchMaxCount) continue;  // fingers above 9 have no slot
     switch (touch.phase) {
       case engine::TouchPhase::Began:
         isScratching[slot] = false;

@@ -1,7 +1,7 @@
 // A scratch card: pointer strokes become brush stamps painted into a mask render texture, and the
 // surface's material cuts the covering picture away where the mask is white. Slot 0 is the mouse,
-// slot fingerId + 1 a touch, slot 10 the strokes that code draws through SimulateScratch; touches
-// of higher fingers have no slot and are ignored.
+// slot fingerId + 1 a touch of fingers 0 to 9, and slot 10 also takes the strokes that code draws
+// through SimulateScratch; touches of higher fingers have no slot and are ignored.
 #pragma once
 
 #include <array>

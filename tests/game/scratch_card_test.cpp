@@ -107,9 +107,9 @@ TEST_F(ScratchCardTest, EachFingerStampsWhereItsOwnStrokeBegins) {
   Frame();
   Input::TouchDown(0, {60, 60});
   Input::TouchDown(1, {140, 140});
-  Input::TouchDown(12, {100, 100});  // beyond the slots: ignored
+  Input::TouchDown(10, {100, 100});  // beyond the slots: ignored
   Frame();
-  Input::TouchMove(12, {110, 100});
+  Input::TouchMove(10, {110, 100});
   Frame();  // both first points: a stamp each, each where its own finger is
   EXPECT_EQ(Mask(10, 10), 255);
   EXPECT_EQ(Mask(90, 90), 255);
