@@ -4,8 +4,11 @@
 
 namespace Framework {
 
+void DescribeEffects(base::Registry& types);
+
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeEffects);
 }
 
 }  // namespace Framework
