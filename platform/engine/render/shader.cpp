@@ -39,6 +39,13 @@ struct BuiltInShaders {
   std::map<std::string, std::shared_ptr<Shader>> byName;
 };
 
+// Only text, so it outlives every reset of the process's state, as the descriptions that add to it
+// do; the shaders themselves are made on first use.
+std::map<std::string, std::string>& BuiltInSources() {
+  static std::map<std::string, std::string> sources{{"UI/Default", kDefaultUI}};
+  return sources;
+}
+
 Shader::PropertyKind KindOf(std::string_view type, std::string_view name) {
   if (type == "sampler2D") return Shader::PropertyKind::Texture;
   if (type == "mat4") return Shader::PropertyKind::Matrix;
@@ -157,9 +164,15 @@ Shader::~Shader() { OnUnload(); }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   auto& shaders = Global<BuiltInShaders>().byName;
-  if (shaders.empty()) shaders["UI/Default"] = std::make_shared<Shader>("UI/Default", kDefaultUI);
-  const auto found = shaders.find(name);
-  return found == shaders.end() ? nullptr : found->second;
+  if (const auto made = shaders.find(name); made != shaders.end()) return made->second;
+  const auto& sources = BuiltInSources();
+  const auto source = sources.find(name);
+  if (source == sources.end()) return nullptr;
+  return shaders[name] = std::make_shared<Shader>(name, source->second);
+}
+
+void Shader::AddBuiltIn(const std::string& name, std::string source) {
+  BuiltInSources()[name] = std::move(source);
 }
 
 std::shared_ptr<Shader> Shader::DefaultUI() { return Find("UI/Default"); }
