@@ -1,5 +1,6 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/render/shader.h"
+#include "presentation/effects/anti_mask.h"
 #include "presentation/effects/edge_blur_ctrl.h"
 #include "presentation/effects/fade_image.h"
 #include "presentation/effects/img_alpha_filter.h"
@@ -74,6 +75,20 @@ void ImgAlphaFilter::Describe(base::Registry& types) {
       .Field("alphaThreshold", &ImgAlphaFilter::alphaThreshold);
 }
 
+void AntiMask::Describe(base::Registry& types) {
+  types.Class<AntiMask, engine::Mask>("Game.AntiMask");
+}
+
+void Hole::Describe(base::Registry& types) { types.Class<Hole, AntiMask>("Game.Hole"); }
+
+void AntiMaskable::Describe(base::Registry& types) {
+  types.Class<AntiMaskable, engine::Behaviour>("Game.AntiMaskable");
+}
+
+void HoleImg::Describe(base::Registry& types) {
+  types.Class<HoleImg, engine::Image>("Game.HoleImg");
+}
+
 }  // namespace Game
 
 namespace Framework {
@@ -85,6 +100,10 @@ void DescribeEffects(base::Registry& types) {
   Game::FadeImage::Describe(types);
   Game::EdgeBlurCtrl::Describe(types);
   Game::ImgAlphaFilter::Describe(types);
+  Game::AntiMask::Describe(types);
+  Game::Hole::Describe(types);
+  Game::AntiMaskable::Describe(types);
+  Game::HoleImg::Describe(types);
 }
 
 }  // namespace Framework

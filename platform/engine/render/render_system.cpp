@@ -114,7 +114,7 @@ void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& mat
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     const int below = stencil.op == StencilUse::Op::Raise ? stencil.depth - 1 : stencil.depth;
-    glStencilFunc(GL_EQUAL, below, 0xff);
+    glStencilFunc(stencil.op == StencilUse::Op::Outside ? GL_NOTEQUAL : GL_EQUAL, below, 0xff);
     const GLenum pass = stencil.op == StencilUse::Op::Raise   ? GL_INCR
                         : stencil.op == StencilUse::Op::Lower ? GL_DECR
                                                               : GL_KEEP;
