@@ -80,6 +80,27 @@ TEST_F(HoleTest, AntiMaskableTurnsAGraphicInsideOutWhileEnabled) {
   ExpectHole(true);
 }
 
+TEST_F(HoleTest, AHoleTakesTheShapeOfItsPictureNotOfItsRectangle) {
+  MakeHole("Game.HoleImg");
+  lua.DoString(R"(
+    local texture = Engine.Texture2D.New(8, 8)
+    for x = 0, 7 do
+      for y = 0, 7 do
+        local inside = (x - 3.5) ^ 2 + (y - 3.5) ^ 2 < 16
+        texture:SetPixel(x, y, Engine.Color.New(1, 1, 1, inside and 1 or 0))
+      end
+    end
+    texture:Apply()
+    local hole = Engine.SceneObject.Find("Canvas/Hole"):GetComponent(Engine.Image)
+    hole.sprite = Engine.Sprite.Create(texture, Engine.Rect.New(0, 0, 8, 8))
+  )",
+               "disc");
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(50, 50), kGreen);
+  EXPECT_EQ(At(31, 31), kRed);  // a corner of its rectangle, outside the disc
+  EXPECT_EQ(At(68, 68), kRed);
+}
+
 TEST_F(HoleTest, WithoutAMaskAboveAHoleImageDrawsNormally) {
   MakeHole("Game.HoleImg");
   lua.DoString(

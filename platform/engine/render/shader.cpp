@@ -15,6 +15,7 @@ uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
+uniform float _StencilClip;
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 colour;
@@ -31,7 +32,10 @@ void main() {
 in vec4 vColour;
 in vec2 vUv;
 out vec4 fragment;
-void main() { fragment = texture(_MainTex, vUv) * vColour; }
+void main() {
+  fragment = texture(_MainTex, vUv) * vColour;
+  if (_StencilClip > 0.5 && fragment.a < 0.004) discard;
+}
 #endif
 )";
 

@@ -1,8 +1,9 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its "Services" button
--- opens the services screen in its place.
+-- and to the keys (the arrows move the selection, return or space press it). Its "Services" and
+-- "Effects" buttons open those screens in its place.
 local Controls = {}
 
+local EffectsScreen = require("Common.EffectsScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -82,6 +83,15 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -110, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -147,6 +157,7 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
