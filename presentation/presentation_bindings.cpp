@@ -4,11 +4,15 @@
 
 namespace Framework {
 
+void DescribeVirtualList(base::Registry& types);
+void DescribeInputComponents(base::Registry& types);
 void DescribeEffects(base::Registry& types);
 void DescribeGraphics(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
+  types.Include(DescribeVirtualList);
+  types.Include(DescribeInputComponents);
   types.Include(DescribeEffects);
   types.Include(DescribeGraphics);
 }

@@ -15,6 +15,7 @@ void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
+void DescribeTween(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -25,6 +26,7 @@ void DescribeEngine(Registry& types) {
   DescribeUI(types);
   DescribeInput(types);
   DescribeAudio(types);
+  DescribeTween(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "presentation/graphics/ui_mesh_fx_shader.h"
+#include "presentation/inner_scroll_rect.h"
 
 using engine::RectTransform;
 
@@ -35,10 +36,10 @@ void RectSize::Measure() {
 
 void RectSize::Subscribe() {
   if (!scroll) return;
-  // Nested scroll views hand their drags on, but each still reports its own scrolling.
-  if (const auto view = scroll->GetComponent<engine::ScrollRect>()) {
-    view->onValueChanged.Add(Bind(this, &RectSize::OnValueChanged));
-  }
+  const auto view =
+      isInner ? base::Ref<engine::ScrollRect>(scroll->GetComponent<Framework::InnerScrollRect>())
+              : scroll->GetComponent<engine::ScrollRect>();
+  if (view) view->onValueChanged.Add(Bind(this, &RectSize::OnValueChanged));
 }
 
 void RectSize::OnValueChanged(base::Vector2) { GetModelAllMaterialsAndChange(Owner()); }

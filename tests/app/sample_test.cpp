@@ -1,4 +1,7 @@
 // The sample as ./run plays it: the package's content, then the newer one from the CDN.
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/base/system/files.h"
 #include "platform/base/text/format.h"
 #include "platform/base/text/strings.h"
@@ -171,6 +174,62 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
   }
 }
 
+// Its list screen, opened from the controls screen at 810 x 1440: a sideways drag on the first
+// strip scrolls its chips, and drags up, the first begun on that strip, scroll the whole list.
+TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "List" button a second after start-up; the strip, entry 6, lies at y 584 until the list
+  // moves; each drag has seconds to come to rest before the next; then "Back" and "Quit".
+  std::string input =
+      "0 pointer move 457 1177\n1.2 pointer down 457 1177\n1.3 pointer up 457 1177\n";
+  const auto drag = [&](double start, int x0, int y0, int x1, int y1) {
+    input += Format("{0} pointer down {1} {2}\n", start, x0, y0);
+    for (int step = 1; step <= 6; ++step) {
+      input += Format("{0} pointer move {1} {2}\n", start + 0.05 * step, x0 + (x1 - x0) * step / 6,
+                      y0 + (y1 - y0) * step / 6);
+    }
+    input += Format("{0} pointer up {1} {2}\n", start + 0.35, x1, y1);
+  };
+  drag(3, 600, 584, 370, 584);
+  drag(6, 405, 584, 405, 820);
+  drag(9, 405, 400, 405, 1000);
+  input +=
+      "12 pointer down 615 1177\n12.1 pointer up 615 1177\n"
+      "13.5 pointer down 405 294\n13.6 pointer up 405 294\n18 quit 3\n";
+  WriteFile("input.txt", input);
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const size_t back = run.out.find("list: back");
+  ASSERT_NE(back, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("controls: Goodbye.", back), std::string::npos) << run.out;
+  // What the screen said each time it came to rest: the top entry, and the first chip of strip 6
+  // while it is in view and scrolled.
+  std::vector<std::pair<int, int>> rests;
+  for (size_t at = run.out.find("list: Entry "); at < back;
+       at = run.out.find("list: Entry ", at + 1)) {
+    int top = 0, chip = 0;
+    const int read = std::sscanf(
+        run.out.c_str() + at, "list: Entry %d is at the top. Strip 6 shows chip %d.", &top, &chip);
+    ASSERT_GE(read, 1) << run.out.substr(at, 80);
+    rests.emplace_back(top, chip);
+  }
+  ASSERT_FALSE(rests.empty()) << run.out;
+  EXPECT_EQ(rests.front(), (std::pair{1, 0}));
+  // The sideways drag scrolled the strip and not the list; the upward one begun on the strip
+  // scrolled the list and left the strip as it was.
+  const auto has = [&](auto test) { return std::any_of(rests.begin(), rests.end(), test); };
+  EXPECT_TRUE(has([](auto rest) { return rest.first == 1 && rest.second >= 2; })) << run.out;
+  EXPECT_TRUE(has([](auto rest) { return rest.first >= 3 && rest.second >= 2; })) << run.out;
+  EXPECT_GE(rests.back().first, 6) << run.out;
+}
+
 // Its effects screen, opened from the controls screen at 810 x 1440: the pictures drawn with the
 // effects, and the button under the cover pressed through the hole but not beside it.
 TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole) {
@@ -182,7 +241,7 @@ TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole)
   // The "Effects" button a second after start-up, for a busy machine's slow frames; then the hole's
   // middle, beside the hole, and the middle again.
   WriteFile("input.txt",
-            "0 pointer move 450 1177\n1.2 pointer down 450 1177\n1.3 pointer up 450 1177\n"
+            "0 pointer move 255 937\n1.2 pointer down 255 937\n1.3 pointer up 255 937\n"
             "3.0 pointer down 562 585\n3.1 pointer up 562 585\n"
             "3.5 pointer down 440 585\n3.6 pointer up 440 585\n"
             "4.0 pointer down 562 585\n4.1 pointer up 562 585\n6 quit 0\n");

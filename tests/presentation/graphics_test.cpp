@@ -18,6 +18,7 @@
 #include "presentation/graphics/rect_size.h"
 #include "presentation/graphics/renderer_layer_checker_in_editor.h"
 #include "presentation/graphics/ui_mesh_fx_shader.h"
+#include "presentation/inner_scroll_rect.h"
 #include "presentation/presentation.h"
 #include "tests/support/process_test.h"
 
@@ -169,6 +170,23 @@ TEST_F(GraphicsTest, RectSizeHandsTheScreenRectangleToTheEffectMaterialsBelowIt)
   view->onValueChanged.Invoke({0, 1});
   ASSERT_EQ(clip->materials.size(), 3u);
   ExpectNear(clip->materials[2]->GetVector("_RectSize"), {20, 50, 60, 70});
+
+  // The inner one of nested scroll views is asked for by its kind.
+  auto inner = SceneObject::Create("Inner", &canvas->GetTransform());
+  auto innerView = inner->AddComponent<Framework::InnerScrollRect>();
+  auto nested = SceneObject::Create("Nested", &canvas->GetTransform())->AddComponent<RectSize>();
+  nested->scroll = inner;
+  nested->isInner = true;
+  auto wrongKind = SceneObject::Create("Wrong", &canvas->GetTransform())->AddComponent<RectSize>();
+  wrongKind->scroll = scroller;
+  wrongKind->isInner = true;
+  RunFrame(1 / 60.0);
+  nested->materials.push_back(nullptr);
+  wrongKind->materials.push_back(nullptr);
+  innerView->onValueChanged.Invoke({0, 1});
+  view->onValueChanged.Invoke({0, 1});
+  EXPECT_TRUE(nested->materials.empty());      // handed again: nothing below it
+  EXPECT_EQ(wrongKind->materials.size(), 1u);  // a plain scroll view is not the inner kind
 
   // No camera sees its layer: the screen position stays at zero.
   auto unseen = SceneObject::Create("Unseen", &canvas->GetTransform())->AddComponent<RectSize>();

@@ -1,9 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
--- and to the keys (the arrows move the selection, return or space press it). Its "Services" and
--- "Effects" buttons open those screens in its place.
+-- and to the keys (the arrows move the selection, return or space press it). Its "List",
+-- "Services" and "Effects" buttons open those screens in its place.
 local Controls = {}
 
 local EffectsScreen = require("Common.EffectsScreen")
+local ListScreen = require("Common.ListScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -83,11 +84,11 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -110, kAccent)
-  effects.onClick:AddListener(function()
+  local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
+  entries.onClick:AddListener(function()
     Controls.Hide()
-    EffectsScreen.Show(function()
-      EffectsScreen.Hide()
+    ListScreen.Show(function()
+      ListScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -106,8 +107,16 @@ function Controls.Show(onQuit)
     Say(presses == 1 and "Pressed once." or presses == 2 and "Pressed twice." or
       string.format("Pressed %d times.", presses))
   end)
-  local off = MakeButton(area, pictures, "Not now", -430, kMuted)
+  local off = MakeButton(area, pictures, "Not now", -430, kMuted, 200, 360)
   off.interactable = false
+  local effects = MakeButton(area, pictures, "Effects", -430, kAccent, -200, 360)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
 
   local sound = MakeToggle(area, pictures, "Sound", -190, -580, 380, pictures.rounded, true)
   local vibrate = MakeToggle(area, pictures, "Vibrate", 190, -580, 380, pictures.rounded, false)
@@ -158,6 +167,7 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   EffectsScreen.Hide()
+  ListScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
