@@ -27,6 +27,26 @@ void UIMeshFXshader_01_2018::CopyToMaterial() {
 
 namespace {
 
+// The shader has 96 properties: 9 textures, 3 colours, 2 vectors and 82 floats.
+struct Counts {
+  int textures = 0, colors = 0, vectors = 0, floats = 0;
+};
+constexpr Counts CountProperties() {
+  Counts counts;
+#define FX_COUNT_TEXTURE(name) ++counts.textures;
+#define FX_COUNT_COLOR(name) ++counts.colors;
+#define FX_COUNT_VECTOR(name) ++counts.vectors;
+#define FX_COUNT_FLOAT(name) ++counts.floats;
+  FX_SHADER_PROPERTIES(FX_COUNT_TEXTURE, FX_COUNT_COLOR, FX_COUNT_VECTOR, FX_COUNT_FLOAT)
+#undef FX_COUNT_TEXTURE
+#undef FX_COUNT_COLOR
+#undef FX_COUNT_VECTOR
+#undef FX_COUNT_FLOAT
+  return counts;
+}
+static_assert(CountProperties().textures == 9 && CountProperties().colors == 3 &&
+              CountProperties().vectors == 2 && CountProperties().floats == 82);
+
 constexpr const char* kFxBody = R"(
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
