@@ -16,6 +16,7 @@
 #include "platform/engine/device/permissions.h"
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/web/web_request.h"
+#include "presentation/audio/audio_player.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/download/downloader_manager.h"
@@ -125,6 +126,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<EventTriggerManager>();
+  AddComponent<AudioPlayer>();
   AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
   AddComponent<Game::ConfigFileLoader>();

@@ -8,6 +8,7 @@ void DescribeVirtualList(base::Registry& types);
 void DescribeInputComponents(base::Registry& types);
 void DescribeEffects(base::Registry& types);
 void DescribeGraphics(base::Registry& types);
+void DescribeSoundPlayer(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
@@ -15,6 +16,7 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeInputComponents);
   types.Include(DescribeEffects);
   types.Include(DescribeGraphics);
+  types.Include(DescribeSoundPlayer);
 }
 
 }  // namespace Framework

@@ -17,6 +17,7 @@ void DescribePatch(base::Registry& types);
 void DescribeNetStream(base::Registry& types);
 void DescribePool(base::Registry& types);
 void DescribeUIEvents(base::Registry& types);
+void DescribeViewComponents(base::Registry& types);
 
 namespace {
 
@@ -45,6 +46,7 @@ void DescribeRuntime(base::Registry& types) {
   types.Include(DescribeNetStream);
   types.Include(DescribePool);
   types.Include(DescribeUIEvents);
+  types.Include(DescribeViewComponents);
 }
 
 }  // namespace Framework

@@ -15,6 +15,7 @@ void DescribeText(Registry& types);
 void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
+void DescribeAnimation(Registry& types);
 void DescribeTween(Registry& types);
 
 void DescribeEngine(Registry& types) {
@@ -26,6 +27,7 @@ void DescribeEngine(Registry& types) {
   DescribeUI(types);
   DescribeInput(types);
   DescribeAudio(types);
+  DescribeAnimation(types);
   DescribeTween(types);
   Application::Describe(types);
   Preferences::Describe(types);

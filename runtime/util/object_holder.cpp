@@ -4,6 +4,7 @@
 
 #include "platform/engine/render/sprite.h"
 #include "runtime/lua/lua_manager.h"
+#include "runtime/util/utility.h"
 
 namespace Framework {
 namespace {
@@ -13,13 +14,6 @@ bool IsPresent(const base::Value& object) { return object.GetObject() != nullptr
 bool IsPresent(const base::Ref<engine::SceneObject>& object) { return bool(object); }
 const base::Object* Target(const base::Value& object) { return object.GetObject(); }
 const base::Object* Target(const base::Ref<engine::SceneObject>& object) { return object.Get(); }
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -34,14 +28,6 @@ int InstanceNumber(const base::Object& object) {
     entry = {lifeline, ++next};
   }
   return entry.second;
-}
-
-base::Table GetAtlasSprites(const engine::SpriteAtlas& atlas) {
-  base::Table table = LuaManager::Instance->NewTable();
-  for (const auto& sprite : atlas.GetSprites()) {
-    table.Set(ReplaceAll(ReplaceAll(sprite->name, "(Clone)", ""), "-", "_"), base::Value(sprite));
-  }
-  return table;
 }
 
 template <class T>
@@ -59,7 +45,7 @@ void ObjectHolder<T>::CopyToLuaTable(const base::Table& table) const {
     if (!IsPresent(_objects[i])) continue;
     const base::Value object(_objects[i]);
     if (const auto* atlas = object.ObjectIf<engine::SpriteAtlas>()) {
-      const base::Table sprites = GetAtlasSprites(*atlas);
+      const base::Table sprites = Utility::GetAtlasSprites(*atlas);
       table.Set(_keys[i], sprites);
       sprites.Release();
     } else {

@@ -1,5 +1,6 @@
 #include "runtime/util/util_bindings.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/render/sprite.h"
 #include "runtime/util/address_lookup.h"
 #include "runtime/util/directory_ex.h"
 #include "runtime/util/file_ex.h"
@@ -76,6 +77,8 @@ void DescribeUtility(base::Registry& types) {
       .Static("ParseDNS", [](const std::string& domain) {
         return AddressLookup::Follow(Utility::ParseDNS(domain));
       });
+  // Several files add to the one table.
+  types.Statics("Framework.Utility").Static("GetAtlasSprites", &Utility::GetAtlasSprites);
   types.Class<AddressLookup>("Framework.AddressLookup")
       .Property("isDone", &AddressLookup::IsDone)
       .Property("address", &AddressLookup::Address);

@@ -11,9 +11,11 @@
 #include "platform/base/text/strings.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/handheld.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/scene/routine.h"
 #include "runtime/host/coroutine_proxy.h"
 #include "runtime/host/debug.h"
+#include "runtime/lua/lua_manager.h"
 #include "runtime/util/file_ex.h"
 
 namespace Framework {
@@ -177,5 +179,13 @@ std::string Utility::ByteArrayToHexString(const std::optional<Bytes>& bytes, int
 }
 
 void Utility::Vibrate() { engine::Handheld::Vibrate(); }
+
+base::Table Utility::GetAtlasSprites(const engine::SpriteAtlas& atlas) {
+  base::Table table = LuaManager::Instance->NewTable();
+  for (const auto& sprite : atlas.GetSprites()) {
+    table.Set(ReplaceAll(ReplaceAll(sprite->name, "(Clone)", ""), "-", "_"), base::Value(sprite));
+  }
+  return table;
+}
 
 }  // namespace Framework

@@ -1,6 +1,6 @@
 // The client's general toolbox, for the services and the scripts: data folder addresses, time
 // stamps, file clean-up in the persistent folder, delayed calls, text and byte conversions, a
-// password cipher, file digests, identifiers and hex dumps.
+// password cipher, file digests, identifiers, hex dumps, and sprite atlases as script tables.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,10 @@
 #include "platform/base/types/value.h"
 #include "platform/engine/device/device_settings.h"
 #include "platform/engine/render/texture.h"
+
+namespace engine {
+class SpriteAtlas;
+}
 
 namespace Framework {
 
@@ -61,6 +65,10 @@ class Utility {
   // "md5 file fail, error:" and its reason.
   static std::string MD5File(const std::string& file, bool shorten);
   static std::string GetGUID();
+
+  // A new Lua table of every sprite of the atlas by its name, with every "(Clone)" taken out and
+  // every "-" made "_": "coin-big(Clone)" is `coin_big`. The caller releases the table.
+  static base::Table GetAtlasSprites(const engine::SpriteAtlas& atlas);
 
   // The platform's default short vibration.
   static void Vibrate();

@@ -70,13 +70,15 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
               testing::ElementsAre(
                   "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
                   "Framework.AssetManager", "Framework.AndroidBackDispatcher",
-                  "Framework.EventTriggerManager", "Framework.TouchBridge",
+                  "Framework.EventTriggerManager", "Framework.AudioPlayer", "Framework.TouchBridge",
                   "Framework.DownloaderManager", "Game.ConfigFileLoader", "Game.FirebaseComponent",
                   "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
                   "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
                   "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent",
                   "Game.AIHelpComponent", "Framework.NetStreamClient"));
   EXPECT_TRUE(NativeReceiver::Instance);
+  // The sound player carries its sources on a child of the boot object.
+  EXPECT_TRUE(SceneObject::Find(boot->Owner().Name() + "/AudioPlayer"));
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
   EXPECT_TRUE(SceneObject::Find("FPSDisplay(Clone)")->IsActive());

@@ -98,6 +98,44 @@ TEST_F(SampleTest, ItsControlsAnswerToThePointerAndTheKeysUntilItsQuitButton) {
   }
 }
 
+// Its pointer screen, opened from the controls screen at 810 x 1440: a tap on the chip counts, a
+// drag moves it, and once its drag listeners are gone it stays where it is.
+TEST_F(SampleTest, ItsPointerScreenCountsTapsAndFollowsDrags) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "Pointer" button; the chip in the middle of its field, tapped and dragged 100 pixels
+  // right and 15 up; "Hold still"; a drag that moves nothing and a second tap; "Back"; "Quit".
+  WriteFile("input.txt",
+            "0 pointer move 615 592\n"
+            "3.0 pointer down 615 592\n3.1 pointer up 615 592\n"
+            "3.5 pointer down 405 795\n3.6 pointer up 405 795\n"
+            "4.0 pointer down 405 795\n4.1 pointer move 425 800\n4.2 pointer move 455 805\n"
+            "4.3 pointer move 505 810\n4.4 pointer up 505 810\n"
+            "4.6 pointer down 405 292\n4.7 pointer up 405 292\n"
+            "5.0 pointer down 505 810\n5.1 pointer move 600 900\n5.2 pointer up 600 900\n"
+            "5.4 pointer down 505 810\n5.5 pointer up 505 810\n"
+            "5.8 pointer down 615 1177\n5.9 pointer up 615 1177\n"
+            "6.2 pointer down 405 294\n6.3 pointer up 405 294\n"
+            "10 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "pointer: Tapped once.", "pointer: Dropped at 133, 20.",
+      "pointer: The chip stays where it is.", "pointer: Tapped 2 times.", "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("Dropped", run.out.find("stays where it is")), std::string::npos);
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.

@@ -97,4 +97,21 @@ TEST_F(ObjectPoolTest, HoldersHandTheScriptsWhatIsThere) {
             Value("nil second true truefalse true"));
 }
 
+TEST_F(ObjectPoolTest, AnAtlasBecomesATableOfItsSpritesByCleanedNames) {
+  auto atlas = std::make_shared<engine::SpriteAtlas>();
+  atlas->SetTexture(std::make_shared<engine::Texture2D>(8, 8));
+  atlas->Add("coin-big(Clone)", {0, 0, 2, 2});
+  atlas->Add("a-b-c", {2, 0, 2, 2});
+  atlas->Add("plain", {4, 0, 2, 2});
+  lua->State()->Globals().Set("atlas", Value(atlas));
+  EXPECT_EQ(Run(R"(
+    local sprites = Framework.Utility.GetAtlasSprites(atlas)
+    local names = {}
+    for name, sprite in pairs(sprites) do names[#names + 1] = name .. "=" .. sprite.name end
+    table.sort(names)
+    return table.concat(names, " ")
+  )"),
+            Value("a_b_c=a-b-c coin_big=coin-big(Clone) plain=plain"));
+}
+
 }  // namespace

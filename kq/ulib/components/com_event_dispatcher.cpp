@@ -1,8 +1,37 @@
 #include "kq/ulib/components/com_event_dispatcher.h"
 
+#include <algorithm>
+
+#include "kq/ulib/components/com_point_handler.h"
+#include "kq/ulib/core/gid.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace kq::ulib {
+
+const std::array<std::string_view, 8> ComEventDispatcher::PointEventTypes = {
+    GID::e_enter, GID::e_exit,       GID::e_down, GID::e_up,
+    GID::e_click, GID::e_drag_begin, GID::e_drag, GID::e_drag_end};
+
+bool ComEventDispatcher::IsPointEventType(std::string_view type) {
+  return std::find(PointEventTypes.begin(), PointEventTypes.end(), type) != PointEventTypes.end();
+}
+
+void ComEventDispatcher::AddPointHandler(std::string_view type) {
+  if (!IsPointEventType(type) || ComPointHandler::LiveOn(Owner())) return;
+  Owner().AddComponent<ComPointHandler>();
+}
+
+void ComEventDispatcher::CheckPointHandler(std::optional<std::string_view> type) {
+  if (type && !IsPointEventType(*type)) return;
+  // A listener may have destroyed the object, and this component with it.
+  if (IsDoomed()) return;
+  for (const std::string_view pointType : PointEventTypes) {
+    if (Proxy().HasEventListener(pointType)) return;
+  }
+  if (const auto handler = ComPointHandler::LiveOn(Owner())) {
+    engine::Destroy(base::Value(handler));
+  }
+}
 
 EventDispatcher& ComEventDispatcher::Proxy() const {
   if (!_proxy) {
@@ -15,18 +44,21 @@ EventDispatcher& ComEventDispatcher::Proxy() const {
 ComEventDispatcher& ComEventDispatcher::AddEventListener(std::string_view type,
                                                          EventHandler handler, base::List cache) {
   Proxy().AddEventListener(type, std::move(handler), std::move(cache));
+  AddPointHandler(type);
   return *this;
 }
 
 ComEventDispatcher& ComEventDispatcher::Once(std::string_view type, EventHandler handler,
                                              base::List cache) {
   Proxy().Once(type, std::move(handler), std::move(cache));
+  AddPointHandler(type);
   return *this;
 }
 
 ComEventDispatcher& ComEventDispatcher::RemoveEventListener(std::optional<std::string_view> type,
                                                             const EventHandler& handler) {
   Proxy().RemoveEventListener(type, handler);
+  CheckPointHandler(type);
   return *this;
 }
 
@@ -38,11 +70,20 @@ bool ComEventDispatcher::HasEventListener(std::optional<std::string_view> type,
 bool ComEventDispatcher::Dispatch(std::string_view type, base::List args) {
   // The proxy may outlive this component inside a listener that destroys the object.
   const auto proxy = _proxy;
-  return proxy ? proxy->Dispatch(type, std::move(args)) : false;
+  if (!proxy) return false;
+  const base::Ref<ComEventDispatcher> self(this);
+  const bool prevented = proxy->Dispatch(type, std::move(args));
+  if (self) CheckPointHandler(type);
+  return prevented;
 }
 
 void ComEventDispatcher::Dispatch(const std::shared_ptr<Event>& event) {
-  if (const auto proxy = _proxy) proxy->Dispatch(event);
+  const auto proxy = _proxy;
+  if (!proxy) return;
+  const base::Ref<ComEventDispatcher> self(this);
+  const std::optional<std::string> type = event->Type;
+  proxy->Dispatch(event);
+  if (self && type) CheckPointHandler(*type);
 }
 
 }  // namespace kq::ulib

@@ -2,6 +2,7 @@
 #include "kq/ulib/components/com_event_dispatcher.h"
 #include "kq/ulib/components/com_holder.h"
 #include "kq/ulib/components/com_mirror_image.h"
+#include "kq/ulib/components/com_point_handler.h"
 #include "platform/base/types/registry.h"
 
 namespace kq::ulib {
@@ -42,6 +43,11 @@ void DescribeComponents(base::Registry& types) {
   using Self = ComEventDispatcher&;
   const auto back = [](Self self) { return base::Ref<ComEventDispatcher>(&self); };
   types.Class<ComEventDispatcher, engine::Component>("kq.ulib.ComEventDispatcher")
+      .StaticProperty("PointEventTypes",
+                      [] {
+                        return std::vector<std::string>(ComEventDispatcher::PointEventTypes.begin(),
+                                                        ComEventDispatcher::PointEventTypes.end());
+                      })
       .Property("Proxy", [](const ComEventDispatcher& self) { return base::Shared(&self.Proxy()); })
       .Method("AddEventListener",
               [back](Self self, const std::string& type, const base::Function& handler,
@@ -72,6 +78,7 @@ void DescribeComponents(base::Registry& types) {
               [](Self self, const std::shared_ptr<Event>& event) { self.Dispatch(event); })
       .Method("DispatchEvent", &ComEventDispatcher::DispatchEvent);
 
+  types.Class<ComPointHandler, engine::Behaviour>("kq.ulib.ComPointHandler");
   types.Class<ComEmpty, engine::Graphic>("kq.ulib.ComEmpty");
 }
 

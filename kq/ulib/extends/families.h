@@ -8,6 +8,7 @@
 #include "kq/ulib/extends/game_object_extends.h"
 #include "kq/ulib/extends/transform_extends.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/animation/animator.h"
 
 namespace kq::ulib::families {
 
@@ -82,6 +83,9 @@ void AddObjectFamily(base::ClassBuilder<T>& builder, ObjectOf objectOf) {
                 X::SetColor255(objectOf(self), r, g, b);
                 return Back(self);
               })
+      .Method("GetAnimator",
+              [objectOf](T& self, bool autoAdd) { return X::GetAnimator(objectOf(self), autoAdd); },
+              {false})
       .Method("GetEventDispatcher",
               [objectOf](T& self, bool autoAdd) {
                 return X::GetEventDispatcher(objectOf(self), autoAdd);

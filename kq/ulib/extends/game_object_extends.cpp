@@ -1,5 +1,6 @@
 #include "kq/ulib/extends/game_object_extends.h"
 
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
@@ -78,6 +79,10 @@ SceneObject& GameObjectExtends::SetColor255(Object& object, int r, int g, int b)
 
 base::Ref<ComEventDispatcher> GameObjectExtends::GetEventDispatcher(Object& object, bool autoAdd) {
   return Get<ComEventDispatcher>(object, autoAdd);
+}
+
+base::Ref<engine::Animator> GameObjectExtends::GetAnimator(Object& object, bool autoAdd) {
+  return Get<engine::Animator>(object, autoAdd);
 }
 
 base::Ref<engine::RectTransform> GameObjectExtends::GetRectTransform(const Object& object) {

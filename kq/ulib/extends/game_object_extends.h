@@ -13,8 +13,9 @@
 #include "platform/engine/scene/scene_object.h"
 
 namespace engine {
+class Animator;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace kq::ulib {
 
@@ -42,6 +43,7 @@ class GameObjectExtends {
     return autoAdd ? object.AddComponent<T>() : nullptr;
   }
   static base::Ref<ComEventDispatcher> GetEventDispatcher(Object& object, bool autoAdd);
+  static base::Ref<engine::Animator> GetAnimator(Object& object, bool autoAdd);
   // Null when the object's transform is a plain one.
   static base::Ref<engine::RectTransform> GetRectTransform(const Object& object);
 

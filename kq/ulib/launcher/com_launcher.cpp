@@ -6,6 +6,7 @@
 #include "kq/ulib/core/util_engine.h"
 #include "kq/ulib/display/root.h"
 #include "platform/base/system/settings.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/input/key_codes.h"
 #include "platform/engine/input/keyboard.h"
 
@@ -42,6 +43,7 @@ void ComLauncher::FrameWork() {
   if (!Tick()) return;
   KeysDown();
   KeysUp();
+  Pointers();
   RunQueued();
 }
 
@@ -76,6 +78,77 @@ void ComLauncher::KeysUp() {
     if (!engine::Keyboard::WentUp(engine::KeyCodes::NameOf(code))) continue;
     keyCodes.erase(keyCodes.begin() + static_cast<long>(i));
     Util::Notify(GID::nb_key_up, code);
+  }
+}
+
+void ComLauncher::Pointers() {
+  using engine::Input;
+  if (Input::TouchCount() > 0) {
+    Touches();
+  } else if (Input::MousePresent()) {
+    for (int button = 0; button < 3; ++button) MouseButton(button);
+  }
+}
+
+void ComLauncher::Touches() {
+  using engine::TouchPhase;
+  // A handler may change what the input holds: ask for the count afresh each time.
+  for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+    const engine::Touch touch = engine::Input::GetTouch(i);
+    const int32_t id = touch.fingerId;
+    const base::Vector2 position = touch.position;
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        buttonPositionMap[id] = position;
+        buttonMovedMap[id] = false;
+        Util::Notify(GID::nb_button_down, id, position);
+        break;
+      case TouchPhase::Moved: {
+        // Any moved phase counts as moving, whether or not the position changed.
+        buttonMovedMap[id] = true;
+        const auto stored = buttonPositionMap.find(id);
+        if (stored == buttonPositionMap.end()) break;
+        const base::Vector2 step{position.x - stored->second.x, position.y - stored->second.y};
+        if (step.SquaredLength() < 9.99999944e-11f) break;
+        stored->second = position;
+        Util::Notify(GID::nb_button_move, id, position);
+        break;
+      }
+      case TouchPhase::Stationary:
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled: {
+        Util::Notify(GID::nb_button_up, id, position);
+        const auto moved = buttonMovedMap.find(id);
+        if (moved != buttonMovedMap.end() && !moved->second) {
+          Util::Notify(GID::nb_button_click, id, position);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void ComLauncher::MouseButton(int button) {
+  using engine::Input;
+  const base::Vector2 mouse = Input::MousePosition();
+  if (Input::GetMouseButtonDown(button)) {
+    buttonPositionMap[button] = mouse;
+    buttonMovedMap[button] = false;
+    Util::Notify(GID::nb_button_down, button, buttonPositionMap[button]);
+  } else if (Input::GetMouseButtonUp(button)) {
+    Util::Notify(GID::nb_button_up, button, mouse);
+    const auto moved = buttonMovedMap.find(button);
+    if (moved != buttonMovedMap.end() && !moved->second) {
+      Util::Notify(GID::nb_button_click, button, mouse);
+    }
+  } else if (Input::GetMouseButton(button)) {
+    const auto stored = buttonPositionMap.find(button);
+    // For the mouse only a change of position is a move.
+    if (stored == buttonPositionMap.end() || stored->second == mouse) return;
+    stored->second = mouse;
+    buttonMovedMap[button] = true;
+    Util::Notify(GID::nb_button_move, button, mouse);
   }
 }
 

@@ -1,10 +1,12 @@
 // The component that starts kq's display library and then drives it: once per frame it turns the
 // kq clock into the "nb_timer" tick that advances every kq timer and tween, the keys into key
-// broadcasts, and at the end runs what other threads queued for the main thread. It carries the
-// library's settings. There is one, on the object of the boot's "KQLauncher" template.
+// broadcasts, touches and mouse buttons into pointer broadcasts, and at the end runs what other
+// threads queued for the main thread. It carries the library's settings. There is one, on the
+// object of the boot's "KQLauncher" template.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +59,19 @@ class ComLauncher : public engine::Behaviour {
   bool Tick();
   void KeysDown();
   void KeysUp();
+  // Touches when there are any, else the mouse's buttons 0, 1 and 2.
+  void Pointers();
+  void Touches();
+  void MouseButton(int button);
   void RunQueued();
 
   std::optional<double> _timestamp;
   std::vector<int32_t> keyCodes;  // down and not yet released, in the order they went down
+  // By finger id or mouse button, which share them (finger 0 is button 0); never removed. The
+  // position is the last one seen, in screen pixels; the flag says whether the pointer moved since
+  // it went down, which decides whether its release also clicks.
+  std::map<int32_t, base::Vector2> buttonPositionMap;
+  std::map<int32_t, bool> buttonMovedMap;
 };
 
 }  // namespace kq::ulib

@@ -19,7 +19,8 @@ namespace engine {
 namespace {
 
 // The files that records and data classes are read from.
-constexpr std::string_view kDataExtensions[] = {".json", ".curve", ".material", ".atlas"};
+constexpr std::string_view kDataExtensions[] = {".json",  ".curve", ".material",
+                                                ".atlas", ".anim",  ".controller"};
 
 struct Maker {
   const Class* type;

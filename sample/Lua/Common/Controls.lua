@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services" and "Effects" buttons open those screens in its place.
+-- "Services", "Pointer" and "Effects" buttons open those screens in its place.
 local Controls = {}
 
 local EffectsScreen = require("Common.EffectsScreen")
 local ListScreen = require("Common.ListScreen")
+local PointerScreen = require("Common.PointerScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -93,6 +94,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the volume's row, whose label leaves its right free.
+  local pointer = Widgets.SmallButton(area, pictures, "Pointer", 280, -890, kAccent)
+  pointer.onClick:AddListener(function()
+    Controls.Hide()
+    PointerScreen.Show(function()
+      PointerScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -168,6 +179,7 @@ function Controls.Hide()
   ServicesScreen.Hide()
   EffectsScreen.Hide()
   ListScreen.Hide()
+  PointerScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)

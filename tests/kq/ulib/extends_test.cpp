@@ -76,7 +76,7 @@ TEST_F(ExtendsTest, ScriptsCallTheFamiliesOnObjectsTransformsAndChainTheSetters)
   EXPECT_EQ(lua.DoString(R"(
     local kinds = {}
     for _, name in ipairs({"GetButton", "GetInput", "GetScroll", "GetSlider", "GetToggle",
-                           "GetCanvasGroup", "GetGIF", "GetView", "GetScaler"}) do
+                           "GetCanvasGroup", "GetGIF", "GetView", "GetScaler", "GetAnimator"}) do
       local w, bare = Engine.SceneObject.New(name), Engine.SceneObject.New("bare")
       w:AddComponent(Engine.RectTransform)
       local added = w[name](w, true)

@@ -31,6 +31,21 @@ struct Listener : base::Object {
   void OnLaunch(kq::NoticeResult&) { Hear("nb_launch"); }
   void OnKeyDown(kq::NoticeResult&, int code) { Hear("nb_key_down", std::to_string(code)); }
   void OnKeyUp(kq::NoticeResult&, int code) { Hear("nb_key_up", std::to_string(code)); }
+  // "nb_button_down:0@3,4"
+  void OnButton(std::string_view notice, int id, base::Vector2 at) {
+    Hear(notice, std::to_string(id) + "@" + base::Value(at.x).ToString() + "," +
+                     base::Value(at.y).ToString());
+  }
+  void OnButtonDown(kq::NoticeResult&, int id, base::Vector2 at) {
+    OnButton("nb_button_down", id, at);
+  }
+  void OnButtonMove(kq::NoticeResult&, int id, base::Vector2 at) {
+    OnButton("nb_button_move", id, at);
+  }
+  void OnButtonUp(kq::NoticeResult&, int id, base::Vector2 at) { OnButton("nb_button_up", id, at); }
+  void OnButtonClick(kq::NoticeResult&, int id, base::Vector2 at) {
+    OnButton("nb_button_click", id, at);
+  }
   void OnPause(kq::NoticeResult&) { Hear("nb_pause"); }
   void OnResume(kq::NoticeResult&) { Hear("nb_resume"); }
 };
@@ -48,6 +63,14 @@ inline const kq::Library& ListenerLibrary() {
         .On(GID::nb_key_down)
         .Handler("OnKeyUp", &Listener::OnKeyUp)
         .On(GID::nb_key_up)
+        .Handler("OnButtonDown", &Listener::OnButtonDown)
+        .On(GID::nb_button_down)
+        .Handler("OnButtonMove", &Listener::OnButtonMove)
+        .On(GID::nb_button_move)
+        .Handler("OnButtonUp", &Listener::OnButtonUp)
+        .On(GID::nb_button_up)
+        .Handler("OnButtonClick", &Listener::OnButtonClick)
+        .On(GID::nb_button_click)
         .Handler("OnPause", &Listener::OnPause)
         .On(GID::nb_pause)
         .Handler("OnResume", &Listener::OnResume)

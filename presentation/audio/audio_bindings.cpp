@@ -1,0 +1,29 @@
+#include "platform/base/types/registry.h"
+#include "presentation/audio/audio_player.h"
+#include "presentation/audio/click_audio.h"
+
+namespace Framework {
+
+void DescribeSoundPlayer(base::Registry& types) {
+  types.Enum<AudioType>("Framework.AudioType",
+                        {{"Sound", AudioType::Sound}, {"Music", AudioType::Music}});
+  using P = AudioPlayer;
+  types.Class<P, FrameworkComponent>("Framework.AudioPlayer")
+      .Instance()
+      .Constant("SourcePoolSize", P::SourcePoolSize)
+      .Method("PlaySound", &P::PlaySound)
+      .Method("PlayMusic", &P::PlayMusic)
+      .Method("Stop", &P::Stop)
+      .Method("StopAll", &P::StopAll)
+      .Method("SetSoundVolume", &P::SetSoundVolume)
+      .Method("SetMusicVolume", &P::SetMusicVolume)
+      .Method("PreloadAudio", &P::PreloadAudio);
+  using C = ClickAudio;
+  types.Class<C, engine::Behaviour>("Framework.ClickAudio")
+      .Constant("DefaultSound", std::string(C::DefaultSound))
+      .Field("soundName", &C::soundName)
+      .Field("useCustom", &C::useCustom)
+      .Field("customSoundID", &C::customSoundID);
+}
+
+}  // namespace Framework

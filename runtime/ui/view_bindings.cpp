@@ -1,0 +1,75 @@
+#include "platform/base/types/registry.h"
+#include "runtime/ui/lua_behaviour.h"
+#include "runtime/ui/show_sound.h"
+#include "runtime/ui/view_options.h"
+
+namespace Framework {
+namespace {
+
+void DescribeLuaBehaviour(base::Registry& types) {
+  using L = LuaBehaviour;
+  using Object = L::Object;
+  using SpriteOf = void (*)(const Object&, std::shared_ptr<engine::Sprite>, bool);
+  using TextureOf = void (*)(const Object&, std::shared_ptr<engine::Texture2D>, bool);
+  types.Class<L, engine::Behaviour>("Framework.LuaBehaviour")
+      .Field("stringData", &L::stringData)
+      .Method("RegOnActiveChanged", &L::RegOnActiveChanged)
+      .Method("AddEngineEventListener", &L::AddEngineEventListener)
+      .Method("RemoveEngineEventListener", &L::RemoveEngineEventListener)
+      .Method("SetText",
+              [](L&, const Object& object, const std::string& text) { L::SetText(object, text); })
+      .Method("SetInputText", [](L&, const Object& object,
+                                 const std::string& text) { L::SetInputText(object, text); })
+      .Method(
+          "SetSprite",
+          [](L&, const Object& object, std::shared_ptr<engine::Sprite> sprite, bool setNativeSize) {
+            static_cast<SpriteOf>(&L::SetSprite)(object, std::move(sprite), setNativeSize);
+          })
+      .Method("SetSprite",
+              [](L&, const Object& object, std::shared_ptr<engine::Texture2D> texture,
+                 bool setNativeSize) {
+                static_cast<TextureOf>(&L::SetSprite)(object, std::move(texture), setNativeSize);
+              })
+      .Method("SetAlpha", [](L&, const Object& object, float alpha) { L::SetAlpha(object, alpha); })
+      .Method("GetAlpha", [](L&, const Object& object) { return L::GetAlpha(object); })
+      .Method("SetColor",
+              [](L&, const Object& object, base::Color color) { L::SetColor(object, color); })
+      .Method("CreateStringList",
+              [](L&, const std::vector<std::string>& texts) { return L::CreateStringList(texts); });
+
+  using A = AnimationEventStub;
+  types.Class<A, engine::Behaviour>("Framework.AnimationEventStub")
+      .Method("DispatchEvent", &A::DispatchEvent)
+      .Method("AddListener", &A::AddListener)
+      .Method("RemoveListener", &A::RemoveListener);
+}
+
+void DescribeViews(base::Registry& types) {
+  using S = ShowSound;
+  types.Class<S, engine::Behaviour>("Framework.ShowSound")
+      .Constant("DefaultSound", std::string(S::DefaultSound))
+      .Field("soundName", &S::soundName)
+      .Field("useCustom", &S::useCustom)
+      .Field("customSoundID", &S::customSoundID);
+  using V = ViewOptions;
+  types.Class<V, PrefabOptions>("Framework.ViewOptions")
+      .Field("_showSound", &V::_showSound)
+      .Property("showSound", &V::showSound, &V::setShowSound)
+      .Method("CheckShowSoundComponent", &V::CheckShowSoundComponent);
+  using Y = ViewLayer;
+  types.Class<Y, engine::Behaviour>("Framework.ViewLayer")
+      .Field("layerCanvas", &Y::layerCanvas)
+      .Field("layerCamera", &Y::layerCamera)
+      .Field("layerContainer", &Y::layerContainer)
+      .Property("layerName", &Y::layerName)
+      .Property("cameraDepth", &Y::cameraDepth);
+}
+
+}  // namespace
+
+void DescribeViewComponents(base::Registry& types) {
+  DescribeLuaBehaviour(types);
+  DescribeViews(types);
+}
+
+}  // namespace Framework
