@@ -8,6 +8,9 @@ void DescribeVirtualList(base::Registry& types);
 void DescribeInputComponents(base::Registry& types);
 void DescribeEffects(base::Registry& types);
 void DescribeGraphics(base::Registry& types);
+void DescribeModifiers(base::Registry& types);
+void DescribeText(base::Registry& types);
+void DescribeWidgets(base::Registry& types);
 void DescribeSoundPlayer(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
@@ -16,6 +19,9 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeInputComponents);
   types.Include(DescribeEffects);
   types.Include(DescribeGraphics);
+  types.Include(DescribeModifiers);
+  types.Include(DescribeText);
+  types.Include(DescribeWidgets);
   types.Include(DescribeSoundPlayer);
 }
 

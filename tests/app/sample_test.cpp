@@ -268,6 +268,42 @@ TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList
   EXPECT_GE(rests.back().first, 6) << run.out;
 }
 
+// Its rich-text screen, opened from the controls screen at 810 x 1440: a click on the link reaches
+// the script's handler, the last tab fills the bar, and once it is full the claim button is no
+// longer grey and takes a click. Then "Back" and the controls screen's quit button.
+TEST_F(SampleTest, ItsRichTextScreenAnswersItsLinkAndItsTabs) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The screen's button waits two seconds for the start-up and the controls screen; each later
+  // step leaves a second or more, the bar's fill included, for a busy machine's slow frames.
+  WriteFile("input.txt",
+            "0 pointer move 255 937\n2 pointer down 255 937\n2.1 pointer up 255 937\n"
+            "4 pointer down 405 975\n4.1 pointer up 405 975\n"
+            "5 pointer down 603 630\n5.1 pointer up 603 630\n"
+            "7.5 pointer down 405 435\n7.6 pointer up 405 435\n"
+            "9 pointer down 615 1177\n9.1 pointer up 615 1177\n"
+            "10.5 pointer down 405 294\n10.6 pointer up 405 294\n14 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {"rich text: tab Daily, 35%",
+                                             "rich text: link rules (sample-rules)",
+                                             "rich text: tab Monthly, 100%",
+                                             "rich text: claimed",
+                                             "rich text: back",
+                                             "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 // Its effects screen, opened from the controls screen at 810 x 1440: the pictures drawn with the
 // effects, and the button under the cover pressed through the hole but not beside it.
 TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole) {
@@ -276,13 +312,13 @@ TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole)
   }
   const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
   ASSERT_EQ(packed.status, 0) << packed.err;
-  // The "Effects" button a second after start-up, for a busy machine's slow frames; then the hole's
-  // middle, beside the hole, and the middle again.
+  // The "Effects" button two seconds after start-up, for a busy machine's slow frames; then the
+  // hole's middle, beside the hole, and the middle again, a second apart.
   WriteFile("input.txt",
-            "0 pointer move 255 937\n1.2 pointer down 255 937\n1.3 pointer up 255 937\n"
-            "3.0 pointer down 562 585\n3.1 pointer up 562 585\n"
-            "3.5 pointer down 440 585\n3.6 pointer up 440 585\n"
-            "4.0 pointer down 562 585\n4.1 pointer up 562 585\n6 quit 0\n");
+            "0 pointer move 615 750\n2 pointer down 615 750\n2.1 pointer up 615 750\n"
+            "4 pointer down 562 585\n4.1 pointer up 562 585\n"
+            "5 pointer down 440 585\n5.1 pointer up 440 585\n"
+            "6 pointer down 562 585\n6.1 pointer up 562 585\n8 quit 0\n");
   const ProgramRun run = RunProgram(
       {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--headless", "--size",
        "810x1440", "--input", Path("input.txt"), "--strict", "--screenshot", Path("effects.png")},

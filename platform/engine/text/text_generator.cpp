@@ -8,11 +8,14 @@
 #include "platform/engine/text/text_markup.h"
 
 namespace engine {
-namespace {
 
-bool IsSpace(char32_t ch) {
+bool IsLayoutSpace(char32_t ch) {
   return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == U'\r' || ch == 0xA0 || ch == 0x3000;
 }
+
+namespace {
+
+bool IsSpace(char32_t ch) { return IsLayoutSpace(ch); }
 
 // Chinese, Japanese and Korean text may break before any of its characters.
 bool BreaksAnywhere(char32_t ch) {

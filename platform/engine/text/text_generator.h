@@ -16,6 +16,9 @@ namespace engine {
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
+// White space as the layout sees it: it takes room and may end a line, but has no vertices.
+bool IsLayoutSpace(char32_t ch);
+
 struct TextGenerationSettings {
   std::shared_ptr<Font> font;
   Color color = kWhite;

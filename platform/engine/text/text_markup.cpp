@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace engine {
@@ -46,6 +47,8 @@ std::optional<float> ReadNumber(std::string_view value) {
   float number = 0;
   auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  // "inf" and "nan" read as numbers, but no size or width is either.
+  if (!std::isfinite(number)) return std::nullopt;
   return number;
 }
 
@@ -107,8 +110,9 @@ struct State {
       return bool(color);
     }
     if (name == "size" || name == "material") {
+      // Texts may come from players: a value no int holds is no tag.
       const auto number = ReadNumber(value);
-      if (!number || *number < 0) return false;
+      if (!number || *number < 0 || *number >= 2147483648.f) return false;
       (name == "size" ? sizes : materials).push_back(int(*number));
       return true;
     }

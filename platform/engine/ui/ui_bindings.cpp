@@ -1,6 +1,7 @@
 #include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/gradient.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/shadow.h"
 #include "platform/engine/ui/text.h"
@@ -165,6 +166,20 @@ void Shadow::Describe(Registry& types) {
 
 void Outline::Describe(Registry& types) { types.Class<Outline, Shadow>("Engine.Outline"); }
 
+void Gradient::Describe(Registry& types) {
+  using T = Gradient;
+  types.Enum<GradientMode>("Engine.GradientMode",
+                           {{"Global", GradientMode::Global}, {"Local", GradientMode::Local}});
+  types.Enum<GradientDirection>(
+      "Engine.GradientDirection",
+      {{"Vertical", GradientDirection::Vertical}, {"Horizontal", GradientDirection::Horizontal}});
+  types.Class<T, Behaviour>("Engine.Gradient")
+      .Stored("mode", &T::GetMode, &T::SetMode)
+      .Stored("direction", &T::GetDirection, &T::SetDirection)
+      .Stored("vertex1", &T::GetVertex1, &T::SetVertex1)
+      .Stored("vertex2", &T::GetVertex2, &T::SetVertex2);
+}
+
 void CanvasScaler::Describe(Registry& types) {
   using T = CanvasScaler;
   types.Enum<ScaleMode>("Engine.ScaleMode",
@@ -210,6 +225,7 @@ void DescribeUI(Registry& types) {
   Text::Describe(types);
   Shadow::Describe(types);
   Outline::Describe(types);
+  Gradient::Describe(types);
   DescribeLayout(types);
   DescribeControls(types);
   DescribeScrollRect(types);

@@ -1,11 +1,12 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Effects" buttons open those screens in its place.
+-- "Services", "Pointer", "Rich text" and "Effects" buttons open those screens in its place.
 local Controls = {}
 
 local EffectsScreen = require("Common.EffectsScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
+local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
 
@@ -104,6 +105,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row, whose label leaves its right free.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 280, -680, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -120,11 +131,11 @@ function Controls.Show(onQuit)
   end)
   local off = MakeButton(area, pictures, "Not now", -430, kMuted, 200, 360)
   off.interactable = false
-  local effects = MakeButton(area, pictures, "Effects", -430, kAccent, -200, 360)
-  effects.onClick:AddListener(function()
+  local richText = MakeButton(area, pictures, "Rich text", -430, kAccent, -200, 360)
+  richText.onClick:AddListener(function()
     Controls.Hide()
-    EffectsScreen.Show(function()
-      EffectsScreen.Hide()
+    RichTextScreen.Show(function()
+      RichTextScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -180,6 +191,7 @@ function Controls.Hide()
   EffectsScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  RichTextScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)

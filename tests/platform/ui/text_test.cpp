@@ -45,6 +45,9 @@ TEST_F(TextTest, EveryVisibleCharacterHasFourVerticesAndWhiteSpaceAndTagsNone) {
       {"<material=1>m</material>", 1, 24, 1},
       {"a<quad width=20 height=10 />b", 3, 29, 1},
       {"<unknown>", 9, 9, 1},  // no tag of ours: it stays as text
+      // Values that no size holds are no tags.
+      {"<size=35555555555>x", 19, 19, 1},
+      {"<size=nan>x", 11, 11, 1},
       {"  \t ", 0, 4, 1},
   };
   TextGenerator generator;
