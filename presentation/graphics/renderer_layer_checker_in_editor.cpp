@@ -2,27 +2,14 @@
 
 #include "platform/base/system/settings.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/effects/particle_system.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/util/ui_utility.h"
 #include "runtime/host/debug.h"
 
 namespace Game {
-namespace {
-
-// The names from the root down, joined with "/"; on a device only the object's own name.
-std::string TransformPath(const engine::Transform& transform, bool editorOnly) {
-  if (editorOnly && !base::Settings<engine::DeviceSettings>().editor) {
-    return transform.Owner().Name();
-  }
-  std::string path = transform.Owner().Name();
-  for (auto parent = transform.Parent(); parent; parent = parent->Parent()) {
-    path = parent->Owner().Name() + "/" + path;
-  }
-  return path;
-}
-
-}  // namespace
 
 void RendererLayerCheckerInEditor::OnWake() {
   if (!base::Settings<engine::DeviceSettings>().editor) {
@@ -38,12 +25,17 @@ void RendererLayerCheckerInEditor::OnUpdate() {
 }
 
 void RendererLayerCheckerInEditor::Check() {
-  for (const auto& component : Owner().GetComponents(base::ClassOf<engine::Renderer>(),
+  // Mesh renderers, inactive ones too; particle renderers only when they draw.
+  for (const auto& component : Owner().GetComponents(base::ClassOf<engine::MeshRenderer>(),
                                                      engine::SceneObject::Search::Children, true)) {
+    const auto* renderer = static_cast<const engine::MeshRenderer*>(component.Get());
+    const bool particles = dynamic_cast<const engine::ParticleSystemRenderer*>(renderer);
+    if (particles && !renderer->IsActiveAndEnabled()) continue;
     const engine::SceneObject& object = component->Owner();
     if (object.layer == _layerInt) continue;
-    const base::Value values[] = {std::string(NameOf(_layer)),
-                                  TransformPath(component->GetTransform(), true)};
+    const base::Value values[] = {
+        std::string(NameOf(_layer)),
+        Framework::UIUtility::GetTransformPath(&component->GetTransform(), true)};
     Debug::LogErrorFormat("The layer should be {0}. {1}", values);
   }
 }

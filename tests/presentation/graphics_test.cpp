@@ -4,6 +4,7 @@
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/device/device_settings.h"
+#include "platform/engine/effects/particle_system.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/shader.h"
@@ -252,6 +253,10 @@ TEST_F(GraphicsTest, TheLayerCheckReportsRenderersOffItsLayerInTheAuthoringToolO
   auto onLayer = SceneObject::Create("Fine", &root->GetTransform());
   onLayer->layer = LayerMask::NameToLayer("Scene");
   onLayer->AddComponent<MeshRenderer>();
+  // Particles count only while they draw.
+  auto sparks = SceneObject::Create("Sparks", &root->GetTransform());
+  sparks->AddComponent<ParticleSystemRenderer>();
+  sparks->SetActive(false);
   auto removed = root->AddComponent<Game::RendererLayerCheckerInEditor>();
   RunFrame(1 / 60.0);
   EXPECT_FALSE(removed);  // on a device it goes at once

@@ -36,6 +36,10 @@ class Ref {
     return dynamic_cast<U*>(Get());
   }
 
+  // Where the handle looks to see whether its target lives, for a loop over many handles that
+  // fetches ahead; null for an empty handle.
+  const void* Lifeline() const { return _lifeline.get(); }
+
   // All that test false are equal.
   bool operator==(const Ref& other) const { return Target() == other.Target(); }
 

@@ -58,44 +58,6 @@ double Flash(double progress, double count) {
   return static_cast<int64_t>(whole) % 2 == 0 ? part : 1 - part;
 }
 
-using base::ease::Curve;
-
-// The shared curves, by kind; null where the kind needs its own code.
-constexpr Curve kShared[] = {
-    nullptr,
-    base::ease::Linear,
-    base::ease::SineIn,
-    base::ease::SineOut,
-    base::ease::SineInOut,
-    base::ease::QuadraticIn,
-    base::ease::QuadraticOut,
-    base::ease::QuadraticInOut,
-    base::ease::CubicIn,
-    base::ease::CubicOut,
-    base::ease::CubicInOut,
-    base::ease::QuarticIn,
-    base::ease::QuarticOut,
-    base::ease::QuarticInOut,
-    base::ease::QuinticIn,
-    base::ease::QuinticOut,
-    base::ease::QuinticInOut,
-    base::ease::ExponentialIn,
-    base::ease::ExponentialOut,
-    base::ease::ExponentialInOut,
-    base::ease::CircularIn,
-    base::ease::CircularOut,
-    base::ease::CircularInOut,
-    base::ease::ElasticIn,
-    base::ease::ElasticOut,
-    base::ease::ElasticInOut,
-    base::ease::BackIn,
-    base::ease::BackOut,
-    base::ease::BackInOut,
-    base::ease::BounceIn,
-    base::ease::BounceOut,
-    base::ease::BounceInOut,
-};
-
 }  // namespace
 
 bool IsEase(int value) { return value >= 0 && value <= static_cast<int>(Ease::InternalCustom); }
@@ -109,7 +71,6 @@ float Evaluate(Ease ease, float time, float duration, const EaseShape& shape,
     ease = Ease::OutQuad;
   }
   if (ease == Ease::Unset) ease = Ease::OutQuad;
-  const int kind = static_cast<int>(ease);
   if (shape.customOvershoot || shape.period > 0) {
     const double s = shape.overshoot;
     const double p = shape.period > 0 ? shape.period : 0;
@@ -130,8 +91,73 @@ float Evaluate(Ease ease, float time, float duration, const EaseShape& shape,
         break;
     }
   }
-  if (kind < static_cast<int>(std::size(kShared))) {
-    return static_cast<float>(kShared[kind](t, 0, 1, 1));
+  // The curves shared with kq, called directly so that each is inlined for a unit duration.
+  namespace e = base::ease;
+  switch (ease) {
+    case Ease::Linear:
+      return static_cast<float>(t);
+    case Ease::InSine:
+      return static_cast<float>(e::SineIn(t, 0, 1, 1));
+    case Ease::OutSine:
+      return static_cast<float>(e::SineOut(t, 0, 1, 1));
+    case Ease::InOutSine:
+      return static_cast<float>(e::SineInOut(t, 0, 1, 1));
+    case Ease::InQuad:
+      return static_cast<float>(e::QuadraticIn(t, 0, 1, 1));
+    case Ease::OutQuad:
+      return static_cast<float>(e::QuadraticOut(t, 0, 1, 1));
+    case Ease::InOutQuad:
+      return static_cast<float>(e::QuadraticInOut(t, 0, 1, 1));
+    case Ease::InCubic:
+      return static_cast<float>(e::CubicIn(t, 0, 1, 1));
+    case Ease::OutCubic:
+      return static_cast<float>(e::CubicOut(t, 0, 1, 1));
+    case Ease::InOutCubic:
+      return static_cast<float>(e::CubicInOut(t, 0, 1, 1));
+    case Ease::InQuart:
+      return static_cast<float>(e::QuarticIn(t, 0, 1, 1));
+    case Ease::OutQuart:
+      return static_cast<float>(e::QuarticOut(t, 0, 1, 1));
+    case Ease::InOutQuart:
+      return static_cast<float>(e::QuarticInOut(t, 0, 1, 1));
+    case Ease::InQuint:
+      return static_cast<float>(e::QuinticIn(t, 0, 1, 1));
+    case Ease::OutQuint:
+      return static_cast<float>(e::QuinticOut(t, 0, 1, 1));
+    case Ease::InOutQuint:
+      return static_cast<float>(e::QuinticInOut(t, 0, 1, 1));
+    case Ease::InExpo:
+      return static_cast<float>(e::ExponentialIn(t, 0, 1, 1));
+    case Ease::OutExpo:
+      return static_cast<float>(e::ExponentialOut(t, 0, 1, 1));
+    case Ease::InOutExpo:
+      return static_cast<float>(e::ExponentialInOut(t, 0, 1, 1));
+    case Ease::InCirc:
+      return static_cast<float>(e::CircularIn(t, 0, 1, 1));
+    case Ease::OutCirc:
+      return static_cast<float>(e::CircularOut(t, 0, 1, 1));
+    case Ease::InOutCirc:
+      return static_cast<float>(e::CircularInOut(t, 0, 1, 1));
+    case Ease::InElastic:
+      return static_cast<float>(e::ElasticIn(t, 0, 1, 1));
+    case Ease::OutElastic:
+      return static_cast<float>(e::ElasticOut(t, 0, 1, 1));
+    case Ease::InOutElastic:
+      return static_cast<float>(e::ElasticInOut(t, 0, 1, 1));
+    case Ease::InBack:
+      return static_cast<float>(e::BackIn(t, 0, 1, 1));
+    case Ease::OutBack:
+      return static_cast<float>(e::BackOut(t, 0, 1, 1));
+    case Ease::InOutBack:
+      return static_cast<float>(e::BackInOut(t, 0, 1, 1));
+    case Ease::InBounce:
+      return static_cast<float>(e::BounceIn(t, 0, 1, 1));
+    case Ease::OutBounce:
+      return static_cast<float>(e::BounceOut(t, 0, 1, 1));
+    case Ease::InOutBounce:
+      return static_cast<float>(e::BounceInOut(t, 0, 1, 1));
+    default:
+      break;
   }
   const double count =
       shape.customOvershoot ? std::max(1.0, std::round(double{shape.overshoot})) : 3;

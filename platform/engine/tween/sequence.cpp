@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Sequence::Sequence() {
+  SetEase(Ease::Linear);
+  _showsEveryLoop = true;
+}
+
 bool Sequence::Open(const char* what) const {
   if (!Accepts()) return false;
   if (HasStarted()) {
@@ -30,7 +35,7 @@ void Sequence::Place(double start, const std::shared_ptr<Tween>& tween) {
   tween->_playing = false;
   const double span = tween->_delay + static_cast<double>(tween->Duration(true));
   _parts.push_back({tween, nullptr, start, span});
-  _duration = std::max(_duration, static_cast<float>(start + span));
+  SetDuration(std::max(_duration, static_cast<float>(start + span)));
 }
 
 Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
@@ -44,7 +49,8 @@ Sequence& Sequence::Insert(float atPosition, const std::shared_ptr<Tween>& tween
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (Open("an interval") && seconds > 0 && std::isfinite(seconds)) _duration += seconds;
+  if (Open("an interval") && seconds > 0 && std::isfinite(seconds))
+    SetDuration(_duration + seconds);
   return *this;
 }
 
@@ -56,13 +62,17 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
   if (!Open("a callback") || !callback) return *this;
   const double at = std::max(atPosition, 0.f);
   _parts.push_back({nullptr, std::move(callback), at, 0});
-  _duration = std::max(_duration, static_cast<float>(at));
+  SetDuration(std::max(_duration, static_cast<float>(at)));
   return *this;
 }
 
 void Sequence::Show(float position, int loop, bool callbacks) {
   const bool backwards = GetLoopType() == LoopType::Yoyo && loop % 2 == 1;
-  const double local = backwards ? _duration - position : position;
+  const float forward = backwards ? _duration - position : position;
+  // The sequence's own ease bends its time line; parts never run past its ends. Linear time is
+  // taken as it is, so that what is placed at a time is reached exactly then.
+  const double eased = GetEase() == Ease::Linear ? forward : _duration * Eased(forward);
+  const double local = std::clamp(eased, 0.0, static_cast<double>(_duration));
   if (loop != _shownLoop) {
     // A loop that restarts puts every part back to its start, silently, before it runs again.
     if (GetLoopType() != LoopType::Yoyo && _shown >= 0) {
@@ -78,6 +88,10 @@ void Sequence::MoveTo(double to, bool callbacks) {
   const double from = _shown;
   if (to == from) return;
   _shown = to;
+  // A part whose target is gone takes the whole sequence with it, as a tween alone would go.
+  for (const Part& part : _parts) {
+    if (part.tween && (part.tween->_killed || part.tween->TargetGone())) return Drop();
+  }
   const bool forward = to > from;
   const size_t count = _parts.size();
   for (size_t i = 0; i < count && IsActive(); ++i) {
@@ -97,12 +111,12 @@ void Sequence::MoveTo(double to, bool callbacks) {
 
 void Sequence::MovePart(Part& part, double to, bool callbacks) {
   Tween& tween = *part.tween;
-  if (tween._killed) return;
   const double inner =
       std::clamp(to - part.start - tween._delay, 0.0, static_cast<double>(tween.Duration(true)));
   if (tween.HasStarted() && inner == tween._time) return;
   tween._elapsedDelay = tween._delay;
   tween.Move(inner, callbacks, true);
+  if (tween._killed) Drop();
 }
 
 void Sequence::RaisePart(const Part& part) {

@@ -3,6 +3,8 @@
 // The sequence then drives its parts (their own control calls are ignored) and its duration is
 // where its last part ends. A part starts, and reads its start values, when the sequence first
 // reaches it. Parts are added before the sequence starts; later ones are refused with a warning.
+// A sequence's own ease, linear unless set, bends its whole time line. A part whose target is
+// gone drops the whole sequence, without callbacks.
 #pragma once
 
 #include <vector>
@@ -13,7 +15,7 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  Sequence() = default;
+  Sequence();
 
   Sequence& Append(const std::shared_ptr<Tween>& tween);
   Sequence& Insert(float atPosition, const std::shared_ptr<Tween>& tween);
@@ -33,7 +35,6 @@ class Sequence final : public Tween {
   bool Open(const char* what) const;
   void Place(double start, const std::shared_ptr<Tween>& tween);
   void Show(float position, int loop, bool callbacks) override;
-  bool ShowsEveryLoop() const override { return true; }
   void OnKilled() override;
   // Moves the time line from where it was shown to `to`, driving the parts on the way.
   void MoveTo(double to, bool callbacks);

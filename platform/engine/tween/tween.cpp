@@ -19,13 +19,34 @@ constexpr int kShownLoops = 2;
 }  // namespace
 
 Tween::Tween()
-    : _ease(Tweens::Settings().ease),
+    : _createdFrame(Time::FrameNumber()),
+      _ease(Tweens::Settings().ease),
       _loopType(Tweens::Settings().loopType),
       _playing(Tweens::Settings().autoPlay),
-      _autoKill(Tweens::Settings().autoKill),
-      _createdFrame(Time::FrameNumber()) {}
+      _autoKill(Tweens::Settings().autoKill) {}
+
+struct Tween::Cold {
+  EaseShape shape;
+  std::function<float(float)> customEase;
+  Callback callbacks[8];
+};
 
 Tween::~Tween() = default;
+
+float Tween::EasedWithShape(float position) const {
+  return Evaluate(_ease, position, _duration, _cold->shape,
+                  _cold->customEase ? &_cold->customEase : nullptr);
+}
+
+Tween::Cold& Tween::Rare() {
+  if (!_cold) _cold = std::make_unique<Cold>();
+  return *_cold;
+}
+
+const Tween::Callback& Tween::Get(Slot slot) const {
+  static const Callback kNone;
+  return _cold ? _cold->callbacks[static_cast<int>(slot)] : kNone;
+}
 
 Tween& Tween::SetDelay(float seconds) {
   if (Accepts() && !_started) _delay = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0.f;
@@ -47,14 +68,14 @@ Tween& Tween::SetEase(::engine::Ease ease) {
 Tween& Tween::SetEase(::engine::Ease ease, float overshootOrAmplitude, float period) {
   if (!Accepts()) return *this;
   SetEase(ease);
-  _shape = {overshootOrAmplitude, std::max(period, 0.f), true};
+  Rare().shape = {overshootOrAmplitude, std::max(period, 0.f), true};
   return *this;
 }
 
 Tween& Tween::SetEase(std::function<float(float)> curve) {
   if (!Accepts()) return *this;
   _ease = Ease::InternalCustom;
-  _customEase = std::move(curve);
+  Rare().customEase = std::move(curve);
   return *this;
 }
 
@@ -81,12 +102,14 @@ Tween& Tween::SetTarget(Ref<Object> target) {
 }
 
 Tween& Tween::On(Slot slot, Callback callback) {
-  if (!_killed) _callbacks[static_cast<int>(slot)] = std::move(callback);
+  if (!_killed && (callback || _cold))
+    Rare().callbacks[static_cast<int>(slot)] = std::move(callback);
   return *this;
 }
 
 void Tween::Raise(Slot slot) {
-  const Callback& stored = _callbacks[static_cast<int>(slot)];
+  if (!_cold) return;
+  const Callback& stored = _cold->callbacks[static_cast<int>(slot)];
   if (!stored) return;
   // A copy, so that the callback may replace itself or kill the tween while it runs.
   const Callback callback = stored;
@@ -192,7 +215,7 @@ void Tween::Goto(float position, bool andPlay) {
   }
 }
 
-void Tween::Advance(float seconds) {
+void Tween::AdvanceFully(float seconds) {
   if (_killed || !_playing || _nested) return;
   if (TargetGone()) return Drop();
   double step = static_cast<double>(seconds) * _speed;
@@ -227,14 +250,15 @@ void Tween::Move(double to, bool callbacks, bool asUpdate) {
   const double total = endless ? std::numeric_limits<double>::infinity() : loop * loops;
   to = std::clamp(to, 0.0, total);
   const bool atEnd = !endless && to >= total;
-  int index = atEnd ? loops - 1 : loop > 0 ? static_cast<int>(std::floor(to / loop)) : 0;
+  // The loop it is in; `to` is never negative, so the cast rounds down.
+  int index = atEnd ? loops - 1 : loop > 0 ? static_cast<int>(std::min(to / loop, 1e9)) : 0;
   if (!atEnd && loop > 0 && endless == false) index = std::min(index, loops - 1);
   const float position =
       atEnd ? static_cast<float>(loop) : static_cast<float>(std::max(to - index * loop, 0.0));
   const int completed = atEnd ? loops : index;
   const int before = _completedLoops;
 
-  if (ShowsEveryLoop()) {
+  if (_showsEveryLoop) {
     // The ends of the loops passed, each as a whole: what is placed there must happen.
     const int first = std::max(before, completed - kShownLoops);
     for (int passed = first; passed < completed && passed < index; ++passed) {
@@ -245,8 +269,8 @@ void Tween::Move(double to, bool callbacks, bool asUpdate) {
   if (!Guarded([&] { Show(position, index, callbacks); })) return;
   _completedLoops = completed;
   if (!atEnd) _complete = false;
-  if (callbacks && asUpdate) Raise(Slot::Update);
-  if (callbacks) {
+  if (callbacks && asUpdate && _cold) Raise(Slot::Update);
+  if (callbacks && _cold) {
     for (int passed = before; passed < completed && !_killed; ++passed) {
       Raise(Slot::StepComplete);
     }

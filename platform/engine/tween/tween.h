@@ -21,7 +21,7 @@ namespace engine {
 
 class Sequence;
 
-enum class LoopType : int { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 class Tween : public Object {
  public:
@@ -31,7 +31,8 @@ class Tween : public Object {
 
   ~Tween() override;
 
-  // Settings; each returns the tween, so that calls chain.
+  // Settings; each returns the tween, so that calls chain. Delay and loops are fixed once the
+  // tween has started.
   Tween& SetDelay(float seconds);
   // -1 loops for ever; 0 plays once, as 1 does.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -54,7 +55,7 @@ class Tween : public Object {
   Tween& OnStepComplete(Callback callback) { return On(Slot::StepComplete, std::move(callback)); }
   Tween& OnComplete(Callback callback) { return On(Slot::Complete, std::move(callback)); }
   Tween& OnKill(Callback callback) { return On(Slot::Kill, std::move(callback)); }
-  const Callback& Get(Slot slot) const { return _callbacks[static_cast<int>(slot)]; }
+  const Callback& Get(Slot slot) const;
 
   // Control.
   void Play();
@@ -90,8 +91,18 @@ class Tween : public Object {
   Ease GetEase() const { return _ease; }
   const Ref<Object>& Target() const { return _target; }
 
-  // The engine's step: `seconds` of the frame, before this tween's own speed.
-  void Advance(float seconds);
+  // The engine's step: `seconds` of the frame, before this tween's own speed. Inline for what
+  // most frames of most tweens are: playing inside their only loop, with nothing to raise.
+  [[gnu::always_inline]] void Advance(float seconds) {
+    const double to = _time + static_cast<double>(seconds) * _speed;
+    if (_playing && _started && _loops == 1 && to < _duration && !_cold && !_killed && !_nested &&
+        !_showsEveryLoop && !TargetGone() && _elapsedDelay >= _delay) {
+      _time = to;
+      Guarded([&] { Show(static_cast<float>(to), 0, true); });
+      return;
+    }
+    AdvanceFully(seconds);
+  }
 
  protected:
   Tween();
@@ -102,14 +113,33 @@ class Tween : public Object {
   // `callbacks` is false for the silent moves of Rewind and of a Complete without callbacks.
   virtual void Show(float position, int loop, bool callbacks) = 0;
   virtual void OnKilled() {}
-  // Whether an update, in which loops restart, must show the end of each one it passes: true for
-  // sequences, whose children and callbacks depend on the path, not only on where it ends.
-  virtual bool ShowsEveryLoop() const { return false; }
 
   // The eased fraction of a loop at `position`.
-  float Eased(float position) const {
-    return Evaluate(_ease, position, _duration, _shape, _customEase ? &_customEase : nullptr);
+  [[gnu::always_inline]] float Eased(float position) const {
+    if (!_cold && _duration > 0) {
+      // A product, not a quotient, for the curves that most tweens use; exact at the end.
+      const double t = position >= _duration ? 1.0 : position * _perSecond;
+      switch (_ease) {
+        case Ease::Linear:
+          return static_cast<float>(t);
+        case Ease::Unset:
+        case Ease::OutQuad:
+          return static_cast<float>(base::ease::QuadraticOut(t, 0, 1, 1));
+        case Ease::InQuad:
+          return static_cast<float>(base::ease::QuadraticIn(t, 0, 1, 1));
+        case Ease::InOutQuad:
+          return static_cast<float>(base::ease::QuadraticInOut(t, 0, 1, 1));
+        default:
+          break;
+      }
+    }
+    return _cold ? EasedWithShape(position) : Evaluate(_ease, position, _duration);
   }
+  void SetDuration(float seconds) {
+    _duration = seconds;
+    _perSecond = seconds > 0 ? 1.0 / seconds : 0;
+  }
+  float EasedWithShape(float position) const;
   void Raise(Slot slot);
   // Drops the tween: a target is gone. No callback runs.
   void Drop();
@@ -117,7 +147,7 @@ class Tween : public Object {
   // Runs a step that reads or writes the value. A destroyed target drops the tween; another
   // error is a warning. False when the tween is no longer live.
   template <class Step>
-  bool Guarded(Step&& step) {
+  [[gnu::always_inline]] bool Guarded(Step&& step) {
     try {
       step();
       return true;
@@ -129,12 +159,33 @@ class Tween : public Object {
     return !_killed;
   }
 
-  float _duration = 0;  // one loop
+  // What a frame reads of every tween, together at the start, so that a frame of many tweens
+  // touches as few cache lines as it can.
+  double _time = 0;       // past the delay, loops included
+  double _perSecond = 0;  // 1 / _duration
+  float _duration = 0;    // one loop
+  float _delay = 0, _elapsedDelay = 0, _speed = 1;
+  int _loops = 1;
+  int _completedLoops = 0;
+  int _createdFrame;
+  ::engine::Ease _ease;
+  LoopType _loopType;
+  bool _playing, _autoKill, _unscaled = false, _hasTarget = false;
+  bool _started = false, _complete = false, _killed = false, _playRaised = false;
+  bool _nested = false;  // a sequence drives it
+  // Whether an update, in which loops restart, must show the end of each one it passes: true for
+  // sequences, whose children and callbacks depend on the path, not only on where it ends.
+  bool _showsEveryLoop = false;
+  Ref<Object> _target;
+  // What few tweens have: callbacks and ease shapes, made on first use.
+  struct Cold;
+  std::unique_ptr<Cold> _cold;
 
  private:
   friend class Sequence;
   friend class Tweens;
 
+  void AdvanceFully(float seconds);
   // Sets the time, loops included, and raises what passing there raises.
   void Move(double to, bool callbacks, bool asUpdate);
   // At the end of the last loop: complete, then killed or stopped as auto-kill says.
@@ -142,20 +193,7 @@ class Tween : public Object {
   static void Warn(const std::exception& error);
   bool TargetGone() const { return _hasTarget && !_target; }
 
-  ::engine::Ease _ease;
-  EaseShape _shape;
-  std::function<float(float)> _customEase;
-  LoopType _loopType;
-  int _loops = 1;
-  float _delay = 0, _elapsedDelay = 0, _speed = 1;
-  double _time = 0;  // past the delay, loops included
-  int _completedLoops = 0;
-  bool _playing, _autoKill, _unscaled = false, _hasTarget = false;
-  bool _started = false, _complete = false, _killed = false, _playRaised = false;
-  bool _nested = false;  // a sequence drives it
-  int _createdFrame;
-  Ref<Object> _target;
-  Callback _callbacks[8];
+  Cold& Rare();
 };
 
 }  // namespace engine

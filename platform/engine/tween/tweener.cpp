@@ -6,8 +6,18 @@
 
 namespace engine {
 
+namespace detail {
+float Snap(float v) { return std::round(v); }
+double Snap(double v) { return std::round(v); }
+Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
+Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+Vector4 Snap(Vector4 v) {
+  return {std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)};
+}
+}  // namespace detail
+
 Tweener::Tweener(float duration) {
-  _duration = std::isfinite(duration) ? std::max(duration, 0.f) : 0.f;
+  SetDuration(std::isfinite(duration) ? std::max(duration, 0.f) : 0.f);
 }
 
 Tweener& Tweener::From(bool relative) {

@@ -55,13 +55,12 @@ class Tweener : public Tween {
 };
 
 namespace detail {
-inline float Snap(float v) { return std::round(v); }
-inline double Snap(double v) { return std::round(v); }
-inline Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-inline Vector4 Snap(Vector4 v) {
-  return {std::round(v.x), std::round(v.y), std::round(v.z), std::round(v.w)};
-}
+// Out of line: inlined, the compiler would round every value, snapping or not, and then choose.
+[[gnu::noinline]] float Snap(float v);
+[[gnu::noinline]] double Snap(double v);
+[[gnu::noinline]] Vector2 Snap(Vector2 v);
+[[gnu::noinline]] Vector3 Snap(Vector3 v);
+[[gnu::noinline]] Vector4 Snap(Vector4 v);
 inline Color Snap(Color v) { return v; }  // channels run from 0 to 1: nothing to round to
 }  // namespace detail
 
@@ -73,7 +72,7 @@ class ValueTweener final : public Tweener {
   using Setter = std::function<void(T)>;
 
   ValueTweener(Getter getter, Setter setter, T end, float duration)
-      : Tweener(duration), _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
+      : Tweener(duration), _setter(std::move(setter)), _end(end), _getter(std::move(getter)) {}
 
   T StartValue() const { return _start; }
   T EndValue() const { return _end; }
@@ -95,12 +94,14 @@ class ValueTweener final : public Tweener {
     } else {
       value = _start + _change * (static_cast<float>(Increments(loop)) + fraction);
     }
-    _setter(_snapping ? detail::Snap(value) : value);
+    if (_snapping) value = detail::Snap(value);
+    _setter(value);
   }
 
-  Getter _getter;
+  // What a frame reads first; the getter serves only the start.
   Setter _setter;
-  T _start{}, _end{}, _change{};
+  T _start{}, _change{}, _end{};
+  Getter _getter;
 };
 
 // Animates a rotation to end angles (Euler, degrees) by one of the rotate modes.

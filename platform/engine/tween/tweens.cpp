@@ -23,9 +23,29 @@ struct Engine {
 
 Engine& State() { return Global<Engine>(); }
 
-bool Gone(const std::shared_ptr<Tween>& tween) {
-  return !tween->IsActive() || tween->IsSequenced();
+// How far ahead a frame fetches tweens, and how many cache lines of each: the header, the
+// timing and a tweener's setter and values.
+constexpr size_t kAhead = 8;
+constexpr int kLines = 3;
+
+// The tweens, their targets' lifelines and the targets lie wherever they were made, so a frame
+// fetches them ahead in three stages, each reading only what the one before has fetched.
+void FetchAhead(const std::vector<std::shared_ptr<Tween>>& live, size_t i) {
+  const size_t count = live.size();
+  if (i + 3 * kAhead < count) {
+    const char* tween = reinterpret_cast<const char*>(live[i + 3 * kAhead].get());
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(tween + 64 * line);
+  }
+  if (i + 2 * kAhead < count) __builtin_prefetch(live[i + 2 * kAhead]->Target().Lifeline());
+  if (i + kAhead < count) {
+    if (const Object* target = live[i + kAhead]->Target().Get()) {
+      __builtin_prefetch(target);
+      __builtin_prefetch(reinterpret_cast<const char*>(target) + 64);
+    }
+  }
 }
+
+bool Gone(const Tween& tween) { return !tween.IsActive() || tween.IsSequenced(); }
 
 }  // namespace
 
@@ -90,12 +110,12 @@ int KillWhere(bool complete, const std::function<bool(const Tween&)>& test) {
   std::vector<std::shared_ptr<Tween>> chosen;
   for (const auto* list : {&state.live, &state.joining}) {
     for (const auto& tween : *list) {
-      if (!Gone(tween) && test(*tween)) chosen.push_back(tween);
+      if (tween && !Gone(*tween) && test(*tween)) chosen.push_back(tween);
     }
   }
   int killed = 0;
   for (const auto& tween : chosen) {
-    if (Gone(tween)) continue;
+    if (Gone(*tween)) continue;
     tween->Kill(complete);
     ++killed;
   }
@@ -115,7 +135,7 @@ int Tweens::Kill(const Object& target, bool complete) {
 int Tweens::Count() {
   const Engine& state = State();
   const auto live = [](const auto& list) {
-    return std::count_if(list.begin(), list.end(), [](const auto& t) { return !Gone(t); });
+    return std::count_if(list.begin(), list.end(), [](const auto& t) { return t && !Gone(*t); });
   };
   return static_cast<int>(live(state.live) + live(state.joining));
 }
@@ -125,18 +145,26 @@ void Tweens::Update(float seconds, float unscaledSeconds) {
   if (state.updating) return;
   const int frame = Time::FrameNumber();
   state.updating = true;
-  // Nothing joins or leaves the list during the walk: new tweens wait in `joining` and killed
-  // ones stay until it ends, so the list's references keep each alive while it runs.
-  for (size_t i = 0; i < state.live.size(); ++i) {
-    Tween* tween = state.live[i].get();
-    if (tween->_createdFrame == frame && frame != 0) continue;
-    tween->Advance(tween->_unscaled ? unscaledSeconds : seconds);
+  // One pass that advances each tween and closes the gaps that killed ones leave, so that each
+  // is touched once. New tweens wait in `joining`, so the list only shrinks behind the walk; a
+  // slot already moved from is empty until the walk ends.
+  auto& live = state.live;
+  size_t kept = 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    FetchAhead(live, i);
+    Tween* tween = live[i].get();
+    if (!Gone(*tween) && !(tween->_createdFrame == frame && frame != 0)) {
+      tween->Advance(tween->_unscaled ? unscaledSeconds : seconds);
+    }
+    if (Gone(*tween)) continue;
+    if (kept != i) live[kept] = std::move(live[i]);
+    ++kept;
   }
+  live.resize(kept);
   state.updating = false;
-  std::erase_if(state.live, Gone);
   if (!state.joining.empty()) {
-    state.live.insert(state.live.end(), std::make_move_iterator(state.joining.begin()),
-                      std::make_move_iterator(state.joining.end()));
+    live.insert(live.end(), std::make_move_iterator(state.joining.begin()),
+                std::make_move_iterator(state.joining.end()));
     state.joining.clear();
   }
 }

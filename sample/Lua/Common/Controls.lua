@@ -1,9 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text" and "Effects" buttons open those screens in its place.
+-- "Services", "Pointer", "Rich text", "Language" and "Effects" buttons open those screens in its
+-- place.
 local Controls = {}
 
 local EffectsScreen = require("Common.EffectsScreen")
+local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -106,7 +108,17 @@ function Controls.Show(onQuit)
   end)
 
   -- On the level's row, whose label leaves its right free.
-  local effects = Widgets.SmallButton(area, pictures, "Effects", 280, -680, kAccent)
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
+  language.onClick:AddListener(function()
+    Controls.Hide()
+    LanguageScreen.Show(function()
+      LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Beside the language's button, where the level's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -684, kAccent)
   effects.onClick:AddListener(function()
     Controls.Hide()
     EffectsScreen.Show(function()
@@ -192,6 +204,7 @@ function Controls.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
+  LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)

@@ -37,7 +37,7 @@ local function RunUpdate()
       StartScreen.Hide()
       Controls.Show(function() Engine.Application.Quit(0) end)
     else
-      Engine.Application.Quit(0)
+      StartScreen.AfterEntrance(function() Engine.Application.Quit(0) end)
     end
   end, function(status, detail, fraction)
     StartScreen.SetStatus(status, detail)

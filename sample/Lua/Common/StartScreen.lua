@@ -2,8 +2,10 @@
 -- with a line on what is happening. It is laid out for a portrait screen of 810 units across,
 -- and grows in height with taller screens.
 --
--- StartScreen.Show(subtitle, footer) makes it; SetStatus(text, detail) and SetProgress(fraction)
--- change it; Hide() takes it away.
+-- StartScreen.Show(subtitle, footer) makes it and plays its entrance; SetStatus(text, detail) and
+-- SetProgress(fraction) change it; AfterEntrance(action) runs the action once the entrance is over;
+-- Hide() takes it away.
+local Intro = require("Common.Intro")
 local Pictures = require("Common.Pictures")
 
 local StartScreen = {}
@@ -71,6 +73,7 @@ local function Die(parent, face, offset, angle)
   die.raycastTarget = false
   die.rectTransform.localEulerAngles = Engine.Vector3.New(0, 0, angle)
   Drop(die, V2(6, -9), 0.4)
+  return { image = die, angle = angle }
 end
 
 function StartScreen.Show(subtitle, footer)
@@ -92,8 +95,7 @@ function StartScreen.Show(subtitle, footer)
   dice.anchorMin = V2(0.5, 0.66)
   dice.anchorMax = V2(0.5, 0.66)
   dice.sizeDelta = V2(400, 220)
-  Die(dice, 5, V2(-78, -6), 12)
-  Die(dice, 3, V2(80, 14), -9)
+  local five, three = Die(dice, 5, V2(-78, -6), 12), Die(dice, 3, V2(80, 14), -9)
 
   local title = Place(Label("Title", root, 76, kColours.title, Engine.FontStyle.Bold),
                       V2(0.5, 0.52), V2(0, 0), V2(760, 110))
@@ -127,6 +129,26 @@ function StartScreen.Show(subtitle, footer)
   screen = { object = object, status = status, detail = detail, fill = fill, track = track }
   StartScreen.SetProgress(0)
   StartScreen.SetStatus("Starting…")
+  screen.waiting = {}
+  Intro.Play({ dice = { five, three }, title = title, subtitle = tagline, text = subtitle or "" })
+    :OnComplete(function()
+      print("[Sample] the start screen is in place")
+      StartScreen.EndEntrance()
+    end)
+end
+
+function StartScreen.AfterEntrance(action)
+  if screen and screen.waiting then
+    table.insert(screen.waiting, action)
+  else
+    action()
+  end
+end
+
+function StartScreen.EndEntrance()
+  local waiting = screen and screen.waiting or {}
+  if screen then screen.waiting = nil end
+  for _, action in ipairs(waiting) do action() end
 end
 
 -- `detail` is the smaller line under the bar; nil empties it.
@@ -149,6 +171,7 @@ function StartScreen.SetProgress(fraction)
 end
 
 function StartScreen.Hide()
+  StartScreen.EndEntrance()
   if screen and not Engine.IsNull(screen.object) then Engine.Object.Destroy(screen.object) end
   screen = nil
 end

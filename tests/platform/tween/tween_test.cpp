@@ -307,6 +307,21 @@ TEST_F(TweenTest, ATweenWhoseTargetDiedIsDroppedWithoutCallbacks) {
   EXPECT_EQ(Tweens::Count(), 0);
 }
 
+TEST_F(TweenTest, ASequenceGoesWithATargetOfItsParts) {
+  auto object = SceneObject::Create("part");
+  auto later = Number(10, 1);
+  later->SetTarget(Ref<Object>(object.Get()));
+  auto sequence = Tweens::NewSequence();
+  sequence->AppendInterval(1).Append(later);
+  Record(*sequence);
+  Frames(1);
+  Heard();
+  Destroy(Value(object));
+  Frames(2);  // destroyed at the end of the first; the part is not reached yet
+  EXPECT_FALSE(sequence->IsActive());
+  EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNext) {
   struct Maker : Behaviour {
     std::function<void()> make;

@@ -1,0 +1,121 @@
+#include "platform/base/types/registry.h"
+#include "presentation/tween/bezier.h"
+#include "presentation/tween/bezier_tweener.h"
+#include "presentation/tween/normalized_tweener.h"
+#include "presentation/tween/normalized_tweener_editor.h"
+#include "runtime/lua/lua_function_helper.h"
+
+namespace Framework {
+
+namespace {
+
+using base::Vector3;
+
+void DescribeNormalized(base::Registry& types) {
+  using N = NormalizedTweener;
+  using Type = N::TweenType;
+  types.Enum<Type>("Framework.NormalizedTweener.TweenType", {{"AnchoredPos", Type::AnchoredPos},
+                                                             {"LocalPostion", Type::LocalPostion},
+                                                             {"Postion", Type::Postion},
+                                                             {"Rotation", Type::Rotation}});
+  types.Class<N, engine::Behaviour>("Framework.NormalizedTweener")
+      .Field("_tweenType", &N::_tweenType)
+      .Field("_curveX", &N::_curveX)
+      .Field("_curveY", &N::_curveY)
+      .Field("_curveZ", &N::_curveZ)
+      .StateField("_startValue", &N::_startValue)
+      .StateField("_endValue", &N::_endValue)
+      .StateField("_currentValue", &N::_currentValue)
+      .Method("To", &N::To, {0.f})
+      .Method("By", &N::By, {0.f})
+      .Method("Kill", &N::Kill, {false})
+      .Method("OnComplete", &N::OnComplete)
+      // From a script the action is a function, called safely like the completion.
+      .Method("OnCompleteCS",
+              [](N& self, const base::Function& function) {
+                self.OnCompleteCS(function ? std::function<void()>(
+                                                 [function] { LuaFunctionHelper::Call(function); })
+                                           : nullptr);
+              })
+      .Method("SetType", &N::SetType);
+}
+
+void DescribeBezierTweener(base::Registry& types) {
+  using B = BezierTweener;
+  using Type = B::TweenType;
+  types.Enum<Type>("Framework.BezierTweener.TweenType", {{"AnchoredPos", Type::AnchoredPos},
+                                                         {"LocalPostion", Type::LocalPostion},
+                                                         {"Postion", Type::Postion}});
+  types.Class<B, engine::Behaviour>("Framework.BezierTweener")
+      .Field("_tweenType", &B::_tweenType)
+      .Field("_points", &B::_points)
+      .StateField("_currentValue", &B::_currentValue)
+      .Property("tweenType", &B::GetTweenType, &B::SetTweenType)
+      .Property("points", &B::GetPoints, &B::SetPoints)
+      .Method("SetPoints", &B::SetPoints)
+      .Method("To", [](B& self, float duration, float delay) { return self.To(duration, delay); })
+      .Method("To", [](B& self, std::vector<Vector3> points, float duration,
+                       float delay) { self.To(std::move(points), duration, delay); })
+      .Method("Kill", &B::Kill, {false})
+      .Method("OnComplete", &B::OnComplete)
+      .Method("GetValue", &B::GetValue);
+}
+
+void DescribeBezier(base::Registry& types) {
+  using V = Vector3;
+  types.Statics("Framework.Bezier")
+      .Static("GetPoint",
+              [](std::vector<V> points, float t) { return Bezier::GetPoint(points, t); })
+      .Static("GetPoint", [](V a, V b, V c, float t) { return Bezier::GetPoint(a, b, c, t); })
+      .Static("GetPoint",
+              [](V a, V b, V c, V d, float t) { return Bezier::GetPoint(a, b, c, d, t); })
+      .Static("GetPoint",
+              [](V a, V b, V c, V d, V e, float t) { return Bezier::GetPoint(a, b, c, d, e, t); })
+      .Static("GetPoint", [](V a, V b, V c, V d, V e, V f,
+                             float t) { return Bezier::GetPoint(a, b, c, d, e, f, t); })
+      .Static("GetFirstDerivative",
+              [](V a, V b, V c, float t) { return Bezier::GetFirstDerivative(a, b, c, t); })
+      .Static("GetFirstDerivative", [](V a, V b, V c, V d, float t) {
+        return Bezier::GetFirstDerivative(a, b, c, d, t);
+      });
+}
+
+void DescribeEditors(base::Registry& types) {
+  using E = NormalizedTweenerEditor;
+  using Type = E::TweenType;
+  types.Enum<Type>("Framework.NormalizedTweenerEditor.TweenType",
+                   {{"AnchoredPos", Type::AnchoredPos},
+                    {"LocalPostion", Type::LocalPostion},
+                    {"Postion", Type::Postion}});
+  types.Class<E, engine::Behaviour>("Framework.NormalizedTweenerEditor")
+      .Field("tweenType", &E::tweenType)
+      .Field("curveX", &E::curveX)
+      .Field("curveY", &E::curveY)
+      .Field("startValue", &E::startValue)
+      .Field("endValue", &E::endValue)
+      .Field("duration", &E::duration)
+      .Field("delay", &E::delay)
+      .Field("play", &E::play)
+      .Field("reset", &E::reset)
+      .StateField("_currentValue", &E::_currentValue)
+      .Field("_templateScript", &E::_templateScript)
+      .Method("SetNormalizedTime", &E::SetNormalizedTime);
+  using C = NormalizedTweenerController;
+  types.Class<C, engine::Behaviour>("Framework.NormalizedTweenerController")
+      .Field("play", &C::play)
+      .Field("reset", &C::reset)
+      .Field("timeScale", &C::timeScale)
+      .Field("time", &C::time)
+      .StateField("_currentTime", &C::_currentTime);
+}
+
+}  // namespace
+
+void DescribeTweeners(base::Registry& types) {
+  DescribeNormalized(types);
+  DescribeBezierTweener(types);
+  DescribeBezier(types);
+  DescribeEditors(types);
+}
+
+}  // namespace Framework
