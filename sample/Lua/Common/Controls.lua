@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text", "Language" and "Effects" buttons open those screens in its
--- place.
+-- "Services", "Pointer", "Rich text", "Language", "kq" and "Effects" buttons open those screens in
+-- its place, "kq" that of the kq display library.
 local Controls = {}
 
 local EffectsScreen = require("Common.EffectsScreen")
+local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
@@ -88,6 +89,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row too, between its label and the language's button.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -684, kAccent)
+  kqButton.onClick:AddListener(function()
+    Controls.Hide()
+    KqScreen.Show(function()
+      KqScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
   entries.onClick:AddListener(function()
     Controls.Hide()
@@ -117,8 +128,8 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  -- Beside the language's button, where the level's short label leaves room.
-  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -684, kAccent)
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
   effects.onClick:AddListener(function()
     Controls.Hide()
     EffectsScreen.Show(function()
@@ -201,6 +212,7 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   EffectsScreen.Hide()
+  KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
