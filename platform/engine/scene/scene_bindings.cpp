@@ -1,6 +1,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/curve.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/layers.h"
 #include "platform/engine/scene/looper.h"
 #include "platform/engine/scene/templates.h"
 
@@ -120,6 +121,10 @@ void DescribeScene(Registry& types) {
       .StaticProperty("frameNumber", &Time::FrameNumber)
       .StaticProperty("scale", &Time::Scale, &Time::SetScale)
       .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
+  types.Settings<LayerSettings>("layers").Field("names", &LayerSettings::names);
+  types.Statics("Engine.Layers")
+      .Static("NameToLayer", &Layers::NameToLayer)
+      .Static("LayerToName", &Layers::LayerToName);
   types.Record<Keyframe>("Engine.Keyframe")
       .Field("time", &Keyframe::time)
       .Field("value", &Keyframe::value)
