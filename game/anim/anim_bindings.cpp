@@ -1,3 +1,5 @@
+#include "game/anim/chip_animation_state.h"
+#include "game/anim/chip_converge_animation.h"
 #include "game/anim/flow_timer.h"
 #include "game/anim/gif_dealer.h"
 #include "game/anim/layer_name.h"
@@ -6,6 +8,8 @@
 #include "platform/base/types/registry.h"
 
 namespace Game {
+
+namespace {
 
 void DescribeSmallAnimations(base::Registry& types) {
   types.Record<RangeFloat>("Game.RangeFloat")
@@ -27,6 +31,56 @@ void DescribeSmallAnimations(base::Registry& types) {
       .Field("destroyOnStart", &Antirotation::destroyOnStart);
   types.Class<Rotate, engine::Behaviour>("Rotate").Field("angle", &Rotate::angle);
   types.Class<SkeletalPlayer, engine::Behaviour>("Game.SkeletalPlayer");
+}
+
+void DescribeChipAnimation(base::Registry& types) {
+  using S = ChipAnimationState;
+  types.Class<S>("Game.ChipAnimationState")
+      .Constructor<>()
+      .Field("duration", &S::duration)
+      .Field("time", &S::time)
+      .Field("delay", &S::delay)
+      .Field("curve", &S::curve)
+      .Field("rotationSpeed", &S::rotationSpeed)
+      .Field("position", &S::position)
+      .Field("startPosition", &S::startPosition)
+      .Field("endPosition", &S::endPosition)
+      .Field("scale", &S::scale)
+      .Field("startScale", &S::startScale)
+      .Field("endScale", &S::endScale)
+      .Field("nextState", &S::nextState)
+      .Property("isCompleted", &S::IsCompleted)
+      .Method("Update", &S::Update);
+  using C = ChipConvergeAnimation;
+  types.Class<C, engine::Behaviour>("Game.ChipConvergeAnimation")
+      .Field("_chipTemplate", &C::_chipTemplate)
+      .Field("_materials", &C::_materials)
+      .Field("_layer", &C::_layer)
+      .Field("_stopOnDisable", &C::_stopOnDisable)
+      .Field("timeScale", &C::timeScale)
+      .Field("initRotation", &C::initRotation)
+      .Field("startScale", &C::startScale)
+      .Field("endScale", &C::endScale)
+      .Field("rotationSpeed", &C::rotationSpeed)
+      .Field("_explodeCurve", &C::_explodeCurve)
+      .Field("explodeDirection", &C::explodeDirection)
+      .Field("explodeSpeed", &C::explodeSpeed)
+      .Field("explodeDistance", &C::explodeDistance)
+      .Field("_convergeCurve", &C::_convergeCurve)
+      .Field("convergeDelay", &C::convergeDelay)
+      .Field("convergeSpeed", &C::convergeSpeed)
+      .StateField("_isPlaying", &C::_isPlaying)
+      .Method("Play", &C::Play)
+      .Method("OnFirstReach", &C::OnFirstReach)
+      .Method("OnComplete", &C::OnComplete)
+      .Method("ScaleChip", &C::ScaleChip);
+}
+
+}  // namespace
+
+void DescribeAnimations(base::Registry& types) {
+  types.Include(DescribeSmallAnimations);
+  types.Include(DescribeChipAnimation);
 }
 
 }  // namespace Game
