@@ -4,6 +4,7 @@
 #include "game/anim/gif_dealer.h"
 #include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
+#include "game/anim/rolling_number.h"
 #include "game/anim/rotations.h"
 #include "platform/base/types/registry.h"
 
@@ -76,11 +77,39 @@ void DescribeChipAnimation(base::Registry& types) {
       .Method("ScaleChip", &C::ScaleChip);
 }
 
+void DescribeRollingNumber(base::Registry& types) {
+  using R = RollingNumber;
+  types.Class<R, engine::Behaviour>("Game.RollingNumber")
+      .Field("_duration", &R::_duration)
+      .Field("_interval", &R::_interval)
+      .Field("_offset", &R::_offset)
+      .Field("_numberSpace", &R::_numberSpace)
+      .Field("_punctuationSpace", &R::_punctuationSpace)
+      .Field("_increment", &R::_increment)
+      .Field("_bufferTime", &R::_bufferTime)
+      .Field("_harmonicTime", &R::_harmonicTime)
+      .Field("_bufferLength", &R::_bufferLength)
+      .Field("_tweakTime", &R::_tweakTime)
+      .Field("usePreFix", &R::usePreFix)
+      .Field("preFix", &R::preFix)
+      .Field("numberSplit", &R::numberSplit)
+      .Field("onComplete", &R::onComplete)
+      .StateField("_isRolling", &R::_isRolling)
+      .Method("SetNumbersByString", &R::SetNumbersByString)
+      .Method("SetNumbers", &R::SetNumbers)
+      .Method("SetNumberImmediately", &R::SetNumberImmediately)
+      .Method("GetNumLength", &R::GetNumLength)
+      .Method("SetNumberSpace", &R::SetNumberSpace)
+      .Method("SetPunctuationSpace", &R::SetPunctuationSpace)
+      .Method("Test", &R::Test);
+}
+
 }  // namespace
 
 void DescribeAnimations(base::Registry& types) {
   types.Include(DescribeSmallAnimations);
   types.Include(DescribeChipAnimation);
+  types.Include(DescribeRollingNumber);
 }
 
 }  // namespace Game
