@@ -1,6 +1,8 @@
 #include "game/anim/chip_animation_state.h"
 #include "game/anim/chip_converge_animation.h"
 #include "game/anim/flow_timer.h"
+#include "game/anim/fountain_2d_ctrl.h"
+#include "game/anim/fountain_state.h"
 #include "game/anim/gif_dealer.h"
 #include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
@@ -104,12 +106,71 @@ void DescribeRollingNumber(base::Registry& types) {
       .Method("Test", &R::Test);
 }
 
+void DescribeFountain(base::Registry& types) {
+  using S = FountainState;
+  types.Class<S>("Game.FountainState")
+      .Constructor<>()
+      .Field("_time", &S::_time)
+      .Field("duration", &S::duration)
+      .Field("delay", &S::delay)
+      .Field("curve", &S::curve)
+      .Field("rotationSpeed", &S::rotationSpeed)
+      .Field("nextState", &S::nextState)
+      .Field("startPosition", &S::startPosition)
+      .Field("endPosition", &S::endPosition)
+      .Field("position", &S::position)
+      .Field("scale", &S::scale)
+      .Field("startScale", &S::startScale)
+      .Field("endScale", &S::endScale)
+      .Method("Moving", &S::Moving)
+      .Method("IsCompleted", &S::IsCompleted)
+      .Method("Update", &S::Update);
+  types.Class<CollectState, S>("Game.CollectState")
+      .Constructor<base::Ref<engine::Transform>, base::Ref<engine::Transform>,
+                   std::vector<base::Vector3>, base::Vector3>()
+      .StateField("_started", &CollectState::_started)
+      .StateField("_jumped", &CollectState::_jumped);
+  using F = Fountain2DCtrl;
+  types.Class<F, engine::Behaviour>("Game.Fountain2DCtrl")
+      .Field("_object", &F::_object)
+      .Field("_materials", &F::_materials)
+      .Field("_layer", &F::_layer)
+      .Field("timeScale", &F::timeScale)
+      .Field("initRotation", &F::initRotation)
+      .Field("_thickness", &F::_thickness)
+      .Field("_startScale", &F::_startScale)
+      .Field("_endScale", &F::_endScale)
+      .Field("_rotationSpeed", &F::_rotationSpeed)
+      .Field("_injectDuration", &F::_injectDuration)
+      .Field("_injectDelay", &F::_injectDelay)
+      .Field("_injectHeight", &F::_injectHeight)
+      .Field("_injectDistance", &F::_injectDistance)
+      .Field("_injectCurve", &F::_injectCurve)
+      .Field("_landingDuration", &F::_landingDuration)
+      .Field("_landingDistance", &F::_landingDistance)
+      .Field("_landingDepth", &F::_landingDepth)
+      .Field("_landingCurve", &F::_landingCurve)
+      .Field("_collectDelay", &F::_collectDelay)
+      .Field("_collectDuration", &F::_collectDuration)
+      .Field("_collectCurve", &F::_collectCurve)
+      .Field("_bezierPoints", &F::_bezierPoints)
+      .Field("_bezierPointsRight", &F::_bezierPointsRight)
+      .Field("_jumpLayerPos", &F::_jumpLayerPos)
+      .Field("_downObjs", &F::_downObjs)
+      .Field("_downLayer", &F::_downLayer)
+      .StateField("_playing", &F::_playing)
+      .Method("Play", &F::Play)
+      .Method("OnFirstReach", &F::OnFirstReach)
+      .Method("OnComplete", &F::OnComplete);
+}
+
 }  // namespace
 
 void DescribeAnimations(base::Registry& types) {
   types.Include(DescribeSmallAnimations);
   types.Include(DescribeChipAnimation);
   types.Include(DescribeRollingNumber);
+  types.Include(DescribeFountain);
 }
 
 }  // namespace Game

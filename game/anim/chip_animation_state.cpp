@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/anim/flight.h"
+
 namespace Game {
 
 float ChipAnimationState::Fraction(float time, float delay, float duration) {
-  const float moving = std::max(0.0f, time - delay);
-  if (duration > 0 && std::isfinite(duration)) return moving / duration;
-  return time >= delay ? 1.0f : 0.0f;
+  return LegFraction(time, delay, duration);
 }
 
 float ChipAnimationState::DurationOf(float distance, float speed) {

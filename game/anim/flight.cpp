@@ -1,9 +1,18 @@
 #include "game/anim/flight.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/data/random.h"
 #include "platform/engine/render/renderer.h"
 
 namespace Game {
+
+float LegFraction(float time, float delay, float duration) {
+  const float moving = std::max(0.0f, time - delay);
+  if (duration > 0 && std::isfinite(duration)) return moving / duration;
+  return time >= delay ? 1.0f : 0.0f;
+}
 
 void PutOnLayer(engine::SceneObject& object, int layer,
                 const std::shared_ptr<engine::Material>& material) {

@@ -9,6 +9,10 @@
 
 namespace Game {
 
+// The part of a leg's motion done: 0 while its delay lasts, then 1 at once for a leg of no length
+// or no duration, whose division would give no number. Not clamped.
+float LegFraction(float time, float delay, float duration);
+
 // Puts the object, and the first mesh renderer's object in its tree, on `layer`; that renderer
 // draws with `material` unless it is null.
 void PutOnLayer(engine::SceneObject& object, int layer,
