@@ -80,7 +80,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
   // standing for its renderers'.
   StableSortBy(_renderers, [](const Ref<Renderer>& r) {
     const auto material = r->SharedMaterial();
-    return std::pair{material ? material->renderQueue : 3000, SortingGroup::SortingOrderOf(*r)};
+    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue,
+                     SortingGroup::SortingOrderOf(*r)};
   });
   for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());

@@ -1,8 +1,9 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer", "Rich text" and "Language" buttons open those screens in its place.
 local Controls = {}
 
+local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -104,6 +105,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row, whose label leaves its right free.
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
+  language.onClick:AddListener(function()
+    Controls.Hide()
+    LanguageScreen.Show(function()
+      LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -180,6 +191,7 @@ function Controls.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
+  LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
