@@ -8,6 +8,7 @@
 #include "game/anim/range_float.h"
 #include "game/anim/rolling_number.h"
 #include "game/anim/rotations.h"
+#include "game/anim/trail_fly_anim.h"
 #include "platform/base/types/registry.h"
 
 namespace Game {
@@ -164,6 +165,26 @@ void DescribeFountain(base::Registry& types) {
       .Method("OnComplete", &F::OnComplete);
 }
 
+void DescribeTrailFly(base::Registry& types) {
+  types.Class<LobbyFuncTask>("Game.LobbyFuncTask")
+      .StateField("startTime", &LobbyFuncTask::startTime)
+      .StateField("startPos", &LobbyFuncTask::startPos)
+      .StateField("endPos", &LobbyFuncTask::endPos);
+  using T = TrailFlyAnim;
+  types.Class<T, engine::Behaviour>("Game.TrailFlyAnim")
+      .Field("boom", &T::boom)
+      .Field("upTrial", &T::upTrial)
+      .Field("downTrail", &T::downTrail)
+      .Field("duration", &T::duration)
+      .Field("interval", &T::interval)
+      .Field("layer", &T::layer)
+      .Method("AppendTask", &T::AppendTask, {nullptr})
+      .Method("AppendForkTask", &T::AppendForkTask, {nullptr})
+      .Method("AppendJoinTask", &T::AppendJoinTask, {nullptr})
+      .Method("RegOnFuncOfTypePlayEnd", &T::RegOnFuncOfTypePlayEnd)
+      .Method("GetInterval", &T::GetInterval);
+}
+
 }  // namespace
 
 void DescribeAnimations(base::Registry& types) {
@@ -171,6 +192,7 @@ void DescribeAnimations(base::Registry& types) {
   types.Include(DescribeChipAnimation);
   types.Include(DescribeRollingNumber);
   types.Include(DescribeFountain);
+  types.Include(DescribeTrailFly);
 }
 
 }  // namespace Game
