@@ -126,6 +126,7 @@ void DescribeScene(Registry& types) {
       .Static("NameToLayer", &Layers::NameToLayer)
       .Static("LayerToName", &Layers::LayerToName);
   types.Record<Keyframe>("Engine.Keyframe")
+      .Constructor<float, float, float, float>({0, 0})
       .Field("time", &Keyframe::time)
       .Field("value", &Keyframe::value)
       .Field("inSlope", &Keyframe::inSlope)

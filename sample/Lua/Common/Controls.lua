@@ -5,6 +5,7 @@ local Controls = {}
 
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
@@ -105,6 +106,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- Left of the pointer button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", 70, -890, kAccent)
+  payout.onClick:AddListener(function()
+    Controls.Hide()
+    PayoutScreen.Show(function()
+      PayoutScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   -- On the level's row, whose label leaves its right free.
   local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
   language.onClick:AddListener(function()
@@ -190,6 +201,7 @@ function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
   if screen then
