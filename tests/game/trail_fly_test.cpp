@@ -2,6 +2,7 @@
 #include "game/game.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/types/registry.h"
+#include "platform/engine/effects/particle_system.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/layers.h"
 #include "platform/engine/scene/scene_object.h"
@@ -113,6 +114,25 @@ TEST_F(TrailFlyTest, TrailsFlyToTheirEndAndForksReportAfterTheLast) {
   EXPECT_ERROR(Run("trails:AppendJoinTask({V(1, 1, 0), V(2, 2, 0)}, V(0, 0, 0), {'x'})"),
                "fewer texts");
   EXPECT_TRUE(trails->_funcTasks.empty());
+}
+
+TEST_F(TrailFlyTest, ABurstPlaysItsParticlesAndLeavesWhenTheyHaveLived) {
+  auto particles = SceneObject::Create("sparks", &burst->GetTransform());
+  auto system = particles->AddComponent<engine::ParticleSystem>();
+  system->main.startLifetime = 0.35f;
+  system->main.playOnAwake = false;
+  trails->duration = 0.05f;
+  Run("trails:AppendTask(V(0, 0, 0), V(3, 0, 0), 'boom')");
+  Frames(2);
+  EXPECT_EQ(Heard(), "boom ");
+  EXPECT_EQ(Flying(), "burst(Clone) ");
+  const auto& played = trails->Owner().GetTransform().Child(0);
+  EXPECT_EQ(played.LocalPosition(), (Vector3{3, 0, 0}));
+  EXPECT_TRUE(played.Child(0).Owner().GetComponent<engine::ParticleSystem>()->IsPlaying());
+  Frames(2);
+  EXPECT_EQ(Flying(), "burst(Clone) ");
+  Frames(3);
+  EXPECT_EQ(Flying(), "");
 }
 
 TEST_F(TrailFlyTest, EnablingClearsFlightsInTheAir) {
