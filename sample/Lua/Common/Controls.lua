@@ -1,8 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text" and "Language" buttons open those screens in its place.
+-- "Services", "Pointer", "Rich text", "Language" and "kq" buttons open those screens in its place,
+-- "kq" that of the kq display library.
 local Controls = {}
 
+local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PayoutScreen = require("Common.PayoutScreen")
@@ -83,6 +85,16 @@ function Controls.Show(onQuit)
     Controls.Hide()
     ServicesScreen.Show(function()
       ServicesScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the level's row too, between its label and the language's button.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -684, kAccent)
+  kqButton.onClick:AddListener(function()
+    Controls.Hide()
+    KqScreen.Show(function()
+      KqScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -199,6 +211,7 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   PayoutScreen.Hide()
