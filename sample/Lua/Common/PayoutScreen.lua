@@ -35,10 +35,24 @@ local function Grouped(number)
   end
 end
 
--- An inactive disc to copy; the animations make it active.
-local function Template(parent, name, size, color, pictures)
+-- A chip seen from above: a disc with an inner ring and eight notches round its rim cut out.
+local function ChipPicture(size)
+  local radius = size / 2 - 1
+  local texture = Widgets.Draw(size, function(x, y)
+    local dx, dy = x - size / 2, y - size / 2
+    local r = math.sqrt(dx * dx + dy * dy)
+    if r > 0.82 * radius and (math.deg(math.atan2(dy, dx)) + 360) % 45 < 14 then return 0 end
+    -- The ring is a line three pixels wide.
+    local ring = math.max(0, 1 - math.abs(r - 0.64 * radius) / 1.5)
+    return Widgets.Edge(r - radius) - ring
+  end)
+  return Engine.Sprite.Create(texture, Engine.Rect.New(0, 0, size, size))
+end
+
+-- An inactive picture to copy; the animations make it active.
+local function Template(parent, name, size, color, sprite)
   local image = Widgets.Picture(name, parent, V2(0.5, 0.5), V2(0, 0), V2(size, size),
-    pictures.disc, color)
+    sprite, color)
   image.raycastTarget = false
   image.sceneObject:SetActive(false)
   return image.sceneObject
@@ -76,7 +90,7 @@ local function Chips(table, pictures)
   local object = Widgets.Node("Chips", table, V2(0.5, 0.5), V2(0, 0), V2(0, 0))
   object:SetActive(false)
   local payout = object:AddComponent(Game.ChipConvergeAnimation)
-  payout._chipTemplate = Template(table, "Chip", 84, kChip, pictures)
+  payout._chipTemplate = Template(table, "Chip", 84, kChip, ChipPicture(84))
   payout._layer = Game.LayerName.UI
   payout.startScale = Range(0.9, 1.1)
   payout.endScale = Range(0.45, 0.55)
@@ -97,7 +111,7 @@ local function Fountain(area, table, pictures)
   local rect = object:GetComponent(Engine.RectTransform)
   object:SetActive(false)
   local fountain = object:AddComponent(Game.Fountain2DCtrl)
-  fountain._object = Template(table, "Coin", 70, kGold, pictures)
+  fountain._object = Template(table, "Coin", 70, kGold, pictures.disc)
   fountain._layer = Game.LayerName.UI
   fountain._startScale = Range(0.9, 1.1)
   fountain._endScale = Range(0.5, 0.6)
