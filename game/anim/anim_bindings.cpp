@@ -4,7 +4,6 @@
 #include "game/anim/fountain_2d_ctrl.h"
 #include "game/anim/fountain_state.h"
 #include "game/anim/gif_dealer.h"
-#include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
 #include "game/anim/rolling_number.h"
 #include "game/anim/rotations.h"
@@ -21,11 +20,6 @@ void DescribeSmallAnimations(base::Registry& types) {
       .Field("min", &RangeFloat::min)
       .Field("max", &RangeFloat::max)
       .Method("Random", &RangeFloat::Random);
-  types.Enum<LayerName>("Game.LayerName", {{"Scene", LayerName::Scene},
-                                           {"Content", LayerName::Content},
-                                           {"Popup", LayerName::Popup},
-                                           {"Top", LayerName::Top},
-                                           {"UI", LayerName::UI}});
   types.Class<GifDealer, engine::Behaviour>("Game.GifDealer")
       .Field("cacheDuration", &GifDealer::cacheDuration)
       .Method("PlayAction", &GifDealer::PlayAction, {true});

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/anim/chip_animation_state.h"
-#include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/curve.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/graphics/layer_name.h"
 #include "runtime/util/game_object_pool.h"
 
 namespace Game {

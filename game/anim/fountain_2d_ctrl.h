@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/anim/fountain_state.h"
-#include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/graphics/layer_name.h"
 
 namespace Game {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/anim/layer_name.h"
 #include "platform/base/data/vectors.h"
 #include "platform/base/types/value.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/graphics/layer_name.h"
 
 namespace Game {
 

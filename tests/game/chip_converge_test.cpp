@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "game/anim/chip_converge_animation.h"
-#include "game/anim/layer_name.h"
 #include "game/game.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/layers.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/graphics/layer_name.h"
 #include "runtime/lua/lua_manager.h"
 #include "tests/support/process_test.h"
 
@@ -79,7 +79,7 @@ TEST_F(ChipConvergeTest, ChipsScatterRestThenConvergeOnTheEndPoint) {
     EXPECT_EQ(chips[i]->LocalPosition(), (Vector3{0, 0, 0}));
     EXPECT_TRUE(chips[i]->Owner().IsActiveInHierarchy());
     EXPECT_EQ(chips[i]->Parent().Get(), &payout->Owner().GetTransform());
-    EXPECT_EQ(chips[i]->Owner().layer, engine::Layers::NameToLayer("Popup"));
+    EXPECT_EQ(chips[i]->Owner().layer, engine::LayerMask::NameToLayer("Popup"));
     const auto renderer =
         chips[i]->Owner().GetComponent<engine::MeshRenderer>(SceneObject::Search::Children);
     EXPECT_EQ(renderer->SharedMaterial(), materials[i < 2 ? 0 : 1]);

@@ -2,7 +2,6 @@
 
 #include "game/anim/flow_timer.h"
 #include "game/anim/gif_dealer.h"
-#include "game/anim/layer_name.h"
 #include "game/anim/range_float.h"
 #include "game/anim/rotations.h"
 #include "game/game.h"
@@ -11,7 +10,6 @@
 #include "platform/engine/assets/asset.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/frame.h"
-#include "platform/engine/scene/layers.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "runtime/lua/lua_manager.h"
@@ -76,15 +74,6 @@ TEST_F(SmallAnimationsTest, RangesDrawBetweenTheirEndsInEitherOrder) {
   EXPECT_EQ(Run("local r = Game.RangeFloat.New(0, 10); r.max = 20; return r:Random() / 2 + r.min")
                 .As<float>(),
             first);
-}
-
-TEST_F(SmallAnimationsTest, LayerNamesAreTheEnginesLayers) {
-  EXPECT_EQ(NameOf(LayerName::Popup), "Popup");
-  EXPECT_EQ(LayerNumber(LayerName::Popup), engine::Layers::NameToLayer("Popup"));
-  EXPECT_NE(LayerNumber(LayerName::Scene), LayerNumber(LayerName::UI));
-  EXPECT_EQ(Run("return Game.LayerName.Top").As<int>(), 3);
-  EXPECT_EQ(Run("return Engine.Layers.LayerToName(Engine.Layers.NameToLayer('UI'))").ToString(),
-            "UI");
 }
 
 TEST_F(SmallAnimationsTest, GifsStayCachedForTheirDurationAndTheOneOnShowStays) {

@@ -73,7 +73,7 @@ TEST_F(TrailFlyTest, FlightsQueuedTogetherLeaveAnIntervalApart) {
   Frames(1);
   EXPECT_EQ(Flying(), "up(Clone) ");
   const auto trail = trails->Owner().GetTransform().Child(0).Owner().layer;
-  EXPECT_EQ(trail, engine::Layers::NameToLayer("Top"));
+  EXPECT_EQ(trail, engine::LayerMask::NameToLayer("Top"));
   clock->Advance(0.1);
   Frames(1);
   EXPECT_EQ(trails->_funcTasks.size(), 1u);

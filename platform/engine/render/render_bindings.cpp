@@ -15,7 +15,7 @@ namespace engine {
 void Texture2D::Describe(Registry& types) {
   using T = Texture2D;
   types.Record<Color32>("Engine.Color32")
-      .Constructor()
+      .Constructor<uint8_t, uint8_t, uint8_t, uint8_t>({0, 0, 0, 255})
       .Field("r", &Color32::r)
       .Field("g", &Color32::g)
       .Field("b", &Color32::b)

@@ -1,26 +1,20 @@
-// The names of the 32 object layers, which cameras choose by bit. Components and scripts pick a
-// layer by its name; the names come from the settings section "layers".
+// The names of the layers that objects are on and that cameras draw, so that components can name
+// the layer they belong to instead of its number. Layers without a name here are numbered only.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-struct LayerSettings {
-  // Index is the layer number; an empty name leaves that layer unnamed. Beyond 32 is ignored.
-  std::vector<std::string> names = {"Default", "",      "",        "",      "",    "",  "",
-                                    "",        "Scene", "Content", "Popup", "Top", "UI"};
-};
-
-class Layers {
+class LayerMask {
  public:
-  static constexpr int kCount = 32;
-  // -1 when no layer has that name.
+  // -1 for a name that no layer has.
   static int NameToLayer(std::string_view name);
-  // Empty for an unnamed layer or one out of range.
+  // Empty for a layer without a name.
   static std::string LayerToName(int layer);
+  // The bits of the named layers, as a camera's culling mask takes them; unknown names add none.
+  static int GetMask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace engine

@@ -113,6 +113,9 @@ void DescribeScene(Registry& types) {
       .StaticProperty("onFixedUpdate", [] { return &Looper::On(Hook::FixedUpdate); })
       .StaticProperty("onUpdate", [] { return &Looper::On(Hook::Update); })
       .StaticProperty("onLateUpdate", [] { return &Looper::On(Hook::LateUpdate); });
+  types.Statics("Engine.LayerMask")
+      .Static("NameToLayer", [](const std::string& name) { return LayerMask::NameToLayer(name); })
+      .Static("LayerToName", &LayerMask::LayerToName);
   types.Statics("Engine.Time")
       .StaticProperty("now", &Time::Now)
       .StaticProperty("unscaledNow", &Time::UnscaledNow)
@@ -121,10 +124,6 @@ void DescribeScene(Registry& types) {
       .StaticProperty("frameNumber", &Time::FrameNumber)
       .StaticProperty("scale", &Time::Scale, &Time::SetScale)
       .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
-  types.Settings<LayerSettings>("layers").Field("names", &LayerSettings::names);
-  types.Statics("Engine.Layers")
-      .Static("NameToLayer", &Layers::NameToLayer)
-      .Static("LayerToName", &Layers::LayerToName);
   types.Record<Keyframe>("Engine.Keyframe")
       .Constructor<float, float, float, float>({0, 0})
       .Field("time", &Keyframe::time)

@@ -1,9 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text", "Language" and "kq" buttons open those screens in its place,
--- "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq" and "Effects" buttons open those screens in
+-- its place, "kq" that of the kq display library.
 local Controls = {}
 
+local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
@@ -118,8 +119,8 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  -- Left of the pointer button.
-  local payout = Widgets.SmallButton(area, pictures, "Payout", 70, -890, kAccent)
+  -- On the level's row too, between its label and the kq button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", -140, -684, kAccent)
   payout.onClick:AddListener(function()
     Controls.Hide()
     PayoutScreen.Show(function()
@@ -134,6 +135,16 @@ function Controls.Show(onQuit)
     Controls.Hide()
     LanguageScreen.Show(function()
       LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -211,6 +222,7 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
