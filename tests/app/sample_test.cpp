@@ -136,6 +136,40 @@ TEST_F(SampleTest, ItsPointerScreenCountsTapsAndFollowsDrags) {
   EXPECT_EQ(run.out.find("Dropped", run.out.find("stays where it is")), std::string::npos);
 }
 
+// Its payout screen, opened from the controls screen at 810 x 1440: chips pay out a win and a
+// fountain of coins collects the bonus, and each time the balance rolls up once all have arrived.
+TEST_F(SampleTest, ItsPayoutScreenFliesChipsAndCoinsToTheBalance) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // "Payout"; "Pay out"; "Collect" well after the balance has settled; "Back to the controls";
+  // "Quit". A press while a payout runs is ignored, hence the wide gaps.
+  WriteFile("input.txt",
+            "0 pointer move 300 747\n"
+            "3.0 pointer down 300 747\n3.1 pointer up 300 747\n"
+            "3.5 pointer down 255 367\n3.6 pointer up 255 367\n"
+            "9.0 pointer down 555 367\n9.1 pointer up 555 367\n"
+            "16.0 pointer down 405 255\n16.1 pointer up 405 255\n"
+            "16.5 pointer down 405 294\n16.6 pointer up 405 294\n"
+            "22 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "payout: Paying out 5,000.", "payout: First chip in.",     "payout: All chips in.",
+      "payout: Balance 6,250.",    "payout: Collecting 12,500.", "payout: First coin in.",
+      "payout: All coins in.",     "payout: Balance 18,750.",    "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.

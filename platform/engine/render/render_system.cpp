@@ -9,6 +9,7 @@
 #include "platform/base/system/log.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sorting.h"
+#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -75,10 +76,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
   const Matrix4 viewProjection = camera.ViewProjection();
   Renderer::CollectEnabled(_renderers);
-  // By the render queue of the first material (lower first), then by sorting order.
+  // By the render queue of the first material (lower first), then by sorting order, a group's
+  // standing for its renderers'.
   StableSortBy(_renderers, [](const Ref<Renderer>& r) {
     const auto material = r->SharedMaterial();
-    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue, r->sortingOrder};
+    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue,
+                     SortingGroup::SortingOrderOf(*r)};
   });
   for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());

@@ -125,6 +125,7 @@ void DescribeScene(Registry& types) {
       .StaticProperty("scale", &Time::Scale, &Time::SetScale)
       .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
   types.Record<Keyframe>("Engine.Keyframe")
+      .Constructor<float, float, float, float>({0, 0})
       .Field("time", &Keyframe::time)
       .Field("value", &Keyframe::value)
       .Field("inSlope", &Keyframe::inSlope)
