@@ -1,14 +1,16 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Book", "Rich text", "Language" and "kq" buttons open those screens in its
--- place, "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq", "Effects" and "Book" buttons open those
+-- screens in its place, "kq" that of the kq display library.
 local Controls = {}
 
+local BookScreen = require("Common.BookScreen")
+local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
-local BookScreen = require("Common.BookScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
 local Widgets = require("Common.Widgets")
@@ -118,6 +120,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row too, between its label and the kq button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", -140, -684, kAccent)
+  payout.onClick:AddListener(function()
+    Controls.Hide()
+    PayoutScreen.Show(function()
+      PayoutScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   -- On the level's row, whose label leaves its right free.
   local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
   language.onClick:AddListener(function()
@@ -128,12 +140,12 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  -- On the volume's row, beside "Pointer".
-  local bookButton = Widgets.SmallButton(area, pictures, "Book", 70, -890, kAccent)
-  bookButton.onClick:AddListener(function()
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
+  effects.onClick:AddListener(function()
     Controls.Hide()
-    BookScreen.Show(function()
-      BookScreen.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -185,6 +197,20 @@ function Controls.Show(onQuit)
     volume.text = string.format("Volume %d", value)
   end)
 
+  -- A low button between the slider and the status line, where a full one has no room.
+  local bookImage = Picture("Button Book", area, V2(0.5, 1), V2(280, -1038), V2(200, 64),
+    pictures.rounded, kAccent)
+  local bookButton = bookImage.sceneObject:AddComponent(Engine.Button)
+  Tints(bookButton)
+  Label(bookImage.rectTransform, "Book", 32, kPaper)
+  bookButton.onClick:AddListener(function()
+    Controls.Hide()
+    BookScreen.Show(function()
+      BookScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local quit = MakeButton(area, pictures, "Quit", -1290, kInk)
   quit.onClick:AddListener(function()
     Say("Goodbye.")
@@ -211,10 +237,12 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   BookScreen.Hide()
+  PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
   if screen then
