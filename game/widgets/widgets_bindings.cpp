@@ -1,0 +1,82 @@
+#include "game/widgets/full_width_switcher.h"
+#include "game/widgets/scroll_rect_extend.h"
+#include "game/widgets/scroll_snap_helper.h"
+#include "platform/base/types/registry.h"
+
+namespace Game {
+
+void ScrollSnapHelper::Describe(base::Registry& types) {
+  using T = ScrollSnapHelper;
+  types.Class<T, engine::Behaviour>("Game.ScrollSnapHelper")
+      .Field("_scrollSnap", &T::_scrollSnap)
+      .Field("_scrollRect", &T::_scrollRect)
+      .Method("AddChild", &T::AddChild)
+      .Method("AddChildAt", &T::AddChildAt)
+      .Method("MoveChildToIndex", &T::MoveChildToIndex)
+      .Method("RefreshScrollSnap", &T::RefreshScrollSnap)
+      .Method("RemoveChild", &T::RemoveChild)
+      .Method("RegOnTransitionChanged", &T::RegOnTransitionChanged)
+      .Method("RegOnPageChanged", &T::RegOnPageChanged)
+      .Method("IsSettled", &T::IsSettled)
+      .Method("GetCurrentPage", &T::GetCurrentPage)
+      .Method("NextScreen", &T::NextScreen)
+      .Method("PreviousScreen", &T::PreviousScreen)
+      .Method("ChangePage", &T::ChangePage, {base::Value()})
+      .Method("ForceChangePage", &T::ForceChangePage)
+      .Method("GetChildObjects", &T::GetChildObjects)
+      .Method("GetPageCount", &T::GetPageCount)
+      .Method("ChangePageDirectly", &T::ChangePageDirectly)
+      .Method("GetPageForPosition", &T::GetPageForPosition)
+      .Method("GetPositionForPage", &T::GetPositionForPage);
+}
+
+// The scripts reach its drag functions through the home screen's helper only.
+void DescribeScrollRectExtend(base::Registry& types) {
+  using T = ScrollRectExtend;  // described so that scenes can add it by name
+  types.Class<T, engine::ScrollRect>("Game.ScrollRectExtend");
+}
+
+void FullWidthSwitcher::Describe(base::Registry& types) {
+  using T = FullWidthSwitcher;
+  types.Class<T, engine::Behaviour>("Game.FullWidthSwitcher")
+      .Field("reference", &T::reference)
+      .Field("obj1", &T::obj1)
+      .Field("obj2", &T::obj2)
+      .Field("obj3", &T::obj3)
+      .Field("elasticity", &T::elasticity)
+      .Field("inertia", &T::inertia)
+      .Field("decelerationRate", &T::decelerationRate)
+      .Field("scrollSensitivity", &T::scrollSensitivity)
+      .Field("enableFastSwipe", &T::enableFastSwipe)
+      .Field("fastSwipeThreshold", &T::fastSwipeThreshold)
+      .Field("progressNum", &T::progressNum)
+      .Field("prevBtn", &T::prevBtn)
+      .Field("nextBtn", &T::nextBtn)
+      .Field("currCount", &T::currCount)
+      .Property("logicalNormalizedPosition", &T::GetLogicalNormalizedPosition,
+                &T::SetLogicalNormalizedPosition)
+      .Property("isDragging", &T::IsDragging)
+      .Property("isJumping", &T::IsJumping)
+      .Method("Setup", &T::Setup)
+      .Method("RegRequestItemContentUpdate", &T::RegRequestItemContentUpdate)
+      .Method("RegRequestAllContentUpdate", &T::RegRequestAllContentUpdate)
+      .Method("NextItem", &T::NextItem)
+      .Method("PrevItem", &T::PrevItem)
+      .Method("JumpToIndex", &T::JumpToIndex)
+      .Method("ConvertCountToLogicalNormalizedPosition",
+              &T::ConvertCountToLogicalNormalizedPosition)
+      .Static("GetFinalCharNumber", &T::GetFinalCharNumber)
+      .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Method("OnDrag", &T::OnDrag)
+      .Method("OnEndDrag", &T::OnEndDrag)
+      .Method("OnScroll", &T::OnScroll);
+}
+
+void DescribeWidgets(base::Registry& types) {
+  DescribeScrollRectExtend(types);
+  ScrollSnapHelper::Describe(types);
+  FullWidthSwitcher::Describe(types);
+}
+
+}  // namespace Game
