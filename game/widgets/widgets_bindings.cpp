@@ -1,3 +1,4 @@
+#include "game/widgets/collapse_list.h"
 #include "game/widgets/full_width_switcher.h"
 #include "game/widgets/scroll_rect_extend.h"
 #include "game/widgets/scroll_snap_helper.h"
@@ -73,10 +74,54 @@ void FullWidthSwitcher::Describe(base::Registry& types) {
       .Method("OnScroll", &T::OnScroll);
 }
 
+void CollapseNodeContainer::Describe(base::Registry& types) {
+  using T = CollapseNodeContainer;
+  types.Class<T, engine::Behaviour>("Game.CollapseNodeContainer")
+      .Field("children", &T::children)
+      .Method("RegChildNode", &T::RegChildNode);
+}
+
+void CollapseListView::Describe(base::Registry& types) {
+  using T = CollapseListView;
+  types.Class<T, CollapseNodeContainer>("Game.CollapseListView")
+      .Field("elasticity", &T::elasticity)
+      .Field("axis", &T::axis)
+      .Field("focusOnExpand", &T::focusOnExpand)
+      .Field("uniqueExpand", &T::uniqueExpand)
+      .Field("adjustPadding", &T::adjustPadding)
+      .Method("OnNodeClickEventEnd", &T::OnNodeClickEventEnd, {false})
+      .Method("CollapseOther", &T::CollapseOther)
+      .Method("GetCurrNodeLeftTopCorner", &T::GetCurrNodeLeftTopCorner)
+      .Method("FocusToCurrNode", &T::FocusToCurrNode, {false})
+      .Method("FocusToNode", &T::FocusToNode, {false});
+}
+
+void CollapseNode::Describe(base::Registry& types) {
+  using T = CollapseNode;
+  types.Class<T, CollapseNodeContainer>("Game.CollapseNode")
+      .Field("rootCtrl", &T::rootCtrl)
+      .Field("parent", &T::parent)
+      .Field("button", &T::button)
+      .Field("container", &T::container)
+      .Field("startSize", &T::startSize)
+      .Field("endSize", &T::endSize)
+      .Field("beforeStatusChange", &T::beforeStatusChange)
+      .Field("afterStatusChanged", &T::afterStatusChanged)
+      .Property("expanded", &T::IsExpanded)
+      .Method("InitLayoutElement", &T::InitLayoutElement)
+      .Method("Expand", &T::Expand, {false})
+      .Method("ExpandAll", &T::ExpandAll)
+      .Method("Collapse", &T::Collapse)
+      .Method("CollapseAll", &T::CollapseAll);
+}
+
 void DescribeWidgets(base::Registry& types) {
   DescribeScrollRectExtend(types);
   ScrollSnapHelper::Describe(types);
   FullWidthSwitcher::Describe(types);
+  CollapseNodeContainer::Describe(types);
+  CollapseListView::Describe(types);
+  CollapseNode::Describe(types);
 }
 
 }  // namespace Game
