@@ -1,5 +1,7 @@
 #include "game/widgets/collapse_list.h"
 #include "game/widgets/full_width_switcher.h"
+#include "game/widgets/list_culling.h"
+#include "game/widgets/paged_screens.h"
 #include "game/widgets/scroll_rect_extend.h"
 #include "game/widgets/scroll_snap_helper.h"
 #include "platform/base/types/registry.h"
@@ -115,6 +117,53 @@ void CollapseNode::Describe(base::Registry& types) {
       .Method("CollapseAll", &T::CollapseAll);
 }
 
+void GameplayHelper::Describe(base::Registry& types) {
+  using T = GameplayHelper;
+  types.Class<T, ScrollSnapHelper>("Game.GameplayHelper")
+      .Field("_pageScale", &T::_pageScale)
+      .Field("_pointArea", &T::_pointArea)
+      .Field("_selected", &T::_selected)
+      .Field("_unselected", &T::_unselected)
+      // Hides the base's: a carousel's refresh also redoes its panels and dots.
+      .Method("RefreshScrollSnap", &T::RefreshScrollSnap);
+}
+
+void HomeScreenHelper::Describe(base::Registry& types) {
+  using T = HomeScreenHelper;
+  types.Class<T, ScrollSnapHelper>("Game.HomeScreenHelper")
+      .Field("_tabGroup", &T::_tabGroup)
+      .Field("_tabBar", &T::_tabBar)
+      .Property("direction", [](T& self) { return self.direction; })
+      .Method("ChangePageDirectly", &T::ChangePageDirectly)
+      .Method("SetNormalTabWidth", &T::SetNormalTabWidth)
+      .Method("RegBarHideFunc", &T::RegBarHideFunc)
+      .Method("RegBeginDrag", &T::RegBeginDrag)
+      .Method("RegEndDrag", &T::RegEndDrag);
+}
+
+// Described for the scenes that carry them; the scripts have no call for them.
+void PassMainHelper::Describe(base::Registry& types) {
+  using T = PassMainHelper;
+  types.Class<T, engine::Behaviour>("Game.PassMainHelper")
+      .Field("_viewport", &T::_viewport)
+      .Field("_content", &T::_content)
+      .Field("_scrollRect", &T::_scrollRect)
+      .Field("_threshold", &T::_threshold)
+      .Field("_normalItemH", &T::_normalItemH)
+      .Field("_extraItemH", &T::_extraItemH)
+      .Field("_distanceTolerance", &T::_distanceTolerance);
+}
+
+void PrivilegePageHelper::Describe(base::Registry& types) {
+  using T = PrivilegePageHelper;
+  types.Class<T, engine::Behaviour>("Game.PrivilegePageHelper")
+      .Field("_viewport", &T::_viewport)
+      .Field("_content", &T::_content)
+      .Field("_scrollRect", &T::_scrollRect)
+      .Field("_itemH", &T::_itemH)
+      .Field("_distance", &T::_distance);
+}
+
 void DescribeWidgets(base::Registry& types) {
   DescribeScrollRectExtend(types);
   ScrollSnapHelper::Describe(types);
@@ -122,6 +171,10 @@ void DescribeWidgets(base::Registry& types) {
   CollapseNodeContainer::Describe(types);
   CollapseListView::Describe(types);
   CollapseNode::Describe(types);
+  GameplayHelper::Describe(types);
+  HomeScreenHelper::Describe(types);
+  PassMainHelper::Describe(types);
+  PrivilegePageHelper::Describe(types);
 }
 
 }  // namespace Game
