@@ -183,12 +183,15 @@ void FullWidthSwitcher::SetActive(RectTransform& rect, bool active) {
 void FullWidthSwitcher::Recycle() {
   if (_dragging || !_leftObj || !_midObj || !_rightObj) return;
   const float x = _midObj->AnchoredPosition().x, w = _preferredWidth;
-  if (x <= -w / 2 && _prevCount < _totalCount) {
+  // The roles turn only with the page that brought the objects there: turned by a drag alone, the
+  // middle object would show another page than the one counted, and every later placement would
+  // be a page off.
+  if (x <= -w / 2 && _prevCount < _totalCount && currCount > _prevCount) {
     std::swap(_leftObj, _midObj);   // the middle becomes left, the old left waits in the middle
     std::swap(_midObj, _rightObj);  // the right becomes middle, the old left becomes right
     _rightObj->SetAnchoredPosition({_midObj->AnchoredPosition().x + w, 0});
     _rightObj->SetSiblingIndex(2);
-  } else if (x >= w / 2 && _prevCount > 1) {
+  } else if (x >= w / 2 && _prevCount > 1 && currCount < _prevCount) {
     std::swap(_rightObj, _midObj);
     std::swap(_midObj, _leftObj);
     _leftObj->SetAnchoredPosition({_midObj->AnchoredPosition().x - w, 0});
@@ -236,16 +239,29 @@ void FullWidthSwitcher::OnDrag(PointerEventData& data) {
 
 void FullWidthSwitcher::OnEndDrag(PointerEventData& data) {
   if (!_initialized || data.button != engine::InputButton::Left) return;
+  if (!_dragging) return;
+  FinishDrag(PointerInView(data));
+}
+
+void FullWidthSwitcher::OnDisable() {
+  if (_dragging) FinishDrag(_pointerStartLocation + (MiddlePosition() - _contentStartLocation));
+}
+
+void FullWidthSwitcher::FinishDrag(std::optional<base::Vector2> pointer) {
   _dragging = false;
-  if (!enableFastSwipe || !Ready()) return;
-  const auto local = PointerInView(data);
-  if (!local) return;
+  if (!enableFastSwipe || !Ready() || !pointer) return;
   UpdateBounds();
   const float x = _midObj->AnchoredPosition().x;
-  if (CalculateOffset(_contentStartLocation.x + (*local - _pointerStartLocation).x - x) != 0) {
-    return;  // pulled past an end: the spring brings it back
-  }
+  const float offset =
+      CalculateOffset(_contentStartLocation.x + (*pointer - _pointerStartLocation).x - x);
   int target = currCount;
+  if (offset != 0) {
+    // Pulled past an end. From the end page itself the spring brings it back; from a page
+    // before it the last page goes to the end, as the objects are a page or more along.
+    const int end = offset < 0 ? 1 : _totalCount;
+    if (end != currCount) Jump(end);
+    return;
+  }
   if (x <= -fastSwipeThreshold) {
     target = currCount + 1;
   } else if (x >= fastSwipeThreshold) {

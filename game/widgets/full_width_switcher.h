@@ -67,10 +67,13 @@ class FullWidthSwitcher : public engine::Behaviour,
  protected:
   void OnWake() override;
   void OnStart() override;
+  // A drag cut short by the object's deactivation ends as a release would.
+  void OnDisable() override;
   void OnLateUpdate() override;
   void OnDestroy() override;
 
  private:
+  void FinishDrag(std::optional<base::Vector2> pointer);
   bool Ready() const { return _initialized && _midObj && _leftObj && _rightObj; }
   void UpdateBounds();
   void PlaceObjects(float middleX);

@@ -189,6 +189,20 @@ void PageSnapView::OnEndDrag(PointerEventData& data) {
   Glide(swipe ? _page + (moved < 0 ? 1 : -1) : PageForPosition(container->LocalPosition()));
 }
 
+void PageSnapView::OnDisable() {
+  const Ref<RectTransform> container = Container();
+  if (_dragging) {
+    _dragging = false;
+    if (container && !_pages.empty()) Glide(PageForPosition(container->LocalPosition()));
+  }
+  if (_gliding) {
+    SetPositionForCurrentPage();
+  } else if (_moveStarted) {
+    _moveStarted = false;
+    onChangeEnded.Invoke(_page);
+  }
+}
+
 void PageSnapView::OnLateUpdate() {
   if (_gliding && !_dragging) {
     const Ref<RectTransform> container = Container();

@@ -76,6 +76,8 @@ class PageSnapView : public Behaviour, public IBeginDragHandler, public IEndDrag
  protected:
   void OnWake() override;
   void OnStart() override;
+  // A drag or glide cut short ends at once on its page, with its events.
+  void OnDisable() override;
   void OnLateUpdate() override;
 
  private:
