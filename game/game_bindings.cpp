@@ -20,6 +20,7 @@ namespace Game {
 
 void DescribeConfig(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
+void DescribeAnimations(base::Registry& types);
 
 namespace {
 
@@ -133,6 +134,7 @@ void DescribeGame(base::Registry& types) {
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
   types.Include(DescribeWidgets);
+  types.Include(DescribeAnimations);
 }
 
 }  // namespace Game

@@ -1,12 +1,14 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text", "Language" and "kq" buttons open those screens in its place,
--- "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq" and "Effects" buttons open those screens in
+-- its place, "kq" that of the kq display library.
 local Controls = {}
 
+local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
@@ -117,12 +119,32 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row too, between its label and the kq button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", -140, -684, kAccent)
+  payout.onClick:AddListener(function()
+    Controls.Hide()
+    PayoutScreen.Show(function()
+      PayoutScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   -- On the level's row, whose label leaves its right free.
   local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
   language.onClick:AddListener(function()
     Controls.Hide()
     LanguageScreen.Show(function()
       LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -200,9 +222,11 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
   if screen then
