@@ -21,6 +21,7 @@ namespace Game {
 void DescribeConfig(base::Registry& types);
 void DescribeScratchCard(base::Registry& types);
 void DescribeBook(base::Registry& types);
+void DescribeWidgets(base::Registry& types);
 void DescribeAnimations(base::Registry& types);
 
 namespace {
@@ -136,6 +137,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeConfig);
   types.Include(DescribeScratchCard);
   types.Include(DescribeBook);
+  types.Include(DescribeWidgets);
   types.Include(DescribeAnimations);
 }
 
