@@ -5,8 +5,8 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/command_buffer.h"
 #include "platform/engine/render/render_system.h"
-#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/window.h"
 
