@@ -11,9 +11,10 @@
 #include "game/performance_tester.h"
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
+#include "game/widgets/widgets.h"
 #include "platform/base/types/registry.h"
-#include "runtime/assets/asset_bundle_const.h"
 #include "presentation/presentation.h"
+#include "runtime/assets/asset_bundle_const.h"
 #include "runtime/runtime.h"
 
 namespace Game {
@@ -124,6 +125,7 @@ void DescribeGame(base::Registry& types) {
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
+  types.Include(DescribeWidgets);
 }
 
 }  // namespace Game
