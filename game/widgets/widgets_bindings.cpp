@@ -1,6 +1,8 @@
 #include "game/widgets/widgets.h"
 
 #include "game/widgets/extend_text.h"
+#include "game/widgets/gesture_listener.h"
+#include "game/widgets/input_buttons.h"
 #include "game/widgets/rect_size_constraint.h"
 #include "platform/base/types/registry.h"
 
@@ -24,8 +26,69 @@ void DescribeTextAndSizes(base::Registry& types) {
       .Method("OnNotify", &C::OnNotify);
 }
 
+void DescribeInputs(base::Registry& types) {
+  using D = DoubleClickButton;
+  types.Class<D, engine::Selectable>("Game.DoubleClickButton")
+      .Field("onDoubleClick", &D::m_OnDoubleClick)
+      .Method("AddDBClickEvent", &D::AddDBClickEvent)
+      .Method("OnPointerClick", &D::OnPointerClick);
+  using H = HoldableButton;
+  types.Class<H, engine::Button>("Game.HoldableButton")
+      .Field("holdSeconds", &H::holdSeconds)
+      .Field("onNormalClick", &H::onNormalClick)
+      .Field("onHold", &H::onHold)
+      .Method("GetButtonState", &H::GetButtonState)
+      .Method("OnPointerDown", &H::OnPointerDown)
+      .Method("OnPointerUp", &H::OnPointerUp)
+      .Method("RegLuaOnNormalClickEvent", &H::RegLuaOnNormalClickEvent)
+      .Method("RegLuaOnHoldEvent", &H::RegLuaOnHoldEvent);
+
+  types.Enum<GestureType>("Game.GestureType", {{"begin_drag", GestureType::begin_drag},
+                                               {"drag", GestureType::drag},
+                                               {"end_drag", GestureType::end_drag},
+                                               {"left", GestureType::left},
+                                               {"right", GestureType::right},
+                                               {"up", GestureType::up},
+                                               {"down", GestureType::down}});
+  using G = GestureListener;
+  auto gestures = types.Class<G, engine::Behaviour>("Game.GestureListener");
+  gestures.Field("AngleHorizontal", &G::AngleHorizontal)
+      .Field("AngleVertical", &G::AngleVertical)
+      .Field("TimeLimit", &G::TimeLimit)
+      .Method("OnBeginDrag", &G::OnBeginDrag)
+      .Method("OnDrag", &G::OnDrag)
+      .Method("OnEndDrag", &G::OnEndDrag);
+  const std::pair<const char*, GestureType> kinds[] = {{"BeginDrag", GestureType::begin_drag},
+                                                       {"Drag", GestureType::drag},
+                                                       {"EndDrag", GestureType::end_drag},
+                                                       {"Left", GestureType::left},
+                                                       {"Right", GestureType::right},
+                                                       {"Up", GestureType::up},
+                                                       {"Down", GestureType::down}};
+  for (const auto& [name, type] : kinds) {
+    gestures.Method(std::string("Add") + name + "Listener",
+                    [type](G& self, const base::Function& f) { self.AddListener(type, f); });
+    gestures.Method(std::string("Remove") + name + "Listener",
+                    [type](G& self, const base::Function& f) { self.RemoveListener(type, f); });
+  }
+
+  using N = DragEventNotifier;
+  types.Class<N, engine::Behaviour>("Game.DragEventNotifier")
+      .Method("RegOnInitializePotentialDrag", &N::RegOnInitializePotentialDrag)
+      .Method("RegOnBeginDrag", &N::RegOnBeginDrag)
+      .Method("RegOnEndDrag", &N::RegOnEndDrag)
+      .Method("RegOnDrag", &N::RegOnDrag)
+      .Method("OnInitializePotentialDrag", &N::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &N::OnBeginDrag)
+      .Method("OnDrag", &N::OnDrag)
+      .Method("OnEndDrag", &N::OnEndDrag);
+}
+
 }  // namespace
 
-void DescribeWidgets(base::Registry& types) { types.Include(DescribeTextAndSizes); }
+void DescribeWidgets(base::Registry& types) {
+  types.Include(DescribeTextAndSizes);
+  types.Include(DescribeInputs);
+}
 
 }  // namespace Game
