@@ -1,5 +1,6 @@
 #include "game/widgets/widgets.h"
 
+#include "game/widgets/dropdown_extensions.h"
 #include "game/widgets/extend_text.h"
 #include "game/widgets/gesture_listener.h"
 #include "game/widgets/input_buttons.h"
@@ -84,11 +85,51 @@ void DescribeInputs(base::Registry& types) {
       .Method("OnEndDrag", &N::OnEndDrag);
 }
 
+void DescribeControls(base::Registry& types) {
+  types.Class<DropdownExtend, engine::Dropdown>("Game.DropdownExtend")
+      .Field("arrowShow", &DropdownExtend::arrowShow)
+      .Method("OnPointerClick", &DropdownExtend::OnPointerClick)
+      .Method("OnSelect", &DropdownExtend::OnSelect);
+  using H = DropdownHelper;
+  types.Class<H, engine::Behaviour>("Game.DropdownHelper")
+      .Field("afterValueChg", &H::afterValueChg)
+      .StateField("idxIdDict", &H::idxIdDict)
+      .StateField("idIsxDict", &H::idIsxDict)
+      .Field("duration", &H::duration)
+      .Field("arrow", &H::arrow)
+      .Method("GetCurSelect", &H::GetCurSelect)
+      .Method("AddOptions", &H::AddOptions)
+      .Method("AddTxtList", &H::AddTxtList)
+      .Method("AddImgList", &H::AddImgList)
+      .Method("AddImgOption", &H::AddImgOption)
+      .Method("AddTxtOption", &H::AddTxtOption)
+      .Method("AddTxtAndImg", &H::AddTxtAndImg)
+      .Method("ClearOptions", &H::ClearOptions)
+      .Method("SetValue", &H::SetValue);
+  types.Class<CustomDropDown, engine::Dropdown>("Game.CustomDropDown")
+      .Field("createItemCallBack", &CustomDropDown::createItemCallBack)
+      .Field("onListDestroy", &CustomDropDown::onListDestroy);
+  types.Class<SlideExtend, engine::Slider>("Game.SlideExtend")
+      .Field("afterValueChg", &SlideExtend::afterValueChg)
+      .Method("OnPointerUp", &SlideExtend::OnPointerUp);
+  using T = ToggleHelper;
+  types.Class<T, engine::Behaviour>("Game.ToggleHelper")
+      .Field("handler", &T::handler)
+      .Field("fill", &T::fill)
+      .Field("minPosX", &T::minPosX)
+      .Field("maxPosX", &T::maxPosX)
+      .Field("duration", &T::duration)
+      .Field("handleOnImg", &T::handleOnImg)
+      .Field("handleOffImg", &T::handleOffImg)
+      .Method("SetToggleIsOnSilently", &T::SetToggleIsOnSilently);
+}
+
 }  // namespace
 
 void DescribeWidgets(base::Registry& types) {
   types.Include(DescribeTextAndSizes);
   types.Include(DescribeInputs);
+  types.Include(DescribeControls);
 }
 
 }  // namespace Game
