@@ -4,6 +4,7 @@
 #include "game/widgets/extend_text.h"
 #include "game/widgets/gesture_listener.h"
 #include "game/widgets/input_buttons.h"
+#include "game/widgets/lobby_map_helper.h"
 #include "game/widgets/rect_size_constraint.h"
 #include "platform/base/types/registry.h"
 
@@ -124,12 +125,44 @@ void DescribeControls(base::Registry& types) {
       .Method("SetToggleIsOnSilently", &T::SetToggleIsOnSilently);
 }
 
+void DescribeMaps(base::Registry& types) {
+  types.Enum<LobbyMapHideNodeType>(
+      "Game.LobbyMapHideNodeType",
+      {{"Self", LobbyMapHideNodeType::Self}, {"Container", LobbyMapHideNodeType::Container}});
+  types.Class<LobbyMapHideNode, engine::Behaviour>("Game.LobbyMapHideNode")
+      .Field("type", &LobbyMapHideNode::type);
+  using M = LobbyMapHelper;
+  types.Class<M, engine::Behaviour>("Game.LobbyMapHelper")
+      .Field("minDistance", &M::minDistance)
+      .Field("threshold", &M::threshold)
+      .Field("viewRect", &M::viewRect)
+      .Field("content", &M::content)
+      .Field("buildingHideIndexes", &M::buildingHideIndexes)
+      .Field("bgs", &M::bgs)
+      .Field("lines", &M::lines)
+      .Field("unlockPoints", &M::unlockPoints)
+      .Field("toHideNodes", &M::toHideNodes)
+      .Field("scrollRect", &M::scrollRect)
+      .Field("scale", &M::scale)
+      .Field("scaleDuration", &M::scaleDuration)
+      .Field("focusDuration", &M::focusDuration)
+      .Field("betaOptimization", &M::betaOptimization)
+      .Method("InitEventPointActivation", &M::InitEventPointActivation)
+      .Method("GetUnlockPointObjs", &M::GetUnlockPointObjs)
+      .Method("GetUnlockLineObjs", &M::GetUnlockLineObjs)
+      .Method("ScaleBasedOnUnlockPoint", &M::ScaleBasedOnUnlockPoint)
+      .Method("ScaleBack", &M::ScaleBack, {false})
+      .Method("FocusOnUnlockPoint", &M::FocusOnUnlockPoint, {0.0f, false})
+      .Method("CheckVisibility", &M::CheckVisibility);
+}
+
 }  // namespace
 
 void DescribeWidgets(base::Registry& types) {
   types.Include(DescribeTextAndSizes);
   types.Include(DescribeInputs);
   types.Include(DescribeControls);
+  types.Include(DescribeMaps);
 }
 
 }  // namespace Game
