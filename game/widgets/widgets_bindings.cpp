@@ -5,6 +5,7 @@
 #include "game/widgets/gesture_listener.h"
 #include "game/widgets/input_buttons.h"
 #include "game/widgets/lobby_map_helper.h"
+#include "game/widgets/rank_scroll.h"
 #include "game/widgets/rect_size_constraint.h"
 #include "platform/base/types/registry.h"
 
@@ -156,6 +157,36 @@ void DescribeMaps(base::Registry& types) {
       .Method("CheckVisibility", &M::CheckVisibility);
 }
 
+void DescribeRankLists(base::Registry& types) {
+  using R = RankScrollCtrl;
+  types.Enum<R::DragType>("Game.RankScrollCtrl.DragType",
+                          {{"OuterUp", R::DragType::OuterUp},
+                           {"OuterDown", R::DragType::OuterDown},
+                           {"InnerUp", R::DragType::InnerUp},
+                           {"InnerDown", R::DragType::InnerDown},
+                           {"OriginDown", R::DragType::OriginDown}});
+  types.Record<R::RankArcCfg>("Game.RankScrollCtrl.RankArcCfg")
+      .Field("obj", &R::RankArcCfg::obj)
+      .Field("origin", &R::RankArcCfg::origin)
+      .Field("archived", &R::RankArcCfg::archived);
+  types.Class<R, engine::Behaviour>("Game.RankScrollCtrl")
+      .Field("_outerRect", &R::_outerRect)
+      .Field("_innerRect", &R::_innerRect)
+      .Field("_tolerance", &R::_tolerance)
+      .Field("_toFadeList", &R::_toFadeList)
+      .Field("_toMoveList", &R::_toMoveList)
+      .Property("dragType", &R::CurrentDragType)
+      .Method("ResetScrollIndex", &R::ResetScrollIndex)
+      .Method("OnInitializePotentialDrag", &R::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &R::OnBeginDrag)
+      .Method("OnDrag", &R::OnDrag)
+      .Method("OnEndDrag", &R::OnEndDrag);
+  using S = StaticVirtualList;
+  types.Class<S, engine::Behaviour>("Game.StaticVirtualList")
+      .StateField("_topInd", &S::_topInd)
+      .Method("InitialList", &S::InitialList);
+}
+
 }  // namespace
 
 void DescribeWidgets(base::Registry& types) {
@@ -163,6 +194,7 @@ void DescribeWidgets(base::Registry& types) {
   types.Include(DescribeInputs);
   types.Include(DescribeControls);
   types.Include(DescribeMaps);
+  types.Include(DescribeRankLists);
 }
 
 }  // namespace Game
