@@ -1,9 +1,10 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer", "Lobby" and "Rich text" buttons open those screens in its place.
 local Controls = {}
 
 local ListScreen = require("Common.ListScreen")
+local LobbyScreen = require("Common.LobbyScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
@@ -104,6 +105,15 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  local lobby = Widgets.SmallButton(area, pictures, "Lobby", 70, -890, kAccent)
+  lobby.onClick:AddListener(function()
+    Controls.Hide()
+    LobbyScreen.Show(function()
+      LobbyScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -179,6 +189,7 @@ function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
+  LobbyScreen.Hide()
   RichTextScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
