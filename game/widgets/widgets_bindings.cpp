@@ -61,17 +61,23 @@ void DescribeInputs(base::Registry& types) {
       .Method("OnBeginDrag", &G::OnBeginDrag)
       .Method("OnDrag", &G::OnDrag)
       .Method("OnEndDrag", &G::OnEndDrag);
-  const std::pair<const char*, GestureType> kinds[] = {{"BeginDrag", GestureType::begin_drag},
-                                                       {"Drag", GestureType::drag},
-                                                       {"EndDrag", GestureType::end_drag},
-                                                       {"Left", GestureType::left},
-                                                       {"Right", GestureType::right},
-                                                       {"Up", GestureType::up},
-                                                       {"Down", GestureType::down}};
-  for (const auto& [name, type] : kinds) {
-    gestures.Method(std::string("Add") + name + "Listener",
+  struct Kind {
+    const char *add, *remove;
+    GestureType type;
+  };
+  const Kind kinds[] = {
+      {"AddBeginDragListener", "RemoveBeginDragListener", GestureType::begin_drag},
+      {"AddDragListener", "RemoveDragListener", GestureType::drag},
+      {"AddEndDragListener", "RemoveEndDragListener", GestureType::end_drag},
+      {"AddLeftListener", "RemoveLeftListener", GestureType::left},
+      {"AddRightListener", "RemoveRightListener", GestureType::right},
+      {"AddUpListener", "RemoveUpListener", GestureType::up},
+      {"AddDownListener", "RemoveDownListener", GestureType::down}};
+  for (const Kind& kind : kinds) {
+    const GestureType type = kind.type;
+    gestures.Method(kind.add,
                     [type](G& self, const base::Function& f) { self.AddListener(type, f); });
-    gestures.Method(std::string("Remove") + name + "Listener",
+    gestures.Method(kind.remove,
                     [type](G& self, const base::Function& f) { self.RemoveListener(type, f); });
   }
 
