@@ -2,6 +2,7 @@
 
 #include "platform/base/types/errors.h"
 #include "platform/engine/scene/scene_object.h"
+#include "presentation/util/transform_utility.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
 
@@ -216,7 +217,8 @@ void ToggleHelper::OnWake() {
 void ToggleHelper::OnStart() {
   if (!handler || !_toggle) return;
   const bool on = _toggle->IsOn();
-  handler->SetAnchoredPosition({on ? maxPosX : minPosX, _handlerPosY});
+  Framework::RectTransformExtensions::SetAnchoredPos(*handler, on ? maxPosX : minPosX,
+                                                     _handlerPosY);
   Refresh(on);
 }
 
@@ -239,9 +241,7 @@ void ToggleHelper::Refresh(bool on) {
 }
 
 void ToggleHelper::PlaceKnob(float x) {
-  auto position = handler->AnchoredPosition();
-  position.x = x;
-  handler->SetAnchoredPosition(position);
+  Framework::RectTransformExtensions::SetAnchoredPosX(*handler, x);
 }
 
 void ToggleHelper::OnValueChanged(bool on) {
@@ -265,13 +265,10 @@ void ToggleHelper::OnValueChanged(bool on) {
   }
   Kill(_handleTween);
   const auto knob = handler;
-  _handleTween = Tweens::To<float>([knob] { return knob->AnchoredPosition().x; },
-                                   [knob](float x) {
-                                     auto position = knob->AnchoredPosition();
-                                     position.x = x;
-                                     knob->SetAnchoredPosition(position);
-                                   },
-                                   target, duration);
+  _handleTween = Tweens::To<float>(
+      [knob] { return knob->AnchoredPosition().x; },
+      [knob](float x) { Framework::RectTransformExtensions::SetAnchoredPosX(*knob, x); }, target,
+      duration);
   _handleTween->SetTarget(base::Ref<base::Object>(knob.Get()));
   _handleTween->OnComplete([self = base::Ref<ToggleHelper>(this), on] {
     if (!self) return;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/utility.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
 
@@ -356,18 +356,6 @@ void LobbyMapHelper::ScaleBackEnd() {
   TakeAndCall(_onScaleBackEnd);
 }
 
-static float CanvasHeight(const RectTransform& inside) {
-  auto canvas = inside.Owner().GetComponent<engine::Canvas>(SceneObject::Search::Parents);
-  if (!canvas) return 0;
-  while (auto above = canvas->GetTransform().Parent()) {
-    auto outer = above->Owner().GetComponent<engine::Canvas>(SceneObject::Search::Parents);
-    if (!outer) break;
-    canvas = outer;
-  }
-  auto* rect = dynamic_cast<RectTransform*>(&canvas->GetTransform());
-  return rect ? rect->GetRect().height : 0;
-}
-
 void LobbyMapHelper::FocusOnUnlockPoint(const base::Function& callback, int type, int index,
                                         bool immediate, bool customD, float duration, float fitLen,
                                         bool useInOutCurve) {
@@ -384,7 +372,7 @@ void LobbyMapHelper::FocusOnUnlockPoint(const base::Function& callback, int type
   }
   const float y = point->GetTransform().LocalPosition().y;
   const float height = content->GetRect().height;
-  const float canvasHeight = CanvasHeight(*content);
+  const float canvasHeight = Utility::GetCanvasSize().y;
   const float span = height - canvasHeight;
   const float target =
       std::clamp((fitLen / 2 + y + height / 2 - canvasHeight / 2) / span, 0.0f, 1.0f);

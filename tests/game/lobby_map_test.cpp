@@ -183,9 +183,8 @@ TEST_F(LobbyMapTest, ZoomAndFocusCallBackOnceAndKeepACallbackSetInsideOne) {
 }
 
 TEST_F(LobbyMapTest, AContentAsTallAsTheCanvasKeepsItsPlaceOnAFocus) {
-  // Six rows make a content of 640 units; a canvas of 640 leaves nothing to scroll.
-  Global<Window>().Open({.width = 400, .height = 640, .headless = true});
-  Use(lobby_map_scene::Make(6, false));
+  // 26 rows make a content of 1,440 units, as tall as the canvas in reference units.
+  Use(lobby_map_scene::Make(26, false));
   Frames();
   const float before = map.scroll->VerticalNormalizedPosition();
   Run("map:FocusOnUnlockPoint(function() heard = heard .. 'done ' end, 1, 2, true, false, 0)");

@@ -1,8 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Lobby" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer", "Lobby", "Rich text", "Language" and "kq" buttons open those screens in its
+-- place, "kq" that of the kq display library.
 local Controls = {}
 
+local KqScreen = require("Common.KqScreen")
+local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local LobbyScreen = require("Common.LobbyScreen")
 local PointerScreen = require("Common.PointerScreen")
@@ -86,6 +89,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row too, between its label and the language's button.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -684, kAccent)
+  kqButton.onClick:AddListener(function()
+    Controls.Hide()
+    KqScreen.Show(function()
+      KqScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
   entries.onClick:AddListener(function()
     Controls.Hide()
@@ -110,6 +123,16 @@ function Controls.Show(onQuit)
     Controls.Hide()
     LobbyScreen.Show(function()
       LobbyScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the level's row, whose label leaves its right free.
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
+  language.onClick:AddListener(function()
+    Controls.Hide()
+    LanguageScreen.Show(function()
+      LanguageScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -187,10 +210,12 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
   LobbyScreen.Hide()
   RichTextScreen.Hide()
+  LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
