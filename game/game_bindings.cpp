@@ -20,6 +20,7 @@
 namespace Game {
 
 void DescribeConfig(base::Registry& types);
+void DescribeAnimations(base::Registry& types);
 
 namespace {
 
@@ -132,6 +133,7 @@ void DescribeGame(base::Registry& types) {
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
+  types.Include(DescribeAnimations);
   types.Include(DescribeWidgets);
 }
 

@@ -1,13 +1,15 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Lobby", "Rich text", "Language" and "kq" buttons open those screens in its
--- place, "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq", "Effects" and "Lobby" buttons open those
+-- screens in its place, "kq" that of the kq display library.
 local Controls = {}
 
+local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local LobbyScreen = require("Common.LobbyScreen")
+local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
@@ -114,15 +116,17 @@ function Controls.Show(onQuit)
     Controls.Hide()
     PointerScreen.Show(function()
       PointerScreen.Hide()
+  LobbyScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
 
-  local lobby = Widgets.SmallButton(area, pictures, "Lobby", 70, -890, kAccent)
-  lobby.onClick:AddListener(function()
+  -- On the level's row too, between its label and the kq button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", -140, -684, kAccent)
+  payout.onClick:AddListener(function()
     Controls.Hide()
-    LobbyScreen.Show(function()
-      LobbyScreen.Hide()
+    PayoutScreen.Show(function()
+      PayoutScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -133,6 +137,26 @@ function Controls.Show(onQuit)
     Controls.Hide()
     LanguageScreen.Show(function()
       LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Below the slider, left of the status line.
+  local lobby = Widgets.SmallButton(area, pictures, "Lobby", -280, -1045, kAccent)
+  lobby.onClick:AddListener(function()
+    Controls.Hide()
+    LobbyScreen.Show(function()
+      LobbyScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -210,10 +234,11 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
   PointerScreen.Hide()
-  LobbyScreen.Hide()
+  PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
   if screen then
