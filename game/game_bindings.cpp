@@ -11,6 +11,7 @@
 #include "game/performance_tester.h"
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
+#include "game/widgets/widgets.h"
 #include "platform/base/types/registry.h"
 #include "presentation/presentation.h"
 #include "runtime/assets/asset_bundle_const.h"
@@ -139,6 +140,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeBook);
   types.Include(DescribeWidgets);
   types.Include(DescribeAnimations);
+  types.Include(DescribeInputWidgets);
 }
 
 }  // namespace Game

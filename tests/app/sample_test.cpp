@@ -219,6 +219,47 @@ TEST_F(SampleTest, ItsBookScreenScratchesItsCardCleanAndTurnsItsPages) {
   EXPECT_EQ(run.out.find("scratched clean", first + 1), std::string::npos) << run.out;
 }
 
+// Its lobby screen, opened from the controls screen at 810 x 1440: a double tap, a tap and a hold
+// of the hold button, a quick swipe up over the map, and the map scrolled back to its first hall.
+TEST_F(SampleTest, ItsLobbyScreenTellsTapsHoldsAndSwipesAndScrollsBackToTheFirstHall) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // "Lobby"; "Twice" twice; "Hold" tapped, then held 1.4 s; a swipe up over the map; "Top";
+  // "Back"; "Quit".
+  WriteFile("input.txt",
+            "0 pointer move 195 476\n"
+            "3.0 pointer down 195 476\n3.1 pointer up 195 476\n"
+            "3.6 pointer down 405 322\n3.65 pointer up 405 322\n"
+            "3.75 pointer down 405 322\n3.8 pointer up 405 322\n"
+            "4.3 pointer down 217 322\n4.4 pointer up 217 322\n"
+            "4.8 pointer down 217 322\n6.2 pointer up 217 322\n"
+            "6.6 pointer down 405 650\n6.63 pointer move 405 720\n6.66 pointer move 405 800\n"
+            "6.69 pointer move 405 880\n6.72 pointer up 405 880\n"
+            "7.4 pointer down 592 322\n7.5 pointer up 592 322\n"
+            "9.0 pointer down 615 1177\n9.1 pointer up 615 1177\n"
+            "9.6 pointer down 405 292\n9.7 pointer up 405 292\n"
+            "14 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "lobby: Tapped twice.", "lobby: Tapped, not held.",       "lobby: Held for a second.",
+      "lobby: Swiped up.",    "lobby: Back at the first hall.", "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  // The release after the hold clicks nothing.
+  EXPECT_EQ(run.out.find("Tapped, not held.", run.out.find("Held for a second.")),
+            std::string::npos);
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.

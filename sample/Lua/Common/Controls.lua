@@ -1,7 +1,7 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text", "Language", "kq", "Effects" and "Book" buttons open those
--- screens in its place, "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq", "Effects", "Book" and "Lobby" buttons open
+-- those screens in its place, "kq" that of the kq display library.
 local Controls = {}
 
 local BookScreen = require("Common.BookScreen")
@@ -9,6 +9,7 @@ local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local LobbyScreen = require("Common.LobbyScreen")
 local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -150,6 +151,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- Below the slider, left of the status line.
+  local lobby = Widgets.SmallButton(area, pictures, "Lobby", -280, -1045, kAccent)
+  lobby.onClick:AddListener(function()
+    Controls.Hide()
+    LobbyScreen.Show(function()
+      LobbyScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -245,6 +256,7 @@ function Controls.Hide()
   PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
+  LobbyScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)
