@@ -260,6 +260,54 @@ TEST_F(SampleTest, ItsLobbyScreenTellsTapsHoldsAndSwipesAndScrollsBackToTheFirst
             std::string::npos);
 }
 
+// Its lobby screen's second page, reached with "Pages": a swipe left over the pager turns to the
+// second offer, its "Next" button to the third, and the sections open one at a time.
+TEST_F(SampleTest, ItsLobbyScreenPagesThroughOffersAndOpensOneSectionAtATime) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // "Lobby"; "Pages"; a swipe left over the pager; "Next"; the first section's header, then the
+  // second's; "Map"; "Back"; "Quit".
+  WriteFile("input.txt",
+            "0 pointer move 195 476\n"
+            "3.0 pointer down 195 476\n3.1 pointer up 195 476\n"
+            "4.0 pointer down 450 1177\n4.1 pointer up 450 1177\n"
+            "5.0 pointer down 620 967\n5.03 pointer move 560 967\n5.06 pointer move 480 967\n"
+            "5.09 pointer move 400 967\n5.12 pointer move 320 967\n5.15 pointer up 320 967\n"
+            "7.0 pointer down 615 772\n7.1 pointer up 615 772\n"
+            "9.0 pointer down 405 675\n9.1 pointer up 405 675\n"
+            "11.0 pointer down 405 442\n11.1 pointer up 405 442\n"
+            "13.0 pointer down 450 1177\n13.1 pointer up 450 1177\n"
+            "14.0 pointer down 615 1177\n14.1 pointer up 615 1177\n"
+            "14.6 pointer down 405 292\n14.7 pointer up 405 292\n"
+            "19 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {"lobby: Swipe the offers, or open a section.",
+                                             "lobby: Page 2 of 4: Weekend cup.",
+                                             "lobby: Page 3 of 4: Lucky hour.",
+                                             "lobby: Opened Rules.",
+                                             "lobby: Opened Rewards.",
+                                             "lobby: Back on the map.",
+                                             "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  // Opening the second section closed the first.
+  EXPECT_NE(run.out.find("lobby: Closed Rules.", run.out.find("Opened Rules.")), std::string::npos)
+      << run.out;
+  // One swipe and one press turn one page each: nothing skips to the last offer.
+  EXPECT_EQ(run.out.find("Page 4 of 4"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Opened Help."), std::string::npos) << run.out;
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.
