@@ -17,6 +17,7 @@ void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
 void DescribeAnimation(Registry& types);
 void DescribeTween(Registry& types);
+void DescribePhysics(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -29,6 +30,7 @@ void DescribeEngine(Registry& types) {
   DescribeAudio(types);
   DescribeAnimation(types);
   DescribeTween(types);
+  DescribePhysics(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);
