@@ -19,6 +19,7 @@
 namespace Game {
 
 void DescribeConfig(base::Registry& types);
+void DescribeDice(base::Registry& types);
 
 namespace {
 
@@ -124,6 +125,7 @@ void DescribeGame(base::Registry& types) {
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
+  types.Include(DescribeDice);
 }
 
 }  // namespace Game

@@ -123,6 +123,9 @@ struct Rigidbody::Body : Entry {
     rigid = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(rigidbody.Mass(), nullptr, &empty));
     rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    // Far below the library's own, which let a dice that tips slowly over an edge fall asleep
+    // half way; in units and radians per second.
+    rigid->setSleepingThresholds(0.1f, 0.1f);
     rigid->setUserPointer(static_cast<Entry*>(this));
   }
   btCollisionObject& Object() override { return *rigid; }
