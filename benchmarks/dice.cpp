@@ -94,7 +94,7 @@ void BulletAlone(benchmark::State& state) {
       body.setInterpolationWorldTransform(start);
       body.setLinearVelocity({0, 0, 0});
       body.setAngularVelocity(B(spin));
-      body.applyCentralForce({0, -85, 235});
+      body.applyCentralForce({0, -55, 150});
       body.activate(true);
     }
     for (int step = 0; step < steps; ++step) {

@@ -47,7 +47,7 @@ DiceTable::DiceTable() {
     point->GetTransform().SetEulerAngles({20, x > 0 ? -10.0f : 10.0f, 0});
     auto spawn = point->AddComponent<DiceSpawnPoint>();
     spawn->delay = x > 0 ? 0.1f : 0;
-    spawn->throwForce = 250;
+    spawn->throwForce = 160;
   }
 
   auto scene = SceneObject::Create("DiceScene");

@@ -3,6 +3,7 @@
 -- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
 local Controls = {}
 
+local DiceScreen = require("Common.DiceScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -104,6 +105,15 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  local dice = Widgets.SmallButton(area, pictures, "Dice", 70, -890, kAccent)
+  dice.onClick:AddListener(function()
+    Controls.Hide()
+    DiceScreen.Show(function()
+      DiceScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local status = Label(area, "Try the mouse, or the arrows and return.", 40, kMuted, nil,
     V2(0.5, 1), V2(0, -1120), V2(820, 90))
   local function Say(text)
@@ -178,6 +188,7 @@ end
 function Controls.Hide()
   ServicesScreen.Hide()
   ListScreen.Hide()
+  DiceScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
   if screen then
