@@ -17,7 +17,10 @@
 #include "platform/engine/scene/templates.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/web/web_request.h"
+#include "presentation/adapt/safe_area_adaptiver.h"
 #include "presentation/audio/audio_player.h"
+#include "presentation/localization/font_manager.h"
+#include "presentation/localization/localization_settings.h"
 #include "runtime/assets/asset_bundle_const.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/download/downloader_manager.h"
@@ -41,6 +44,7 @@
 #include "services/local_notification_component.h"
 #include "services/max_component.h"
 #include "services/mist_play_component.h"
+#include "services/native_utility.h"
 
 namespace Game {
 
@@ -115,6 +119,9 @@ Routine GameManager::Boot() {
     StartRoutine(PreRequest(address));
   }
   co_await Game::ConfigFileLoader::Instance->Initialize();
+  Framework::SafeAreaAdaptiver::SetSystemVersionSource(
+      [] { return Framework::NativeUtility::GetSystemVersion(); });
+  Framework::SafeAreaAdaptiver::Initialize();
   co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
   QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();
@@ -128,6 +135,7 @@ void GameManager::AddComponents() {
   AddComponent<AssetManager>();
   AddComponent<AndroidBackDispatcher>();
   AddComponent<EventTriggerManager>();
+  AddComponent<FontManager>();
   AddComponent<AudioPlayer>();
   AddComponent<TouchBridge>();
   AddComponent<DownloaderManager>();
@@ -159,7 +167,7 @@ Routine GameManager::InitializeAssets() {
     co_await assets->LoadLuaBundle();
   }
   assets->SetEditorAssetLoader(std::make_shared<EditorAssetLoader>());
-  std::vector<std::string> variants = {engine::Application::Facts().language};
+  std::vector<std::string> variants = {Framework::LocalizationSettings::CurrentLanguage()};
   assets->SetActiveVariants(variants);
 }
 

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
   std::string filter;
   if (argc > 1 && argv[1][0] != '-') {
-    filter = "--benchmark_filter=^" + std::string(argv[1]) + "(/reference)?(/real_time)?$";
+    filter = "--benchmark_filter=^" + std::string(argv[1]) +
+             "(/reference)?(/iterations:[0-9]+)?(/repeats:[0-9]+)?(/real_time|/manual_time)?$";
     arguments[1] = filter.data();
   }
   // Repetitions of the pair alternate, so that a busy spell of the machine hits both alike.

@@ -12,8 +12,8 @@
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
 #include "platform/base/types/registry.h"
-#include "runtime/assets/asset_bundle_const.h"
 #include "presentation/presentation.h"
+#include "runtime/assets/asset_bundle_const.h"
 #include "runtime/runtime.h"
 
 namespace Game {
@@ -37,6 +37,11 @@ void DescribeSettings(base::Registry& types) {
       .Static("IsReleaseOrBeta", &S::IsReleaseOrBeta)
       .StaticProperty("RecordLaunchTimeEnabled", &S::RecordLaunchTimeEnabled)
       .StaticProperty("IsCheatingUser", &S::IsCheatingUser)
+      .StaticProperty("CurrentLanguage", &S::GetCurrentLanguage, &S::SetCurrentLanguage)
+      .Static("GetLanguageCode", &S::GetLanguageCode)
+      .Static("GetLanguageConfigName", &S::GetLanguageConfigName)
+      .StaticProperty("SimulateSafeAreaInEditor", &S::GetSimulateSafeAreaInEditor,
+                      &S::SetSimulateSafeAreaInEditor)
       .Static("GetVersion", &S::GetVersion)
       .Static("GetBuildNumber", &S::GetBuildNumber)
       .Static("GetFullVersion", &S::GetFullVersion)
@@ -60,7 +65,9 @@ void DescribeDevice(base::Registry& types) {
       .Static("IsGoogle", &U::IsGoogle)
       .Static("IsAmazon", &U::IsAmazon)
       .Static("IsHuaWei", &U::IsHuaWei)
-      .Static("CheckEditorDebugFile", &U::CheckEditorDebugFile);
+      .Static("CheckEditorDebugFile", &U::CheckEditorDebugFile)
+      .Static("GetCanvasSize", &U::GetCanvasSize)
+      .Static("GetReferenceSafeArea", &U::GetReferenceSafeArea);
   using D = DeviceInfo;
   types.Statics("Game.DeviceInfo")
       .Static("GetDeviceUniqueIdentifier", &D::GetDeviceUniqueIdentifier)

@@ -4,6 +4,8 @@
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device/application.h"
 #include "platform/engine/device/preferences.h"
+#include "presentation/adapt/screen_adaptiver.h"
+#include "presentation/localization/localization_settings.h"
 #include "runtime/host/debug.h"
 
 namespace Game {
@@ -61,6 +63,49 @@ std::string GameSettings::GetFullVersion() {
 void GameSettings::SetBuildParamsInEditor(const std::string& name, int number) {
   Instance()->environment = name;
   Instance()->buildNumber = number;
+}
+
+namespace {
+
+// Worked out on first use for the current language.
+struct LanguageCache {
+  std::optional<std::string> code, configName;
+};
+
+std::string Lookup(const std::map<std::string, std::string>& map) {
+  const auto found = map.find(Framework::LocalizationSettings::CurrentLanguage());
+  return found == map.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+std::string GameSettings::GetCurrentLanguage() {
+  return Framework::LocalizationSettings::CurrentLanguage();
+}
+
+void GameSettings::SetCurrentLanguage(const std::string& language) {
+  Framework::LocalizationSettings::SetCurrentLanguage(language);
+  base::Global<LanguageCache>() = {};
+}
+
+std::string GameSettings::GetLanguageCode() {
+  auto& code = base::Global<LanguageCache>().code;
+  if (!code) code = Lookup(Framework::SupportedLanguages::LanguageCodeMap());
+  return *code;
+}
+
+std::string GameSettings::GetLanguageConfigName() {
+  auto& name = base::Global<LanguageCache>().configName;
+  if (!name) name = Lookup(Framework::SupportedLanguages::LanguageConfigNameMap());
+  return *name;
+}
+
+bool GameSettings::GetSimulateSafeAreaInEditor() {
+  return Framework::AdaptiverSettings::SimulateSafeAreaInEditor();
+}
+
+void GameSettings::SetSimulateSafeAreaInEditor(bool simulate) {
+  Framework::AdaptiverSettings::SetSimulateSafeAreaInEditor(simulate);
 }
 
 }  // namespace Game

@@ -31,6 +31,18 @@ class GameSettings : public engine::Asset {
   static int GetBuildNumber();
   static std::string GetFullVersion();  // "1.2.0.57"
 
+  // The language in use, one of the supported ones. Setting it stores the choice (empty forgets
+  // it) and drops the code and configuration name worked out for the old one.
+  static std::string GetCurrentLanguage();
+  static void SetCurrentLanguage(const std::string& language);
+  // "en-US" and "LangEN" for the current language; empty for a language without one.
+  static std::string GetLanguageCode();
+  static std::string GetLanguageConfigName();
+
+  // The editor's safe-area simulation; false on devices.
+  static bool GetSimulateSafeAreaInEditor();
+  static void SetSimulateSafeAreaInEditor(bool simulate);
+
   // Writes the asset's fields and stores no override.
   static void SetBuildParamsInEditor(const std::string& name, int number);
 

@@ -1,6 +1,8 @@
 #include "game/utility.h"
 
 #include "platform/engine/device/application.h"
+#include "presentation/adapt/safe_area_adaptiver.h"
+#include "presentation/util/ui_utility.h"
 
 namespace Game {
 namespace {
@@ -22,6 +24,12 @@ bool Utility::IsChannel(const std::string& suffix) {
   const std::string& identifier = engine::Application::Facts().identifier;
   const size_t dot = identifier.rfind('.');
   return (dot == std::string::npos ? identifier : identifier.substr(dot + 1)) == suffix;
+}
+
+base::Vector2 Utility::GetCanvasSize() { return Framework::UIUtility::CachedCanvasSize(); }
+
+base::Rect Utility::GetReferenceSafeArea() {
+  return Framework::SafeAreaAdaptiver::ReferenceSafeArea();
 }
 
 }  // namespace Game

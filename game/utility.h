@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/base/data/vectors.h"
+
 namespace Game {
 
 class Utility {
@@ -16,6 +18,11 @@ class Utility {
   static bool IsGoogle();  // "android"
   static bool IsAmazon();  // "amazon"
   static bool IsHuaWei();  // "huawei"
+
+  // The canvas in reference units, worked out on first use and kept for the run.
+  static base::Vector2 GetCanvasSize();
+  // The safe area in canvas units, as the boot found it.
+  static base::Rect GetReferenceSafeArea();
 
   // Kept for the scripts that call it; there is nothing to check on a device.
   static void CheckEditorDebugFile() {}

@@ -11,6 +11,9 @@ void DescribeText(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
 void DescribeSoundPlayer(base::Registry& types);
 void DescribeTweens(base::Registry& types);
+void DescribeUIUtilities(base::Registry& types);
+void DescribeAdaptation(base::Registry& types);
+void DescribeLocalization(base::Registry& types);
 
 void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
@@ -21,6 +24,9 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeWidgets);
   types.Include(DescribeSoundPlayer);
   types.Include(DescribeTweens);
+  types.Include(DescribeUIUtilities);
+  types.Include(DescribeAdaptation);
+  types.Include(DescribeLocalization);
 }
 
 }  // namespace Framework

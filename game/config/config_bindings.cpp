@@ -8,6 +8,8 @@ void DescribeConfig(base::Registry& types) {
   types.Class<L, Framework::FrameworkComponent>("Game.ConfigFileLoader")
       .Instance()
       .Field("ConfigFailIgnore", &L::ConfigFailIgnore)
+      // What the packaged manifest names, "config_md5" among them: the remote manifest's file.
+      .Property("OriginConfigDict", &L::OriginConfigDict)
       .Method("Initialize", &L::Initialize)
       .Method("InitializeParams", &L::InitializeParams)
       .Method("SetMaxLoadingFileCount", &L::SetMaxLoadingFileCount)

@@ -107,9 +107,9 @@ void TweenInfo::FindDirectSetter() {
 }
 
 void TweenInfo::SetOtherNumber(double value) {
+  if (IsGone()) return;
   if (!_directSetter) return SetValue(value);
   base::Object* object = Target.GetObject();
-  if (!object) throw base::NullError(_directMember->FullName() + ": the target has been destroyed");
   if (_directIntegral) {
     value = ConvertForMember(value, *_directSetter->signature->parameters[1], *_directMember)
                 .As<double>();

@@ -29,6 +29,9 @@ class TweenInfo {
   void RefreshValue() {
     for (size_t i = 1; i < KeyInfos.size(); ++i) KeyInfos[i]->Target = KeyInfos[i - 1]->GetValue();
   }
+  // The target, or the object that the path's first member belongs to, has been destroyed: the
+  // path is then skipped rather than read or written.
+  bool IsGone() const { return Target.IsDestroyed() || KeyInfos.front()->Target.IsDestroyed(); }
   // The last link's value; refresh first.
   base::Value GetValue() const { return KeyInfos.back()->GetValue(); }
   void SetValue(const base::Value& value);
@@ -47,7 +50,8 @@ class TweenInfo {
 
  private:
   void FindDirectSetter();
-  // What SetNumber does for a member that is an integer, a nested one, or a destroyed target.
+  // What SetNumber does for a member that is an integer, a nested one, or a destroyed target,
+  // which it leaves alone.
   void SetOtherNumber(double value);
 
   // Beside the target, since a tick reads them together.

@@ -19,6 +19,7 @@ void TweenSetStep::Update(double time, double& remain, int& stepDelta) {
     _targets.Build(Tween->Targets, _paths);
   }
   for (TweenDrive& drive : _targets.drives) {
+    if (drive.info.IsGone()) continue;
     const double value = _values[drive.goal];
     drive.info.SetNumber(IsTo ? value : drive.info.GetValue().As<double>() + value);
   }

@@ -42,6 +42,7 @@ TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bez
 // Out of line, like the building and the curves below: a tick runs only the plain path.
 [[gnu::noinline]] void TweenStep::Capture(TweenDrive& drive) const {
   const Goal& goal = _goals[drive.goal];
+  if (drive.info.IsGone()) return;  // its writes are skipped as well
   drive.begin = drive.info.GetValue().As<double>();
   drive.curve = goal.points != nullptr;
   if (!drive.curve) {
@@ -73,9 +74,12 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
     BuildTargets();
   }
   const detail::TweenTime when = detail::AdvanceTime(time, t, Duration, Playback);
+  // Every begin value before any write: two targets may lead to one member (a sprite and the
+  // canvas group whose alpha it sets), and each must start where the member stood.
+  if (!isInitialized) [[unlikely]] {
+    for (TweenDrive& drive : _targets.drives) Capture(drive);
+  }
   for (TweenDrive& drive : _targets.drives) {
-    if (!isInitialized) [[unlikely]]
-      Capture(drive);
     drive.info.SetNumber(drive.curve ? CurveValue(drive, when)
                                      : detail::Eased(_curve, _ease, when, drive.begin, drive.change,
                                                      Duration, Playback));

@@ -25,10 +25,14 @@ class TweenTargets {
   bool IsBuilt() const { return _built; }
   // A target none of whose paths resolves is left out, as is a second mention of one target.
   void Build(const std::vector<base::Value>& targets, const std::vector<std::string>& paths);
-  // Gives every accessor fresh copies of the values its member sits in.
+  // Gives every accessor fresh copies of the values its member sits in. A target destroyed since
+  // the step began is skipped: writing to it is skipped too, so the tween runs on for the rest.
   void Refresh() {
     if (!_nested) return;  // a single member has nothing to refresh
-    for (TweenDrive& drive : drives) drive.info.RefreshValue();
+    for (TweenDrive& drive : drives) {
+      if (!drive.info.IsGone()) [[likely]]
+        drive.info.RefreshValue();
+    }
   }
   void Clear() { drives.clear(); }
 

@@ -21,6 +21,7 @@ void DescribeAssets(base::Registry& types);
 void DescribeLoaders(base::Registry& types);
 void DescribeHttpRequests(base::Registry& types);
 void DescribeGifComponents(base::Registry& types);
+void DescribeTweens(base::Registry& types);
 
 const Library& UlibLibrary() {
   static const Library& library = *[] {
@@ -51,6 +52,7 @@ void DescribeUlib(base::Registry& types) {
   DescribeLoaders(types);
   DescribeHttpRequests(types);
   DescribeGifComponents(types);
+  DescribeTweens(types);
 }
 
 }  // namespace kq::ulib

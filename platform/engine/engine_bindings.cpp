@@ -16,6 +16,7 @@ void DescribeUI(Registry& types);
 void DescribeAudio(Registry& types);
 void DescribeInput(Registry& types);
 void DescribeAnimation(Registry& types);
+void DescribeEffects(Registry& types);
 void DescribeTween(Registry& types);
 void DescribePhysics(Registry& types);
 
@@ -29,6 +30,7 @@ void DescribeEngine(Registry& types) {
   DescribeInput(types);
   DescribeAudio(types);
   DescribeAnimation(types);
+  DescribeEffects(types);
   DescribeTween(types);
   DescribePhysics(types);
   Application::Describe(types);

@@ -53,6 +53,10 @@ int PushAll(Machine& machine, lua_State* L, const List& results) {
 // `first` is the first argument, if any.
 int PushResult(Machine& machine, lua_State* L, const Callable& overload, const Value& result,
                const Value* first) {
+  if (overload.signature->returnsReceiver && first) {
+    lua_settop(L, 1);
+    return 1;
+  }
   if (!overload.signature->result) return 0;
   if (overload.signature->severalResults) return PushAll(machine, L, result.AsList());
   if (first && result.Is(Kind::Object) && result == *first) {
@@ -107,7 +111,12 @@ bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
 // misfit included, takes the general path, which also explains what is wrong.
 std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall& plan) {
   if (!plan.overload || lua_gettop(L) != plan.count) return std::nullopt;
-  if (plan.setsNumber) return SetNumberDirectly(L, plan) ? std::optional(0) : std::nullopt;
+  if (plan.setsNumber) {
+    if (!SetNumberDirectly(L, plan)) return std::nullopt;
+    if (!plan.overload->signature->returnsReceiver) return 0;
+    lua_settop(L, 1);
+    return 1;
+  }
   std::optional<Value> values[DirectCall::kMost];
   const Value* pointers[DirectCall::kMost];
   for (int i = 0; i < plan.count; ++i) {
@@ -133,7 +142,7 @@ std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall
   }
   const Callable& overload = *plan.overload;
   const Value result = overload.signature->invoke(overload, ArgPointers(pointers, plan.count));
-  if (!overload.signature->result) return 0;
+  if (!overload.signature->result && !overload.signature->returnsReceiver) return 0;
   return PushResult(machine, L, overload, result, plan.count > 0 ? pointers[0] : nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/templates.h"
+#include "presentation/adapt/safe_area_adaptiver.h"
 #include "runtime/host/thread_loom.h"
 #include "runtime/lua/lua_manager.h"
 #include "tests/support/process_test.h"
@@ -70,15 +71,19 @@ TEST_F(BootTest, TheStartAddsTheServicesInOrderAndEndsRunning) {
               testing::ElementsAre(
                   "Framework.ThreadLoom", "Framework.PatchManager", "Framework.LuaManager",
                   "Framework.AssetManager", "Framework.AndroidBackDispatcher",
-                  "Framework.EventTriggerManager", "Framework.AudioPlayer", "Framework.TouchBridge",
-                  "Framework.DownloaderManager", "Game.ConfigFileLoader", "Game.FirebaseComponent",
-                  "Game.FacebookComponent", "Game.DAZAComponent", "Game.MAXComponent",
-                  "Game.BuglyComponent", "Game.AdjustComponent", "Game.MistPlayComponent",
-                  "Framework.HTTPRequestSender", "Framework.LocalNotificationComponent",
-                  "Game.AIHelpComponent", "Framework.NetStreamClient"));
+                  "Framework.EventTriggerManager", "Framework.FontManager", "Framework.AudioPlayer",
+                  "Framework.TouchBridge", "Framework.DownloaderManager", "Game.ConfigFileLoader",
+                  "Game.FirebaseComponent", "Game.FacebookComponent", "Game.DAZAComponent",
+                  "Game.MAXComponent", "Game.BuglyComponent", "Game.AdjustComponent",
+                  "Game.MistPlayComponent", "Framework.HTTPRequestSender",
+                  "Framework.LocalNotificationComponent", "Game.AIHelpComponent",
+                  "Framework.NetStreamClient"));
   EXPECT_TRUE(NativeReceiver::Instance);
   // The sound player carries its sources on a child of the boot object.
   EXPECT_TRUE(SceneObject::Find(boot->Owner().Name() + "/AudioPlayer"));
+  // The safe area was worked out before the scripts ran: the whole screen of a 16:9 phone.
+  EXPECT_EQ(Framework::SafeAreaAdaptiver::SafeArea().height,
+            float(engine::Application::Facts().screenHeight));
   // A test build: the debug switch is on, so both debug objects show.
   EXPECT_TRUE(SceneObject::Find("Reporter(Clone)")->IsActive());
   EXPECT_TRUE(SceneObject::Find("FPSDisplay(Clone)")->IsActive());

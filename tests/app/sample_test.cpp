@@ -303,3 +303,94 @@ TEST_F(SampleTest, ItsRichTextScreenAnswersItsLinkAndItsTabs) {
     EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
   }
 }
+
+// Its language screen, opened from the controls screen on a tall phone with a notch: German's
+// words come in its font, then Chinese ones from the system's fallback face, all inside the safe
+// area, with the bottom bar stretched over the border below it.
+TEST_F(SampleTest, ItsLanguageScreenSwitchesTextsAndFontsInsideTheSafeArea) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // Android 8.1 reports no safe area, and 2400 / 1080 is taller than the threshold.
+  WriteFile("settings.json", "{ \"device\": { \"apiLevel\": 27 } }\n");
+  // The controls screen's "Language" button, then Deutsch and 繁體中文, from the bottom-left.
+  WriteFile("input.txt",
+            "0 pointer move 820 1236\n"
+            "3.0 pointer down 820 1236\n3.1 pointer up 820 1236\n"
+            "4.5 pointer down 540 1309\n4.6 pointer up 540 1309\n"
+            "6.0 pointer down 540 818\n6.1 pointer up 540 818\n"
+            "9 quit 0\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--settings", Path("settings.json"), "--headless", "--size", "1080x2400",
+                  "--input", Path("input.txt"), "--screenshot", Path("language.png"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "HasDangerArea:True,SupportEngineSafeArea:False,Resolution:(1080.0, 2400.0)",
+      "language: showing English",
+      "language: German (de-DE), font Serif",
+      "language: showing German",
+      "language: ChineseTraditional (zh-TW), font Sans",
+      "language: showing ChineseTraditional"};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  // The choice is stored for the next run.
+  EXPECT_NE(files::Read(Path("data/preferences.json")).find("ChineseTraditional"),
+            std::string::npos);
+  // The safe area begins 70 pixels up; the bottom bar covers the border and 16 pixels more.
+  const auto shot = engine::Texture2D::Decode(files::Read(Path("language.png")), "language");
+  const engine::Color32 ink{38, 43, 56, 255}, well{219, 224, 237, 255};
+  EXPECT_EQ(shot->GetPixel32(540, 10), ink);
+  EXPECT_EQ(shot->GetPixel32(540, 80), ink);
+  EXPECT_EQ(shot->GetPixel32(540, 110), well);
+}
+
+// Its kq screen, opened from the controls screen at 810 x 1440: the cards are dealt by tweens, the
+// badge comes from the catalogue and the prizes from the configuration, the spin button and a
+// swipe are heard; then back to the controls screen and in again, and the program quits while
+// the screen is shown. Generous gaps between the presses, for a busy machine's slow frames.
+TEST_F(SampleTest, ItsKqScreenBuildsTweensAndHearsItsButtonAndASwipe) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  WriteFile("input.txt",
+            "0 pointer move 457 747\n"
+            "3.0 pointer down 457 747\n3.1 pointer up 457 747\n"
+            "6.0 pointer down 405 315\n6.1 pointer up 405 315\n"
+            "7.0 touch down 0 200 700\n7.05 touch move 0 400 700\n7.1 touch move 0 600 700\n"
+            "7.15 touch up 0 600 700\n"
+            "9.0 pointer down 405 180\n9.1 pointer up 405 180\n"
+            "11.0 pointer down 457 747\n11.1 pointer up 457 747\n"
+            "15 quit 0\n");
+  const ProgramRun run = RunProgram(
+      {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--headless", "--size",
+       "810x1440", "--input", Path("input.txt"), "--strict", "--screenshot", Path("kq.png")},
+      Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {"kq: the badge came from bundle kq",
+                                             "kq: shown",
+                                             "kq: Prizes: Bronze 100 · Silver 250 · Gold 1000",
+                                             "kq: the cards are dealt",
+                                             "kq: Spun 1 time.",
+                                             "kq: swiped right",
+                                             "kq: back",
+                                             "kq: shown",
+                                             "kq: the cards are dealt"};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  // The first card stands dealt in its colour, and the catalogue's badge in its gold.
+  const auto shot = engine::Texture2D::Decode(files::Read(Path("kq.png")), "kq");
+  EXPECT_EQ(shot->GetPixel32(110, 1440 - 460), (engine::Color32{228, 87, 46, 255}));
+  EXPECT_EQ(shot->GetPixel32(300, 1440 - 840), (engine::Color32{242, 193, 78, 255}));
+}

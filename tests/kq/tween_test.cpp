@@ -244,14 +244,28 @@ TEST_F(TweenTest, AFailingStepStopsItsTweenAndLeavesTheTick) {
   Tick(50);
   EXPECT_DOUBLE_EQ(mover->x, 5);
 
+  Tick(50);
+  EXPECT_TRUE(later->IsFulfilled());
+}
+
+// A target destroyed while its tween runs is left alone: the tween goes on driving the others and
+// ends as it would have, and no tick fails.
+TEST_F(TweenTest, ADestroyedTargetIsSkippedByEveryKindOfStep) {
   auto gone = std::make_unique<Mover>();
-  auto orphan = Hold(Util::Tween(Value(*gone))->To({{"x", 10}}, 100));
+  auto unborn = std::make_unique<Mover>();
+  auto orphan = Hold(Util::Tween(Value(*gone), Value(*unborn), Value(mover))
+                         ->To({{"x", 10}}, 100)
+                         .To({{"position.y", 4}}, 100)
+                         .SetBy({{"y", 1}}));
   Tick(10);
   gone.reset();
-  EXPECT_ERROR(Tick(10), "destroyed");
-  EXPECT_TRUE(orphan->IsRejected());
-  Tick(40);
-  EXPECT_TRUE(later->IsFulfilled());
+  unborn.reset();  // before the second step first reads its members
+  Tick(90);
+  EXPECT_DOUBLE_EQ(mover->x, 10);
+  Tick(101);
+  EXPECT_DOUBLE_EQ(mover->Position().y, 4);
+  EXPECT_DOUBLE_EQ(mover->y, 1);
+  EXPECT_TRUE(orphan->IsFulfilled());
 }
 
 TEST_F(TweenTest, AtRateZeroEachUpdateRunsTheCurrentStepOnce) {

@@ -32,7 +32,22 @@ class ScriptTest : public ProcessTest {
       types.Class<Probe, Behaviour>("Test.Probe")
           .Field("target", &Probe::target)
           .Field("scale", &Probe::scale)
-          .Method("SetScale", &Probe::SetScale);
+          .Method("SetScale", &Probe::SetScale)
+          // Chained setters: one number (the quickest call), two, and one taking a text.
+          .Method("Scaled",
+                  [](Probe& self, float value) {
+                    self.scale = value;
+                    return Receiver();
+                  })
+          .Method("Summed",
+                  [](Probe& self, float a, float b) {
+                    self.scale = a + b;
+                    return Receiver();
+                  })
+          .Method("Heard", [](Probe& self, const std::string& word) {
+            self.heard += word;
+            return Receiver();
+          });
     });
   }
   void Step() override { RunFrame(0.25); }
@@ -69,6 +84,21 @@ TEST_F(ScriptTest, AMethodOfOneNumberStillChecksItsArguments) {
   lua.DoString("Engine.Object.Destroy(p.sceneObject)");
   Step();
   EXPECT_ERROR(lua.DoString("p:SetScale(1)"), "destroyed");
+}
+
+// A setter that returns its receiver chains on every path of a call, without making a value.
+TEST_F(ScriptTest, AChainedSetterGivesItsReceiverBack) {
+  lua.DoString(R"(
+    p = Engine.SceneObject.New("p"):AddComponent(Test.Probe)
+    same = p:Scaled(2):Summed(1, 2):Heard("hi ") == p and p.scale == 3
+    bare = select("#", p:Scaled(4)) == 1)");
+  EXPECT_EQ(lua.DoString("return same"), Value(true));
+  EXPECT_EQ(lua.DoString("return bare"), Value(true));
+  const Value probe = lua.DoString("return p");
+  const Member* member = Types().Find("Test.Probe")->FindMember("Heard");
+  ASSERT_TRUE(member);
+  EXPECT_EQ(member->Call(probe, List{Value("again")}), probe);
+  EXPECT_THAT(probe.As<Ref<Probe>>()->heard, testing::EndsWith("hi again"));
 }
 
 TEST_F(ScriptTest, ValuesCrossWithoutLoss) {

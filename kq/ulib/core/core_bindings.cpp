@@ -42,10 +42,13 @@ void DescribeUtilEngine(base::Registry& types) {
           [](std::optional<base::Vector2> insets) { U::ManualSafeArea() = insets; })
       .StaticProperty("SafeArea", &U::SafeArea)
       .StaticProperty("AppVersion", &U::AppVersion)
+      .StaticProperty("EngineVersion", &U::EngineVersion)
+      .StaticProperty("SystemLanguage", &U::SystemLanguage)
       .StaticProperty("IsNetworkEnabled", &U::IsNetworkEnabled)
       .StaticProperty("IsNetworkDataEnabled", &U::IsNetworkDataEnabled)
       .StaticProperty("DeviceModel", &U::DeviceModel)
       .StaticProperty("DeviceName", &U::DeviceName)
+      .StaticProperty("DeviceUniqueIdentifier", &U::DeviceUniqueIdentifier)
       .StaticProperty("GraphicsDeviceID", &U::GraphicsDeviceID)
       .StaticProperty("GraphicsDeviceName", &U::GraphicsDeviceName)
       .StaticProperty("GraphicsDeviceVendor", &U::GraphicsDeviceVendor)
@@ -118,6 +121,7 @@ void DescribeDisplay(base::Registry& types);
 void DescribeLauncher(base::Registry& types);
 void DescribeComponents(base::Registry& types);
 void DescribeExtends(base::Registry& types);
+void DescribeUtilToLua(base::Registry& types);
 
 void DescribeCore(base::Registry& types) {
   DescribeGID(types);
@@ -126,6 +130,7 @@ void DescribeCore(base::Registry& types) {
   DescribeDisplay(types);
   DescribeExtends(types);
   DescribeUtilEngine(types);
+  DescribeUtilToLua(types);
 }
 
 }  // namespace kq::ulib

@@ -142,6 +142,10 @@ base::Rect UtilEngine::SafeArea() {
 }
 
 std::string UtilEngine::AppVersion() { return Facts().version; }
+std::string UtilEngine::EngineVersion() {
+  return std::string(engine::Application::EngineVersion());
+}
+int UtilEngine::SystemLanguage() { return engine::Application::LanguageNumber(); }
 bool UtilEngine::IsNetworkEnabled() {
   return Facts().reachability != engine::Reachability::NotReachable;
 }
@@ -150,6 +154,7 @@ bool UtilEngine::IsNetworkDataEnabled() {
 }
 std::string UtilEngine::DeviceModel() { return Facts().deviceModel; }
 std::string UtilEngine::DeviceName() { return Facts().deviceName; }
+std::string UtilEngine::DeviceUniqueIdentifier() { return Facts().deviceUniqueIdentifier; }
 int UtilEngine::GraphicsDeviceID() { return Facts().graphicsDeviceID; }
 std::string UtilEngine::GraphicsDeviceName() { return Facts().graphicsDeviceName; }
 std::string UtilEngine::GraphicsDeviceVendor() { return Facts().graphicsDeviceVendor; }
@@ -269,7 +274,9 @@ std::shared_ptr<engine::Bundle> UtilEngine::LoadBundle(const std::string& url) {
 base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleAsync(std::string url) {
   return AwaitBundle(Util::NotifyAsync(GID::nia_bundle_load, url));
 }
-void UtilEngine::UnloadBundle(const std::string& url) { Util::Notify(GID::ni_bundle_unload, url); }
+void UtilEngine::UnloadBundle(const std::optional<std::string>& url) {
+  Util::Notify(GID::ni_bundle_unload, url);
+}
 base::Value UtilEngine::RetrieveFromLoadedBundle(const std::string& nameOrURL) {
   return Util::Notify(GID::ni_bundle_retrieve, nameOrURL);
 }
@@ -290,7 +297,7 @@ base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleByNameAsync(
     std::string name, base::Value onProgress) {
   return AwaitBundle(Util::NotifyAsync(GID::nia_assets_bundle_load_name, name, onProgress));
 }
-void UtilEngine::UnloadBundleByName(const std::string& name) {
+void UtilEngine::UnloadBundleByName(const std::optional<std::string>& name) {
   Util::Notify(GID::ni_assets_bundle_unload_name, name);
 }
 std::shared_ptr<engine::Bundle> UtilEngine::LoadBundleByAssetURL(const std::string& assetURL) {
@@ -302,7 +309,7 @@ base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleByAssetURLAsyn
   return AwaitBundle(
       Util::NotifyAsync(GID::nia_assets_bundle_load_asset_url, assetURL, onProgress));
 }
-void UtilEngine::UnloadBundleByAssetURL(const std::string& assetURL) {
+void UtilEngine::UnloadBundleByAssetURL(const std::optional<std::string>& assetURL) {
   Util::Notify(GID::ni_assets_bundle_unload_asset_url, assetURL);
 }
 

@@ -62,10 +62,14 @@ class UtilEngine {
   static base::Rect SafeArea();
 
   static std::string AppVersion();
+  static std::string EngineVersion();
+  // The device language as the engine's language number.
+  static int SystemLanguage();
   static bool IsNetworkEnabled();
   static bool IsNetworkDataEnabled();
   static std::string DeviceModel();
   static std::string DeviceName();
+  static std::string DeviceUniqueIdentifier();
   static int GraphicsDeviceID();
   static std::string GraphicsDeviceName();
   static std::string GraphicsDeviceVendor();
@@ -117,7 +121,8 @@ class UtilEngine {
   static std::optional<std::string> ValidateVariantName(const std::string& variant);
   static std::shared_ptr<engine::Bundle> LoadBundle(const std::string& url);
   static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleAsync(std::string url);
-  static void UnloadBundle(const std::string& url);
+  // Null releases every one.
+  static void UnloadBundle(const std::optional<std::string>& url);
   static base::Value RetrieveFromLoadedBundle(const std::string& nameOrURL);
   template <class T>
   static T RetrieveFromLoadedBundle(const std::string& nameOrURL) {
@@ -130,11 +135,11 @@ class UtilEngine {
   static std::shared_ptr<engine::Bundle> LoadBundleByName(const std::string& name);
   static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleByNameAsync(
       std::string name, base::Value onProgress = {});
-  static void UnloadBundleByName(const std::string& name);
+  static void UnloadBundleByName(const std::optional<std::string>& name);
   static std::shared_ptr<engine::Bundle> LoadBundleByAssetURL(const std::string& assetURL);
   static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleByAssetURLAsync(
       std::string assetURL, base::Value onProgress = {});
-  static void UnloadBundleByAssetURL(const std::string& assetURL);
+  static void UnloadBundleByAssetURL(const std::optional<std::string>& assetURL);
 
   using Size = std::optional<float>;
   static std::shared_ptr<Stage> GetStageFullScreen(int layer);

@@ -87,6 +87,7 @@ void DescribeStage(base::Registry& types) {
       .Property("CanvasTransform", &Stage::CanvasTransform)
       .Property("CanvasScaler", &Stage::CanvasScaler)
       .Property("Camera", &Stage::Camera)
+      .Property("GraphicRaycaster", &Stage::GraphicRaycaster)
       .Property("CameraLength", &Stage::CameraLength)
       .Property("Distance", &Stage::Distance)
       .Property("FieldOfView", &Stage::FieldOfView)
@@ -96,6 +97,10 @@ void DescribeStage(base::Registry& types) {
       .Method("CanvasScreenSpaceOverlay", chain(&Stage::CanvasScreenSpaceOverlay))
       .Method("CanvasScreenSpaceCamera", chain(&Stage::CanvasScreenSpaceCamera))
       .Method("CanvasWorldSpace", chain(&Stage::CanvasWorldSpace))
+      .Method("BlockingNone", chain(&Stage::BlockingNone))
+      .Method("Blocking2D", chain(&Stage::Blocking2D))
+      .Method("Blocking3D", chain(&Stage::Blocking3D))
+      .Method("BlockingAll", chain(&Stage::BlockingAll))
       .Method("ScaleExpand",
               [](Self self, float width, float height) {
                 return base::Shared(&self.ScaleExpand(width, height));

@@ -48,6 +48,7 @@ Stage::Stage(float layer, float distance, std::optional<float> fieldOfView)
 void Stage::AddCanvas(engine::SceneObject& object) {
   _canvas = object.AddComponent<engine::Canvas>();
   _canvasScaler = object.AddComponent<engine::CanvasScaler>();
+  _graphicRaycaster = object.AddComponent<engine::GraphicRaycaster>();
   _canvasTransform = &object.GetTransform();
 }
 
@@ -169,5 +170,15 @@ std::shared_ptr<Node> Stage::AddChildAt(const std::shared_ptr<Node>& child, int 
   }
   return added;
 }
+
+Stage& Stage::Blocking(engine::GraphicRaycaster::BlockingObjects objects) {
+  _graphicRaycaster->blockingObjects = objects;
+  return *this;
+}
+
+Stage& Stage::BlockingNone() { return Blocking(engine::GraphicRaycaster::BlockingObjects::None); }
+Stage& Stage::Blocking2D() { return Blocking(engine::GraphicRaycaster::BlockingObjects::TwoD); }
+Stage& Stage::Blocking3D() { return Blocking(engine::GraphicRaycaster::BlockingObjects::ThreeD); }
+Stage& Stage::BlockingAll() { return Blocking(engine::GraphicRaycaster::BlockingObjects::All); }
 
 }  // namespace kq::ulib

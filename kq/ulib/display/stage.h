@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "kq/ulib/display/sprite3d.h"
+#include "platform/engine/input/raycaster.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_scaler.h"
@@ -43,6 +44,8 @@ class Stage : public Sprite3D {
   const base::Ref<engine::Transform>& CanvasTransform() const { return _canvasTransform; }
   const base::Ref<engine::CanvasScaler>& CanvasScaler() const { return _canvasScaler; }
   const base::Ref<engine::Camera>& Camera() const { return _camera; }
+  // What finds the canvas's graphics under the pointer.
+  const base::Ref<engine::GraphicRaycaster>& GraphicRaycaster() const { return _graphicRaycaster; }
   // Recorded by TwoD and ThreeD, and by the scale rules; empty until then.
   std::optional<float> Distance, FieldOfView, DesignedWidth, DesignedHeight;
   // What a camera stage was built with; a perspective one has a field of view.
@@ -64,6 +67,11 @@ class Stage : public Sprite3D {
   Stage& CanvasScreenSpaceOverlay();
   Stage& CanvasScreenSpaceCamera();
   Stage& CanvasWorldSpace();
+  // Which physics objects may stand between the pointer and the canvas: none, 2D, 3D or both.
+  Stage& BlockingNone();
+  Stage& Blocking2D();
+  Stage& Blocking3D();
+  Stage& BlockingAll();
 
   // Hosted transforms go under the canvas.
   std::shared_ptr<Node> AddChildAt(const std::shared_ptr<Node>& child, int index) override;
@@ -72,6 +80,7 @@ class Stage : public Sprite3D {
   Stage& Scale(float designedWidth, float designedHeight,
                engine::CanvasScaler::ScreenMatchMode mode);
   Stage& RenderMode(engine::RenderMode mode);
+  Stage& Blocking(engine::GraphicRaycaster::BlockingObjects objects);
   // The canvas, its scaler and layout rectangle on `object`.
   void AddCanvas(engine::SceneObject& object);
 
@@ -79,6 +88,7 @@ class Stage : public Sprite3D {
   base::Ref<engine::Transform> _canvasTransform;
   base::Ref<engine::CanvasScaler> _canvasScaler;
   base::Ref<engine::Camera> _camera;
+  base::Ref<engine::GraphicRaycaster> _graphicRaycaster;
 };
 
 }  // namespace kq::ulib

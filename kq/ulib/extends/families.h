@@ -36,13 +36,13 @@ void AddTransformFamily(base::ClassBuilder<T>& builder, TransformOf transformOf)
       case Kind::Set:
         builder.Method(entry.name, [operation, transformOf](T& self, float value) {
           TransformExtends::Apply(transformOf(self), *operation, value);
-          return Back(self);
+          return base::Receiver();
         });
         break;
       case Kind::SetAll:
         builder.Method(entry.name, [operation, transformOf](T& self, float x, float y, float z) {
           TransformExtends::Apply(transformOf(self), *operation, x, y, z);
-          return Back(self);
+          return base::Receiver();
         });
         break;
     }

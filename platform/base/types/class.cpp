@@ -111,7 +111,9 @@ Value Member::Call(const Value& self, Args arguments) const {
   std::vector<const Value*> pointers;
   if (!isStatic) pointers.push_back(&self);
   for (const Value& argument : arguments) pointers.push_back(&argument);
-  return Choose(pointers).Invoke(pointers);
+  const Callable& chosen = Choose(pointers);
+  Value result = chosen.Invoke(pointers);
+  return chosen.signature->returnsReceiver && !pointers.empty() ? *pointers.front() : result;
 }
 
 Value Member::Get(const Value& self) const {

@@ -15,6 +15,8 @@ namespace base {
 
 class Value;
 using Args = std::span<const Value>;
+// What a method returns to give its caller back its receiver, as a chained setter does.
+struct Receiver {};
 using ArgPointers = std::span<const Value* const>;
 
 // The type of a parameter, a result or a field.
@@ -51,6 +53,9 @@ struct Callable {
     // For a setter that takes an object and one number: the call without values, for code that
     // writes numbers at every frame. The object must be of the setter's class; null otherwise.
     void (*setNumber)(const Callable& callable, Object& self, double number) = nullptr;
+    // A method that returns base::Receiver: its caller gets its first argument back, so that
+    // setters chain without making a value of the object at every call.
+    bool returnsReceiver = false;
   };
 
   const Signature* signature = nullptr;

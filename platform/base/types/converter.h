@@ -400,7 +400,8 @@ decltype(auto) Argument(const Value& value) {
 
 template <class T>
 constexpr const TypeInfo* InfoOf() {
-  if constexpr (std::is_void_v<T> || std::is_same_v<std::remove_cvref_t<T>, Args>) {
+  if constexpr (std::is_void_v<T> || std::is_same_v<std::remove_cvref_t<T>, Args> ||
+                std::is_same_v<T, Receiver>) {
     return nullptr;
   } else {
     return &Converter<std::remove_cvref_t<T>>::kInfo;
@@ -439,9 +440,11 @@ struct Thunk {
     }
   }
 
+  static constexpr bool kNoValue = std::is_void_v<Result> || std::is_same_v<Result, Receiver>;
+
   template <size_t... I>
   static Value Run(F& target, [[maybe_unused]] ArgPointers arguments, std::index_sequence<I...>) {
-    if constexpr (std::is_void_v<Result>) {
+    if constexpr (kNoValue) {
       std::invoke(target, At<Parameters>(arguments, I)...);
       return {};
     } else {
@@ -461,7 +464,7 @@ struct Thunk {
   }
 
   using Setter = NumberSetter<Parameters...>;
-  static constexpr bool kSetsNumber = std::is_void_v<Result> && Setter::kFits;
+  static constexpr bool kSetsNumber = kNoValue && Setter::kFits;
 
   static void SetNumber(const Callable& callable, Object& self, double number) {
     if constexpr (kSetsNumber) {
@@ -482,7 +485,7 @@ struct Thunk {
   static constexpr Callable::Signature kSignature{
       {kParameters, sizeof...(Parameters) - kVariadic}, InfoOf<Result>(), kVariadic,
       requires {std::tuple_size<std::remove_cvref_t<Result>>::value;
-}, Invoke, kSetsNumber ? &SetNumber : nullptr
+}, Invoke, kSetsNumber ? &SetNumber : nullptr, std::is_same_v<Result, Receiver>
 };  // namespace detail
 
 static Callable Make(F target) {

@@ -44,6 +44,28 @@ void FinishQuit() {
 
 const DeviceSettings& Application::Facts() { return Settings<DeviceSettings>(); }
 
+std::string_view Application::EngineVersion() { return "1.0.0"; }
+
+// Appended to, never reordered: scripts keep these numbers.
+constexpr std::string_view kLanguageNames[] = {
+    "Unknown",    "Arabic",   "Bulgarian", "Chinese",   "ChineseSimplified", "ChineseTraditional",
+    "Czech",      "Danish",   "Dutch",     "English",   "Finnish",           "French",
+    "German",     "Greek",    "Hebrew",    "Hindi",     "Hungarian",         "Indonesian",
+    "Italian",    "Japanese", "Korean",    "Malay",     "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian",   "Slovak",    "Spanish",           "Swedish",
+    "Tagalog",    "Thai",     "Turkish",   "Ukrainian", "Vietnamese",
+};
+
+std::span<const std::string_view> Application::LanguageNames() { return kLanguageNames; }
+
+int Application::LanguageNumber() {
+  const std::string& language = Facts().language;
+  for (size_t i = 1; i < std::size(kLanguageNames); ++i) {
+    if (kLanguageNames[i] == language) return static_cast<int>(i);
+  }
+  return 0;
+}
+
 Rect Application::SafeArea() {
   const DeviceSettings& facts = Facts();
   return facts.safeArea.value_or(

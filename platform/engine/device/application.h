@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/engine/device/device_settings.h"
 
@@ -13,6 +15,12 @@ namespace engine {
 class Application {
  public:
   static const DeviceSettings& Facts();
+  // The version of this engine.
+  static std::string_view EngineVersion();
+  // The device's language as a number: 0 for a name that is not among LanguageNames, else its
+  // place there.
+  static int LanguageNumber();
+  static std::span<const std::string_view> LanguageNames();
 
   // The safe area in pixels; the whole screen unless the settings give one.
   static Rect SafeArea();

@@ -44,6 +44,8 @@ struct DeviceSettings {
 
   std::string deviceModel = "Desktop stand-in";
   std::string deviceName = "Desktop";  // as the person named the device
+  // What the system gives this device and application to tell it apart from others.
+  std::string deviceUniqueIdentifier = "desktop-stand-in";
   int graphicsDeviceID = 0;
   std::string graphicsDeviceName = "Desktop stand-in";
   std::string graphicsDeviceVendor = "Desktop stand-in";

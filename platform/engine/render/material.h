@@ -48,8 +48,10 @@ class Material : public Asset {
   std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", texture); }
 
-  // Renderers draw in the order of their first material's queue, the lowest first.
+  // Renderers draw in the order of their first material's queue, the lowest first. A negative
+  // one leaves the queue to the shader.
   int renderQueue = 3000;
+  int RenderQueue() const { return renderQueue >= 0 ? renderQueue : _shader->RenderQueue(); }
 
   // For the renderer: the program in use with every property set; `mainTexture`, when given,
   // stands for "_MainTex". False when the shader does not build.

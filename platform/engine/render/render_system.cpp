@@ -78,7 +78,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
   // By the render queue of the first material (lower first), then by sorting order.
   StableSortBy(_renderers, [](const Ref<Renderer>& r) {
     const auto material = r->SharedMaterial();
-    return std::pair{material ? material->renderQueue : 3000, r->sortingOrder};
+    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue, r->sortingOrder};
   });
   for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());

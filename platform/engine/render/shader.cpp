@@ -128,6 +128,25 @@ std::optional<BlendState> ReadBlend(const std::string& source, const std::string
   return blend;
 }
 
+// "#pragma queue N": where renderers that draw with it sort unless their material says.
+int ReadQueue(const std::string& source, const std::string& shader) {
+  int queue = Shader::kDefaultQueue;
+  for (const std::string& line : Split(source, '\n')) {
+    std::vector<std::string> words;
+    for (const std::string& word : Split(Trim(line), ' ')) {
+      if (!word.empty()) words.push_back(word);
+    }
+    if (words.size() < 2 || words[0] != "#pragma" || words[1] != "queue") continue;
+    const auto number =
+        words.size() == 3 ? ParseNumber<int32_t>(words[2]) : std::optional<int32_t>();
+    if (!number) {
+      throw Error("the shader '" + shader + "' has a queue line it cannot read: " + Trim(line));
+    }
+    queue = int(*number);
+  }
+  return queue;
+}
+
 unsigned Compile(GLenum stage, const std::string& source, std::string& error) {
   const std::string text = std::string("#version 300 es\nprecision highp float;\n#define ") +
                            (stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT") + "\n" + source;
@@ -151,6 +170,7 @@ Shader::Shader(std::string name, std::string source)
     : _source(std::move(source)), _properties(ReadUniforms(_source)) {
   this->name = std::move(name);
   _blend = ReadBlend(_source, this->name);
+  _queue = ReadQueue(_source, this->name);
 }
 
 Shader::~Shader() { OnUnload(); }

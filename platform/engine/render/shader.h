@@ -62,6 +62,9 @@ class Shader : public Asset {
   const std::map<std::string, PropertyKind>& Properties() const { return _properties; }
   bool HasProperty(const std::string& property) const { return _properties.contains(property); }
   const std::optional<BlendState>& Blend() const { return _blend; }
+  // Its render queue, from a line `#pragma queue 2000`; transparent (3000) without one.
+  static constexpr int kDefaultQueue = 3000;
+  int RenderQueue() const { return _queue; }
 
   // For the renderer: the linked program, or 0 when it does not build (logged once, naming it).
   unsigned Use();
@@ -75,6 +78,7 @@ class Shader : public Asset {
   std::string _source;
   std::map<std::string, PropertyKind> _properties;
   std::optional<BlendState> _blend;
+  int _queue = kDefaultQueue;
   unsigned _program = 0;
   uint64_t _generation = 0;
   bool _failed = false;

@@ -15,11 +15,24 @@ namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+// Vertex channels beyond position, colour and the first texture coordinates, as flags.
+enum class AdditionalCanvasShaderChannels {
+  None = 0,
+  TexCoord1 = 1,
+  TexCoord2 = 2,
+  TexCoord3 = 4,
+  Normal = 8,
+  Tangent = 16
+};
+
 class Canvas : public Behaviour {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100;
+  // The channels that its graphics' shaders are promised. The canvas's vertices carry every
+  // channel of a UIVertex whatever this says, so it only records what a screen asked for.
+  AdditionalCanvasShaderChannels additionalShaderChannels = AdditionalCanvasShaderChannels::None;
   // A nested canvas with its own sorting draws its own batches in its own order.
   bool OverrideSorting() const { return _overrideSorting; }
   void SetOverrideSorting(bool override);

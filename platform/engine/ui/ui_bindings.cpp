@@ -40,10 +40,18 @@ void Canvas::Describe(Registry& types) {
                          {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                           {"WorldSpace", RenderMode::WorldSpace}});
+  using Channels = AdditionalCanvasShaderChannels;
+  types.Enum<Channels>("Engine.AdditionalCanvasShaderChannels", {{"None", Channels::None},
+                                                                 {"TexCoord1", Channels::TexCoord1},
+                                                                 {"TexCoord2", Channels::TexCoord2},
+                                                                 {"TexCoord3", Channels::TexCoord3},
+                                                                 {"Normal", Channels::Normal},
+                                                                 {"Tangent", Channels::Tangent}});
   types.Class<T, Behaviour>("Engine.Canvas")
       .Field("renderMode", &T::renderMode)
       .Field("worldCamera", &T::worldCamera)
       .Field("planeDistance", &T::planeDistance)
+      .Field("additionalShaderChannels", &T::additionalShaderChannels)
       .Stored("overrideSorting", &T::OverrideSorting, &T::SetOverrideSorting)
       .Stored("sortingOrder", &T::SortingOrder, &T::SetSortingOrder)
       .Stored("scaleFactor", &T::ScaleFactor, &T::SetScaleFactor)

@@ -1,9 +1,12 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer" and "Rich text" buttons open those screens in its place.
+-- "Services", "Pointer", "Dice", "Rich text", "Language" and "kq" buttons open those screens in
+-- its place, "kq" that of the kq display library.
 local Controls = {}
 
 local DiceScreen = require("Common.DiceScreen")
+local KqScreen = require("Common.KqScreen")
+local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
@@ -86,6 +89,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the level's row too, between its label and the language's button.
+  local kqButton = Widgets.SmallButton(area, pictures, "kq", 70, -684, kAccent)
+  kqButton.onClick:AddListener(function()
+    Controls.Hide()
+    KqScreen.Show(function()
+      KqScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local entries = Widgets.SmallButton(area, pictures, "List", 70, -110, kAccent)
   entries.onClick:AddListener(function()
     Controls.Hide()
@@ -105,11 +118,22 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- On the volume's row too, between its label and the pointer's button.
   local dice = Widgets.SmallButton(area, pictures, "Dice", 70, -890, kAccent)
   dice.onClick:AddListener(function()
     Controls.Hide()
     DiceScreen.Show(function()
       DiceScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- On the level's row, whose label leaves its right free.
+  local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
+  language.onClick:AddListener(function()
+    Controls.Hide()
+    LanguageScreen.Show(function()
+      LanguageScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -187,10 +211,12 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  KqScreen.Hide()
   ListScreen.Hide()
   DiceScreen.Hide()
   PointerScreen.Hide()
   RichTextScreen.Hide()
+  LanguageScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)

@@ -45,6 +45,10 @@ constexpr std::string_view kScreen = R"(
         if i % 3 == 0 then s:Destroy() end
       end)
       s:Tween(s.Transform):To({["localScale.y"] = 2}, 48)
+      -- The scripts' wrapper over a sprite's tween; some leave a curve open as they go.
+      local w = kq.ulib.TweenToLua.New(s:Tween(s.GameObject))
+      w:AlphaTo(0.2, 40):BeginMoveBy(32):BezierMoveBy(nil, nil, 1):EndMoveBy()
+      if i % 17 == 0 then w:BeginLocalMoveTo(8) end
       s:Delay(16, function() if i % 5 == 0 then s:Destroy() end end)
       if i % 11 == 0 then
         local child = kq.ulib.Sprite3D.New()
