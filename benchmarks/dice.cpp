@@ -23,19 +23,30 @@ int ThrowSteps(Game::DiceSceneController& controller) {
   return int(std::lround(seconds / engine::Time::FixedDelta()));
 }
 
-int steps = 0;
+// A table for one benchmark run, taken down with it.
+struct Table : Game::DiceTable {
+  Table() { engine::RunFrame(0.02); }
+  ~Table() {
+    engine::DestroyNow(base::Value(root));
+    engine::DestroyNow(base::Value(holder));
+    engine::DestroyNow(base::Value(base::Ref<engine::SceneObject>(&controller->Owner())));
+  }
+};
+
+// Known before either of the pair runs, whichever comes first.
+int Steps() {
+  static const int steps = [] {
+    base::Types().Include(Game::DescribeGame);
+    Table table;
+    return ThrowSteps(*table.controller);
+  }();
+  return steps;
+}
 
 void RollDice(benchmark::State& state) {
-  base::Types().Include(Game::DescribeGame);
-  {
-    Game::DiceTable table;
-    engine::RunFrame(0.02);
-    steps = ThrowSteps(*table.controller);
-    for (auto _ : state) benchmark::DoNotOptimize(ThrowSteps(*table.controller));
-    engine::DestroyNow(base::Value(table.root));
-    engine::DestroyNow(base::Value(table.holder));
-    engine::DestroyNow(base::Value(base::Ref<engine::SceneObject>(&table.controller->Owner())));
-  }
+  const int steps = Steps();
+  Table table;
+  for (auto _ : state) benchmark::DoNotOptimize(ThrowSteps(*table.controller));
   state.counters["steps"] = steps;
 }
 
@@ -83,6 +94,7 @@ void BulletAlone(benchmark::State& state) {
     shapes.push_back(std::move(hull));
     dice.push_back(std::move(body));
   }
+  const int steps = Steps();
   const Vector3 spin = Vector3{90, 150, 0}.Normalized() * 7;
   for (auto _ : state) {
     for (int i = 0; i < 2; ++i) {
@@ -92,6 +104,7 @@ void BulletAlone(benchmark::State& state) {
       start.setOrigin({i == 0 ? -1.2f : 1.2f, 2, -3});
       body.setWorldTransform(start);
       body.setInterpolationWorldTransform(start);
+      body.clearForces();
       body.setLinearVelocity({0, 0, 0});
       body.setAngularVelocity(B(spin));
       body.applyCentralForce({0, -55, 150});
