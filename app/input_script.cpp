@@ -1,7 +1,9 @@
 #include "app/input_script.h"
 
 #include <charconv>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/service_events.h"
 #include "platform/base/system/files.h"
@@ -155,8 +157,15 @@ InputScript InputScript::Read(const std::string& path) {
 
 void InputScript::ApplyDue(double seconds) {
   using engine::Application;
+  bool mouseChanged = false;
+  std::set<int> fingersChanged;
   for (; _next < _events.size() && _events[_next].seconds <= seconds; ++_next) {
     const InputEvent& event = _events[_next];
+    if (event.kind == Kind::Pointer) {
+      if (std::exchange(mouseChanged, true)) return;
+    } else if (event.kind == Kind::Touch) {
+      if (!fingersChanged.insert(event.button).second) return;
+    }
     switch (event.kind) {
       case Kind::Pause:
         Application::SetPaused(true);

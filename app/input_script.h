@@ -48,6 +48,8 @@ class InputScript {
   // Applies the events that are due at `seconds`, in order: lifecycle events through
   // engine::Application, keys through engine::Keyboard, the mouse and touches through
   // engine::Input.
+  // The mouse and each finger change at most once a frame, as a device reports them: an event
+  // for one already changed in this call waits, with all after it, for the next call.
   void ApplyDue(double seconds);
   bool IsFinished() const { return _next == _events.size(); }
 

@@ -11,6 +11,7 @@
 #include "game/performance_tester.h"
 #include "game/sign_in_apple_helper.h"
 #include "game/utility.h"
+#include "game/widgets/widgets.h"
 #include "platform/base/types/registry.h"
 #include "presentation/presentation.h"
 #include "runtime/assets/asset_bundle_const.h"
@@ -19,6 +20,10 @@
 namespace Game {
 
 void DescribeConfig(base::Registry& types);
+void DescribeScratchCard(base::Registry& types);
+void DescribeBook(base::Registry& types);
+void DescribeWidgets(base::Registry& types);
+void DescribeAnimations(base::Registry& types);
 void DescribeDice(base::Registry& types);
 
 namespace {
@@ -132,6 +137,11 @@ void DescribeGame(base::Registry& types) {
   types.Class<Launcher, kq::ulib::ComLauncher>("Game.Launcher");
   GameLibrary();  // built before the launcher wakes, which looks its class up
   types.Include(DescribeConfig);
+  types.Include(DescribeScratchCard);
+  types.Include(DescribeBook);
+  types.Include(DescribeWidgets);
+  types.Include(DescribeAnimations);
+  types.Include(DescribeInputWidgets);
   types.Include(DescribeDice);
 }
 

@@ -6,6 +6,8 @@ namespace Framework {
 
 void DescribeVirtualList(base::Registry& types);
 void DescribeInputComponents(base::Registry& types);
+void DescribeEffects(base::Registry& types);
+void DescribeGraphics(base::Registry& types);
 void DescribeModifiers(base::Registry& types);
 void DescribeText(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
@@ -19,6 +21,8 @@ void DescribePresentation(base::Registry& types) {
   types.Include(DescribeRuntime);
   types.Include(DescribeVirtualList);
   types.Include(DescribeInputComponents);
+  types.Include(DescribeEffects);
+  types.Include(DescribeGraphics);
   types.Include(DescribeModifiers);
   types.Include(DescribeText);
   types.Include(DescribeWidgets);

@@ -38,6 +38,30 @@ TEST_F(InputScriptTest, PointersTouchesAndScrollingReachTheInputAtTheirTimes) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
   EXPECT_TRUE(script.IsFinished());
 
+  // A press and its release due at once reach the input in two frames, and what follows waits.
+  WriteFile("burst.txt",
+            "3 pointer down 50 60\n3 pointer move 70 60\n3 pointer up 70 60\n"
+            "3 touch down 1 5 5\n3 touch up 1 5 5\n");
+  auto burst = app::InputScript::Read(Path("burst.txt"));
+  burst.ApplyDue(3.5);
+  RunFrame(1 / 60.0);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::MousePosition(), (Vector2{50, 60}));
+  EXPECT_EQ(Input::TouchCount(), 0);
+  burst.ApplyDue(3.5);
+  RunFrame(1 / 60.0);
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::MousePosition(), (Vector2{70, 60}));
+  burst.ApplyDue(3.5);
+  RunFrame(1 / 60.0);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  burst.ApplyDue(3.5);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(burst.IsFinished());
+
   const std::pair<const char*, const char*> bad[] = {
       {"0 pointer down 1 2 3\n", "bad.txt:1: a pointer goes down or up with its button 0, 1 or 2"},
       {"0 pointer move 1 2 0\n", "with its button"},

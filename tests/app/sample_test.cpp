@@ -136,6 +136,130 @@ TEST_F(SampleTest, ItsPointerScreenCountsTapsAndFollowsDrags) {
   EXPECT_EQ(run.out.find("Dropped", run.out.find("stays where it is")), std::string::npos);
 }
 
+// Its payout screen, opened from the controls screen at 810 x 1440: chips pay out a win and a
+// fountain of coins collects the bonus, and each time the balance rolls up once all have arrived.
+TEST_F(SampleTest, ItsPayoutScreenFliesChipsAndCoinsToTheBalance) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // "Payout"; "Pay out"; "Collect" well after the balance has settled; "Back to the controls";
+  // "Quit". A press while a payout runs is ignored, hence the wide gaps.
+  WriteFile("input.txt",
+            "0 pointer move 300 747\n"
+            "3.0 pointer down 300 747\n3.1 pointer up 300 747\n"
+            "3.5 pointer down 255 367\n3.6 pointer up 255 367\n"
+            "9.0 pointer down 555 367\n9.1 pointer up 555 367\n"
+            "16.0 pointer down 405 255\n16.1 pointer up 405 255\n"
+            "16.5 pointer down 405 294\n16.6 pointer up 405 294\n"
+            "22 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "payout: Paying out 5,000.", "payout: First chip in.",     "payout: All chips in.",
+      "payout: Balance 6,250.",    "payout: Collecting 12,500.", "payout: First coin in.",
+      "payout: All coins in.",     "payout: Balance 18,750.",    "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+}
+
+// Its book screen, opened from the controls screen at 810 x 1440: rubbing the card row by row
+// uncovers most of it and the rest falls away, heard once; a page dragged by its corner across the
+// book turns, and so does one turned by the "Page on" button.
+TEST_F(SampleTest, ItsBookScreenScratchesItsCardCleanAndTurnsItsPages) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "Book" button; the card, from x 180 to 630 and y 862 to 1057, rubbed row by row in a
+  // zig-zag whose corners are 0.2 s apart, so that a slow frame still sees each of them; the right
+  // page's corner dragged over the binding and let go; "Page on"; "Back"; "Quit".
+  std::string input = "0 pointer move 615 481\n3.0 pointer down 615 481\n3.1 pointer up 615 481\n";
+  input += "3.4 pointer down 190 875\n";
+  const int rows[] = {875, 905, 935, 965, 995, 1025, 1050};
+  double at = 3.4;
+  for (int row = 0; row < 7; ++row) {
+    const int from = row % 2 == 0 ? 190 : 620;
+    for (int x : {from, 810 - from}) {
+      at += 0.2;
+      input += Format("{0} pointer move {1} {2}\n", at, x, rows[row]);
+    }
+  }
+  input += Format("{0} pointer up 190 1050\n", at + 0.2);
+  input +=
+      "7.5 pointer down 660 530\n7.7 pointer move 560 532\n7.9 pointer move 420 536\n"
+      "8.1 pointer move 300 538\n8.3 pointer move 200 540\n8.6 pointer up 200 540\n"
+      "10.0 pointer down 555 427\n10.1 pointer up 555 427\n"
+      "12.5 pointer down 615 1177\n12.6 pointer up 615 1177\n"
+      "13.1 pointer down 405 292\n13.2 pointer up 405 292\n"
+      "18 quit 3\n";
+  WriteFile("input.txt", input);
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "book: The card is scratched clean.", "book: Turned to pages 2 and 3 of 6.",
+      "book: Turned to pages 4 and 5 of 6.", "controls: Goodbye."};
+  size_t found = 0;
+  for (const std::string& line : expected) {
+    found = run.out.find(line, found);
+    EXPECT_NE(found, std::string::npos) << line << "\n" << run.out;
+  }
+  const size_t first = run.out.find("scratched clean");
+  EXPECT_EQ(run.out.find("scratched clean", first + 1), std::string::npos) << run.out;
+}
+
+// Its lobby screen, opened from the controls screen at 810 x 1440: a double tap, a tap and a hold
+// of the hold button, a quick swipe up over the map, and the map scrolled back to its first hall.
+TEST_F(SampleTest, ItsLobbyScreenTellsTapsHoldsAndSwipesAndScrollsBackToTheFirstHall) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // "Lobby"; "Twice" twice; "Hold" tapped, then held 1.4 s; a swipe up over the map; "Top";
+  // "Back"; "Quit".
+  WriteFile("input.txt",
+            "0 pointer move 195 476\n"
+            "3.0 pointer down 195 476\n3.1 pointer up 195 476\n"
+            "3.6 pointer down 405 322\n3.65 pointer up 405 322\n"
+            "3.75 pointer down 405 322\n3.8 pointer up 405 322\n"
+            "4.3 pointer down 217 322\n4.4 pointer up 217 322\n"
+            "4.8 pointer down 217 322\n6.2 pointer up 217 322\n"
+            "6.6 pointer down 405 650\n6.63 pointer move 405 720\n6.66 pointer move 405 800\n"
+            "6.69 pointer move 405 880\n6.72 pointer up 405 880\n"
+            "7.4 pointer down 592 322\n7.5 pointer up 592 322\n"
+            "9.0 pointer down 615 1177\n9.1 pointer up 615 1177\n"
+            "9.6 pointer down 405 292\n9.7 pointer up 405 292\n"
+            "14 quit 3\n");
+  const ProgramRun run =
+      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
+                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
+                 Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> expected = {
+      "lobby: Tapped twice.", "lobby: Tapped, not held.",       "lobby: Held for a second.",
+      "lobby: Swiped up.",    "lobby: Back at the first hall.", "controls: Goodbye."};
+  size_t at = 0;
+  for (const std::string& line : expected) {
+    at = run.out.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  // The release after the hold clicks nothing.
+  EXPECT_EQ(run.out.find("Tapped, not held.", run.out.find("Held for a second.")),
+            std::string::npos);
+}
+
 // Its services screen, opened from the controls screen at 810 x 1440 and pressed button by button:
 // each result shows, the reward is counted, and the screenshot reaches the store as a JPEG. No
 // credential of the upload is printed or left in the client's data.
@@ -393,4 +517,41 @@ TEST_F(SampleTest, ItsKqScreenBuildsTweensAndHearsItsButtonAndASwipe) {
   const auto shot = engine::Texture2D::Decode(files::Read(Path("kq.png")), "kq");
   EXPECT_EQ(shot->GetPixel32(110, 1440 - 460), (engine::Color32{228, 87, 46, 255}));
   EXPECT_EQ(shot->GetPixel32(300, 1440 - 840), (engine::Color32{242, 193, 78, 255}));
+}
+
+// Its effects screen, opened from the controls screen at 810 x 1440: the pictures drawn with the
+// effects, and the button under the cover pressed through the hole but not beside it.
+TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole) {
+  for (const std::string& file : files::ListRecursively(SAMPLE)) {
+    WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
+  }
+  const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("source"), Path("package")}, Path(""));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  // The "Effects" button two seconds after start-up, for a busy machine's slow frames; then the
+  // hole's middle, beside the hole, and the middle again, a second apart.
+  WriteFile("input.txt",
+            "0 pointer move 450 592\n2 pointer down 450 592\n2.1 pointer up 450 592\n"
+            "4 pointer down 562 585\n4.1 pointer up 562 585\n"
+            "5 pointer down 440 585\n5.1 pointer up 440 585\n"
+            "6 pointer down 562 585\n6.1 pointer up 562 585\n8 quit 0\n");
+  const ProgramRun run = RunProgram(
+      {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--headless", "--size",
+       "810x1440", "--input", Path("input.txt"), "--strict", "--screenshot", Path("effects.png")},
+      Path(""));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const size_t shown = run.out.find("effects: shown");
+  ASSERT_NE(shown, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("effects: Pressed through the hole 2 times.", shown), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("effects: Pressed through the hole 3 times.", shown), std::string::npos);
+  const auto shot = engine::Texture2D::Decode(files::Read(Path("effects.png")), "effects");
+  const engine::Color32 emblem = shot->GetPixel32(247, 1012), button = shot->GetPixel32(562, 585),
+                        cover = shot->GetPixel32(440, 585);
+  EXPECT_GT(emblem.r, 200);  // the emblem's golden middle, where its quarters meet
+  EXPECT_GT(emblem.g, 150);
+  EXPECT_LT(emblem.b, 120);
+  EXPECT_GT(button.b, 180);  // the blue button, seen through the hole
+  EXPECT_LT(button.r, 100);
+  EXPECT_LT(cover.r, 90);  // the dark cover beside it
+  EXPECT_LT(cover.b, 100);
 }

@@ -1,6 +1,7 @@
 #include "kq/ulib/components/com_empty.h"
 #include "kq/ulib/components/com_event_dispatcher.h"
 #include "kq/ulib/components/com_holder.h"
+#include "kq/ulib/components/com_mirror_image.h"
 #include "kq/ulib/components/com_point_handler.h"
 #include "platform/base/types/registry.h"
 
@@ -14,7 +15,19 @@ std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type
 
 }  // namespace
 
+void ComMirrorImage::Describe(base::Registry& types) {
+  using T = ComMirrorImage;
+  types.Class<T, engine::Image>("kq.ulib.ComMirrorImage")
+      .Stored("HMirror", &T::HMirror, &T::SetHMirror)
+      .Stored("VMirror", &T::VMirror, &T::SetVMirror)
+      .Stored("HPercent", &T::HPercent, &T::SetHPercent)
+      .Stored("VPercent", &T::VPercent, &T::SetVPercent)
+      .Stored("FillWithEdge", &T::FillWithEdge, &T::SetFillWithEdge)
+      .Method("GetDrawingDimensions", &T::GetDrawingDimensions);
+}
+
 void DescribeComponents(base::Registry& types) {
+  ComMirrorImage::Describe(types);
   using H = ComHolder;
   types.Class<ComHolder, engine::Behaviour>("kq.ulib.ComHolder")
       .Field("Keys", &H::Keys)

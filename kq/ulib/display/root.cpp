@@ -5,6 +5,7 @@
 #include "kq/ulib/display/stage.h"
 #include "kq/ulib/launcher/com_launcher.h"
 #include "platform/engine/audio/audio_listener.h"
+#include "platform/engine/input/event_system.h"
 #include "platform/engine/render/camera.h"
 
 namespace kq::ulib {
@@ -35,6 +36,8 @@ Root::Root(const base::Ref<engine::SceneObject>& object, int cameraDepth) : Spri
     camera->depth = static_cast<float>(cameraDepth);
   }
   if (!engine::AudioListener::Active()) owner.AddComponent<engine::AudioListener>();
+  // The stages' raycasters hear the pointers only through an event system.
+  if (!engine::EventSystem::Current()) owner.AddComponent<engine::EventSystem>();
 }
 
 std::shared_ptr<Node> Root::AddChildAt(const std::shared_ptr<Node>& child, int index) {

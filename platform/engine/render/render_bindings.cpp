@@ -6,6 +6,7 @@
 #include "platform/engine/render/command_buffer.h"
 #include "platform/engine/render/render_system.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/window.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 void Texture2D::Describe(Registry& types) {
   using T = Texture2D;
   types.Record<Color32>("Engine.Color32")
-      .Constructor()
+      .Constructor<uint8_t, uint8_t, uint8_t, uint8_t>({0, 0, 0, 255})
       .Field("r", &Color32::r)
       .Field("g", &Color32::g)
       .Field("b", &Color32::b)
@@ -220,6 +221,8 @@ void Renderer::Describe(Registry& types) {
         self.SetMaterials({std::move(material)});
       });
   types.Class<MeshRenderer, T>("Engine.MeshRenderer").Field("mesh", &MeshRenderer::mesh);
+  types.Class<SortingGroup, Behaviour>("Engine.SortingGroup")
+      .Field("sortingOrder", &SortingGroup::sortingOrder);
 }
 
 void CommandBuffer::Describe(Registry& types) {

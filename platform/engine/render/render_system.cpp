@@ -9,6 +9,7 @@
 #include "platform/base/system/log.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sorting.h"
+#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
@@ -75,10 +76,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
   const Matrix4 viewProjection = camera.ViewProjection();
   Renderer::CollectEnabled(_renderers);
-  // By the render queue of the first material (lower first), then by sorting order.
+  // By the render queue of the first material (lower first), then by sorting order, a group's
+  // standing for its renderers'.
   StableSortBy(_renderers, [](const Ref<Renderer>& r) {
     const auto material = r->SharedMaterial();
-    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue, r->sortingOrder};
+    return std::pair{material ? material->RenderQueue() : Shader::kDefaultQueue,
+                     SortingGroup::SortingOrderOf(*r)};
   });
   for (const Ref<Renderer>& renderer : _renderers) {
     auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer.Get());
@@ -100,6 +103,13 @@ void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& mat
   if (!material.Bind(mainTexture)) return;
   const int location = material.GetShader()->Location("_MatrixMVP");
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, modelViewProjection.m);
+  // A mask's shape is where its graphic shows, so a shader that can leaves its clear pixels out of
+  // the stencil.
+  const int clip = material.GetShader()->Location("_StencilClip");
+  if (clip >= 0) {
+    const bool writes = stencil.op == StencilUse::Op::Raise || stencil.op == StencilUse::Op::Lower;
+    glUniform1f(clip, writes ? 1.f : 0.f);
+  }
   material.ApplyBlend();
   if (depthTest) {
     glEnable(GL_DEPTH_TEST);
@@ -114,7 +124,7 @@ void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& mat
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xff);
     const int below = stencil.op == StencilUse::Op::Raise ? stencil.depth - 1 : stencil.depth;
-    glStencilFunc(GL_EQUAL, below, 0xff);
+    glStencilFunc(stencil.op == StencilUse::Op::Outside ? GL_NOTEQUAL : GL_EQUAL, below, 0xff);
     const GLenum pass = stencil.op == StencilUse::Op::Raise   ? GL_INCR
                         : stencil.op == StencilUse::Op::Lower ? GL_DECR
                                                               : GL_KEEP;

@@ -14,9 +14,12 @@ namespace engine {
 
 // How a draw call meets the stencil buffer, which masks use: each mask raises the stencil value
 // inside its shape by one, what it clips draws only where the value is its depth, and the mask
-// lowers it again after them.
+// lowers it again after them. A shader that declares the float `_StencilClip` is given 1 while it
+// draws a mask, so that it can discard clear pixels and the mask take the shape of its picture.
+// What draws outside the masks above it draws only where the value
+// is not their depth, which cuts their shapes out of it as holes.
 struct StencilUse {
-  enum class Op { None, Test, Raise, Lower };
+  enum class Op { None, Test, Raise, Lower, Outside };
   Op op = Op::None;
   int depth = 0;  // of the masks around the draw, its own included
   bool writeColour = true;

@@ -15,6 +15,7 @@ uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
+uniform float _StencilClip;
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 colour;
@@ -31,13 +32,23 @@ void main() {
 in vec4 vColour;
 in vec2 vUv;
 out vec4 fragment;
-void main() { fragment = texture(_MainTex, vUv) * vColour; }
+void main() {
+  fragment = texture(_MainTex, vUv) * vColour;
+  if (_StencilClip > 0.5 && fragment.a < 0.004) discard;
+}
 #endif
 )";
 
 struct BuiltInShaders {
   std::map<std::string, std::shared_ptr<Shader>> byName;
 };
+
+// Only text, so it outlives every reset of the process's state, as the descriptions that add to it
+// do; the shaders themselves are made on first use.
+std::map<std::string, std::string>& BuiltInSources() {
+  static std::map<std::string, std::string> sources{{"UI/Default", kDefaultUI}};
+  return sources;
+}
 
 Shader::PropertyKind KindOf(std::string_view type, std::string_view name) {
   if (type == "sampler2D") return Shader::PropertyKind::Texture;
@@ -177,9 +188,15 @@ Shader::~Shader() { OnUnload(); }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   auto& shaders = Global<BuiltInShaders>().byName;
-  if (shaders.empty()) shaders["UI/Default"] = std::make_shared<Shader>("UI/Default", kDefaultUI);
-  const auto found = shaders.find(name);
-  return found == shaders.end() ? nullptr : found->second;
+  if (const auto made = shaders.find(name); made != shaders.end()) return made->second;
+  const auto& sources = BuiltInSources();
+  const auto source = sources.find(name);
+  if (source == sources.end()) return nullptr;
+  return shaders[name] = std::make_shared<Shader>(name, source->second);
+}
+
+void Shader::AddBuiltIn(const std::string& name, std::string source) {
+  BuiltInSources()[name] = std::move(source);
 }
 
 std::shared_ptr<Shader> Shader::DefaultUI() { return Find("UI/Default"); }

@@ -56,6 +56,10 @@ class Shader : public Asset {
   // The built-in ones by name ("UI/Default"), or null.
   static std::shared_ptr<Shader> Find(const std::string& name);
   static std::shared_ptr<Shader> DefaultUI();
+  // Makes Find know another shader by name, from the source given, for the whole process; the
+  // layers above add theirs while they describe their classes. Add before the first Find
+  // of the name.
+  static void AddBuiltIn(const std::string& name, std::string source);
 
   const std::string& Source() const { return _source; }
   // What its text declares; a vec4 whose name ends in "Color" is a colour.

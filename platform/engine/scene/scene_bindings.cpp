@@ -1,6 +1,7 @@
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/curve.h"
 #include "platform/engine/scene/frame.h"
+#include "platform/engine/scene/layers.h"
 #include "platform/engine/scene/looper.h"
 #include "platform/engine/scene/templates.h"
 
@@ -112,6 +113,9 @@ void DescribeScene(Registry& types) {
       .StaticProperty("onFixedUpdate", [] { return &Looper::On(Hook::FixedUpdate); })
       .StaticProperty("onUpdate", [] { return &Looper::On(Hook::Update); })
       .StaticProperty("onLateUpdate", [] { return &Looper::On(Hook::LateUpdate); });
+  types.Statics("Engine.LayerMask")
+      .Static("NameToLayer", [](const std::string& name) { return LayerMask::NameToLayer(name); })
+      .Static("LayerToName", &LayerMask::LayerToName);
   types.Statics("Engine.Time")
       .StaticProperty("now", &Time::Now)
       .StaticProperty("unscaledNow", &Time::UnscaledNow)
@@ -121,6 +125,7 @@ void DescribeScene(Registry& types) {
       .StaticProperty("scale", &Time::Scale, &Time::SetScale)
       .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
   types.Record<Keyframe>("Engine.Keyframe")
+      .Constructor<float, float, float, float>({0, 0})
       .Field("time", &Keyframe::time)
       .Field("value", &Keyframe::value)
       .Field("inSlope", &Keyframe::inSlope)

@@ -134,7 +134,8 @@ void Canvas::Collect(SceneObject& object, float alpha, int masks, bool top) {
       _entries.push_back(
           {graphic, alpha, {StencilUse::Op::Raise, masks + 1, mask->ShowMaskGraphic()}});
     } else {
-      _entries.push_back({graphic, alpha, inside});
+      const bool ownMask = mask && mask->IsEnabled();
+      _entries.push_back({graphic, alpha, ownMask ? inside : graphic->StencilForRendering(inside)});
     }
   }
   const int below = masking ? masks + 1 : masks;

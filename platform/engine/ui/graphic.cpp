@@ -103,6 +103,16 @@ std::shared_ptr<Material> Graphic::MaterialForRendering() const {
   return material;
 }
 
+StencilUse Graphic::StencilForRendering(StencilUse inside) const {
+  for (const auto& component : Owner().GetComponents(ClassOf<Behaviour>())) {
+    auto* modifier = dynamic_cast<StencilModifier*>(component.Get());
+    if (modifier && static_cast<Behaviour*>(component.Get())->IsEnabled()) {
+      inside = modifier->ModifyStencil(inside);
+    }
+  }
+  return inside;
+}
+
 std::shared_ptr<Texture2D> Graphic::MainTexture() const { return nullptr; }
 
 RectTransform& Graphic::GetRectTransform() const {

@@ -5,6 +5,7 @@
 
 #include "platform/base/data/vectors.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/render_system.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/vertex_helper.h"
@@ -28,6 +29,15 @@ class MaterialModifier {
  public:
   virtual ~MaterialModifier() = default;
   virtual std::shared_ptr<Material> ModifyMaterial(std::shared_ptr<Material> material) = 0;
+};
+
+// A component that changes how the graphic on its object meets the stencil of the masks above
+// it; several run in the order of the components. It is not asked for a graphic whose own object
+// has a mask.
+class StencilModifier {
+ public:
+  virtual ~StencilModifier() = default;
+  virtual StencilUse ModifyStencil(StencilUse stencil) = 0;
 };
 
 // A component that lets pointer rays through at some points of the graphics on its object and
@@ -58,6 +68,9 @@ class Graphic : public Behaviour, public RectListener {
   void SetMaterial(std::shared_ptr<Material> material);
   // Its own, or the default, through the material modifiers on its object.
   std::shared_ptr<Material> MaterialForRendering() const;
+  // How it meets the masks above it, `inside` being the ordinary way (drawn only inside them):
+  // through the stencil modifiers on its object.
+  virtual StencilUse StencilForRendering(StencilUse inside) const;
   // The texture it draws; null draws white.
   virtual std::shared_ptr<Texture2D> MainTexture() const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/layout.h"
 
 namespace engine {
@@ -63,7 +64,14 @@ void RectTransform::Changed(const Rect& before) {
   for (const SceneObject* child : Owner().Children()) {
     if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) rect->Follow(before);
   }
-  if (after.Size() != before.Size()) Resized();
+  if (after.Size() != before.Size()) {
+    Resized();
+    return;
+  }
+  // A new pivot moves the rectangle around the object's origin: what it shows is drawn anew.
+  for (const auto& component : Owner().GetComponents(ClassOf<Graphic>())) {
+    static_cast<Graphic*>(component.Get())->SetVerticesDirty();
+  }
 }
 
 void RectTransform::Follow(const Rect& parentBefore) {

@@ -1,4 +1,5 @@
 #include "platform/base/types/registry.h"
+#include "platform/engine/ui/page_snap_view.h"
 #include "platform/engine/ui/scroll_rect.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ void Scrollbar::Describe(Registry& types) {
 void DescribeScrollRect(Registry& types) {
   Scrollbar::Describe(types);
   ScrollRect::Describe(types);
+  PageSnapView::Describe(types);
 }
 
 }  // namespace engine

@@ -1,13 +1,17 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Dice", "Rich text", "Language" and "kq" buttons open those screens in
--- its place, "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq", "Effects", "Book", "Lobby" and "Dice"
+-- buttons open those screens in its place, "kq" that of the kq display library.
 local Controls = {}
 
+local BookScreen = require("Common.BookScreen")
 local DiceScreen = require("Common.DiceScreen")
+local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
 local ListScreen = require("Common.ListScreen")
+local LobbyScreen = require("Common.LobbyScreen")
+local PayoutScreen = require("Common.PayoutScreen")
 local PointerScreen = require("Common.PointerScreen")
 local RichTextScreen = require("Common.RichTextScreen")
 local ServicesScreen = require("Common.ServicesScreen")
@@ -118,8 +122,18 @@ function Controls.Show(onQuit)
     end)
   end)
 
-  -- On the volume's row too, between its label and the pointer's button.
-  local dice = Widgets.SmallButton(area, pictures, "Dice", 70, -890, kAccent)
+  -- On the level's row too, between its label and the kq button.
+  local payout = Widgets.SmallButton(area, pictures, "Payout", -140, -684, kAccent)
+  payout.onClick:AddListener(function()
+    Controls.Hide()
+    PayoutScreen.Show(function()
+      PayoutScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Below the slider, between the lobby's button and the book's.
+  local dice = Widgets.SmallButton(area, pictures, "Dice", 0, -1045, kAccent)
   dice.onClick:AddListener(function()
     Controls.Hide()
     DiceScreen.Show(function()
@@ -134,6 +148,26 @@ function Controls.Show(onQuit)
     Controls.Hide()
     LanguageScreen.Show(function()
       LanguageScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Beside the pointer's button, where the volume's short label leaves room.
+  local effects = Widgets.SmallButton(area, pictures, "Effects", 60, -890, kAccent)
+  effects.onClick:AddListener(function()
+    Controls.Hide()
+    EffectsScreen.Show(function()
+      EffectsScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
+  -- Below the slider, left of the status line.
+  local lobby = Widgets.SmallButton(area, pictures, "Lobby", -280, -1045, kAccent)
+  lobby.onClick:AddListener(function()
+    Controls.Hide()
+    LobbyScreen.Show(function()
+      LobbyScreen.Hide()
       Controls.Show(onQuit)
     end)
   end)
@@ -185,6 +219,20 @@ function Controls.Show(onQuit)
     volume.text = string.format("Volume %d", value)
   end)
 
+  -- A low button between the slider and the status line, where a full one has no room.
+  local bookImage = Picture("Button Book", area, V2(0.5, 1), V2(280, -1038), V2(200, 64),
+    pictures.rounded, kAccent)
+  local bookButton = bookImage.sceneObject:AddComponent(Engine.Button)
+  Tints(bookButton)
+  Label(bookImage.rectTransform, "Book", 32, kPaper)
+  bookButton.onClick:AddListener(function()
+    Controls.Hide()
+    BookScreen.Show(function()
+      BookScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   local quit = MakeButton(area, pictures, "Quit", -1290, kInk)
   quit.onClick:AddListener(function()
     Say("Goodbye.")
@@ -211,12 +259,16 @@ end
 
 function Controls.Hide()
   ServicesScreen.Hide()
+  EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
   DiceScreen.Hide()
   PointerScreen.Hide()
+  BookScreen.Hide()
+  PayoutScreen.Hide()
   RichTextScreen.Hide()
   LanguageScreen.Hide()
+  LobbyScreen.Hide()
   if screen then
     Engine.Looper.onUpdate:RemoveListener(screen.watch)
     Engine.Object.Destroy(screen.root)

@@ -2,6 +2,7 @@
 #include "kq/timer/timer.h"
 #include "kq/tween/tween.h"
 #include "kq/ulib/display/stage.h"
+#include "platform/engine/input/event_system.h"
 #include "platform/engine/render/camera.h"
 #include "tests/kq/ulib/launcher_fixture.h"
 
@@ -121,6 +122,15 @@ TEST_F(DisplayTest, ARootGivesASceneWithoutACameraItsBlackMainCameraOnly) {
   const auto other = engine::SceneObject::Create("other");
   Root second(other, -5);
   EXPECT_FALSE(other->GetComponent<engine::Camera>());
+}
+
+TEST_F(DisplayTest, ARootGivesASceneWithoutAnEventSystemOneAndLeavesAnExistingOneAlone) {
+  const auto events = object->GetComponent<engine::EventSystem>();
+  ASSERT_TRUE(events);
+  EXPECT_EQ(engine::EventSystem::Current().Get(), events.Get());
+  const auto other = engine::SceneObject::Create("other");
+  Root second(other, -5);
+  EXPECT_FALSE(other->GetComponent<engine::EventSystem>());
 }
 
 TEST_F(DisplayTest, SpritesHostTheirTransformsInChildOrderAndRemovalParksThem) {

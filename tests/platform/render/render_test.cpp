@@ -7,6 +7,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/command_buffer.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/window.h"
 #include "platform/engine/scene/behaviour.h"
@@ -209,6 +210,33 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndSkipLayersOutsideTheirMask) {
   material->renderQueue = 4000;
   RunFrame(1 / 60.0);
   EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(RenderTest, ASortingGroupDrawsItsTreeInItsOwnOrder) {
+  OrthographicCamera({0, 0, 0, 1});
+  const auto quad = [&](const char* name, Color color, const Ref<Transform>& parent) {
+    auto renderer = SceneObject::Create(name, parent)->AddComponent<MeshRenderer>();
+    renderer->mesh = Quad(0.5f);
+    auto material = std::make_shared<Material>();
+    material->SetMainColor(color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+  };
+  auto group = SceneObject::Create("Group");
+  auto grouped = quad("Grouped", {1, 0, 0, 1}, &group->GetTransform());
+  grouped->sortingOrder = 10;  // the group's order stands for it
+  quad("Loose", {0, 1, 0, 1}, nullptr)->sortingOrder = 5;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  auto sorting = group->AddComponent<SortingGroup>();
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(SortingGroup::SortingOrderOf(*grouped), 0);
+  sorting->sortingOrder = 6;
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+  sorting->SetEnabled(false);
+  EXPECT_EQ(SortingGroup::SortingOrderOf(*grouped), 10);
 }
 
 TEST_F(RenderTest, ScreenPointsAndRaysMatchTheProjection) {

@@ -324,6 +324,23 @@ TEST_F(CanvasTest, MasksClipByTheirShapeWhenTurnedAndNest) {
   }
 }
 
+TEST_F(CanvasTest, ANewPivotMovesWhatAGraphicDrawsAndWhereAMaskClips) {
+  auto canvas = MakeCanvas();
+  auto mask = Make(canvas, kWhite, {20, 20, 40, 40});
+  mask->Owner().AddComponent<Mask>()->SetShowMaskGraphic(false);
+  auto inside = SceneObject::Create("Inside", &mask->GetTransform())->AddComponent<Image>();
+  inside->GetRectTransform().SetSizeDelta({400, 400});
+  inside->SetColor({1, 0, 0, 1});
+  Frame();
+  EXPECT_EQ(At(25, 25), kRed32);
+  EXPECT_EQ(At(70, 25), kBlack32);
+  // From its lower-left corner to its lower-right one: the same size, 40 pixels to the left.
+  mask->GetRectTransform().SetPivot({1, 0});
+  Frame();
+  EXPECT_EQ(At(25, 25), kBlack32);
+  EXPECT_EQ(At(5, 25), kRed32);
+}
+
 TEST_F(CanvasTest, SortingOrderDecidesWhichCanvasDrawsOnTopAndANestedOneMayOverrideIt) {
   auto low = MakeCanvas(0), high = MakeCanvas(1);
   Make(high, {1, 0, 0, 1}, {0, 0, 50, 80});

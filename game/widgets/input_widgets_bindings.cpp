@@ -1,0 +1,206 @@
+#include "game/widgets/widgets.h"
+
+#include "game/widgets/dropdown_extensions.h"
+#include "game/widgets/extend_text.h"
+#include "game/widgets/gesture_listener.h"
+#include "game/widgets/input_buttons.h"
+#include "game/widgets/lobby_map_helper.h"
+#include "game/widgets/rank_scroll.h"
+#include "game/widgets/rect_size_constraint.h"
+#include "platform/base/types/registry.h"
+
+namespace Game {
+namespace {
+
+void DescribeTextAndSizes(base::Registry& types) {
+  using T = ExtendText;
+  types.Class<T, engine::Text>("Game.ExtendText")
+      .Field("useSuffix", &T::useSuffix)
+      .Method("StringEllipsis", &T::StringEllipsis)
+      .Method("GetTextLength", &T::GetTextLength)
+      .Method("StripLength", &T::StripLength);
+  types.Class<ContentSizeFitterEx, engine::ContentSizeFitter>("Game.ContentSizeFitterEx");
+  types.Class<RectTransChangeNotifier, engine::Behaviour>("Game.RectTransChangeNotifier")
+      .Method("AddListener", &RectTransChangeNotifier::AddLuaListener);
+  using C = RectSizeConstraint;
+  types.Class<C, engine::Behaviour>("Game.RectSizeConstraint")
+      .Field("_target", &C::_target)
+      .Field("padding", &C::padding)
+      .Method("OnNotify", &C::OnNotify);
+}
+
+void DescribeInputs(base::Registry& types) {
+  using D = DoubleClickButton;
+  types.Class<D, engine::Selectable>("Game.DoubleClickButton")
+      .Field("onDoubleClick", &D::m_OnDoubleClick)
+      .Method("AddDBClickEvent", &D::AddDBClickEvent)
+      .Method("OnPointerClick", &D::OnPointerClick);
+  using H = HoldableButton;
+  types.Class<H, engine::Button>("Game.HoldableButton")
+      .Field("holdSeconds", &H::holdSeconds)
+      .Field("onNormalClick", &H::onNormalClick)
+      .Field("onHold", &H::onHold)
+      .Method("GetButtonState", &H::GetButtonState)
+      .Method("OnPointerDown", &H::OnPointerDown)
+      .Method("OnPointerUp", &H::OnPointerUp)
+      .Method("RegLuaOnNormalClickEvent", &H::RegLuaOnNormalClickEvent)
+      .Method("RegLuaOnHoldEvent", &H::RegLuaOnHoldEvent);
+
+  types.Enum<GestureType>("Game.GestureType", {{"begin_drag", GestureType::begin_drag},
+                                               {"drag", GestureType::drag},
+                                               {"end_drag", GestureType::end_drag},
+                                               {"left", GestureType::left},
+                                               {"right", GestureType::right},
+                                               {"up", GestureType::up},
+                                               {"down", GestureType::down}});
+  using G = GestureListener;
+  auto gestures = types.Class<G, engine::Behaviour>("Game.GestureListener");
+  gestures.Field("AngleHorizontal", &G::AngleHorizontal)
+      .Field("AngleVertical", &G::AngleVertical)
+      .Field("TimeLimit", &G::TimeLimit)
+      .Method("OnBeginDrag", &G::OnBeginDrag)
+      .Method("OnDrag", &G::OnDrag)
+      .Method("OnEndDrag", &G::OnEndDrag);
+  struct Kind {
+    const char *add, *remove;
+    GestureType type;
+  };
+  const Kind kinds[] = {
+      {"AddBeginDragListener", "RemoveBeginDragListener", GestureType::begin_drag},
+      {"AddDragListener", "RemoveDragListener", GestureType::drag},
+      {"AddEndDragListener", "RemoveEndDragListener", GestureType::end_drag},
+      {"AddLeftListener", "RemoveLeftListener", GestureType::left},
+      {"AddRightListener", "RemoveRightListener", GestureType::right},
+      {"AddUpListener", "RemoveUpListener", GestureType::up},
+      {"AddDownListener", "RemoveDownListener", GestureType::down}};
+  for (const Kind& kind : kinds) {
+    const GestureType type = kind.type;
+    gestures.Method(kind.add,
+                    [type](G& self, const base::Function& f) { self.AddListener(type, f); });
+    gestures.Method(kind.remove,
+                    [type](G& self, const base::Function& f) { self.RemoveListener(type, f); });
+  }
+
+  using N = DragEventNotifier;
+  types.Class<N, engine::Behaviour>("Game.DragEventNotifier")
+      .Method("RegOnInitializePotentialDrag", &N::RegOnInitializePotentialDrag)
+      .Method("RegOnBeginDrag", &N::RegOnBeginDrag)
+      .Method("RegOnEndDrag", &N::RegOnEndDrag)
+      .Method("RegOnDrag", &N::RegOnDrag)
+      .Method("OnInitializePotentialDrag", &N::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &N::OnBeginDrag)
+      .Method("OnDrag", &N::OnDrag)
+      .Method("OnEndDrag", &N::OnEndDrag);
+}
+
+void DescribeControls(base::Registry& types) {
+  types.Class<DropdownExtend, engine::Dropdown>("Game.DropdownExtend")
+      .Field("arrowShow", &DropdownExtend::arrowShow)
+      .Method("OnPointerClick", &DropdownExtend::OnPointerClick)
+      .Method("OnSelect", &DropdownExtend::OnSelect);
+  using H = DropdownHelper;
+  types.Class<H, engine::Behaviour>("Game.DropdownHelper")
+      .Field("afterValueChg", &H::afterValueChg)
+      .StateField("idxIdDict", &H::idxIdDict)
+      .StateField("idIsxDict", &H::idIsxDict)
+      .Field("duration", &H::duration)
+      .Field("arrow", &H::arrow)
+      .Method("GetCurSelect", &H::GetCurSelect)
+      .Method("AddOptions", &H::AddOptions)
+      .Method("AddTxtList", &H::AddTxtList)
+      .Method("AddImgList", &H::AddImgList)
+      .Method("AddImgOption", &H::AddImgOption)
+      .Method("AddTxtOption", &H::AddTxtOption)
+      .Method("AddTxtAndImg", &H::AddTxtAndImg)
+      .Method("ClearOptions", &H::ClearOptions)
+      .Method("SetValue", &H::SetValue);
+  types.Class<CustomDropDown, engine::Dropdown>("Game.CustomDropDown")
+      .Field("createItemCallBack", &CustomDropDown::createItemCallBack)
+      .Field("onListDestroy", &CustomDropDown::onListDestroy);
+  types.Class<SlideExtend, engine::Slider>("Game.SlideExtend")
+      .Field("afterValueChg", &SlideExtend::afterValueChg)
+      .Method("OnPointerUp", &SlideExtend::OnPointerUp);
+  using T = ToggleHelper;
+  types.Class<T, engine::Behaviour>("Game.ToggleHelper")
+      .Field("handler", &T::handler)
+      .Field("fill", &T::fill)
+      .Field("minPosX", &T::minPosX)
+      .Field("maxPosX", &T::maxPosX)
+      .Field("duration", &T::duration)
+      .Field("handleOnImg", &T::handleOnImg)
+      .Field("handleOffImg", &T::handleOffImg)
+      .Method("SetToggleIsOnSilently", &T::SetToggleIsOnSilently);
+}
+
+void DescribeMaps(base::Registry& types) {
+  types.Enum<LobbyMapHideNodeType>(
+      "Game.LobbyMapHideNodeType",
+      {{"Self", LobbyMapHideNodeType::Self}, {"Container", LobbyMapHideNodeType::Container}});
+  types.Class<LobbyMapHideNode, engine::Behaviour>("Game.LobbyMapHideNode")
+      .Field("type", &LobbyMapHideNode::type);
+  using M = LobbyMapHelper;
+  types.Class<M, engine::Behaviour>("Game.LobbyMapHelper")
+      .Field("minDistance", &M::minDistance)
+      .Field("threshold", &M::threshold)
+      .Field("viewRect", &M::viewRect)
+      .Field("content", &M::content)
+      .Field("buildingHideIndexes", &M::buildingHideIndexes)
+      .Field("bgs", &M::bgs)
+      .Field("lines", &M::lines)
+      .Field("unlockPoints", &M::unlockPoints)
+      .Field("toHideNodes", &M::toHideNodes)
+      .Field("scrollRect", &M::scrollRect)
+      .Field("scale", &M::scale)
+      .Field("scaleDuration", &M::scaleDuration)
+      .Field("focusDuration", &M::focusDuration)
+      .Field("betaOptimization", &M::betaOptimization)
+      .Method("InitEventPointActivation", &M::InitEventPointActivation)
+      .Method("GetUnlockPointObjs", &M::GetUnlockPointObjs)
+      .Method("GetUnlockLineObjs", &M::GetUnlockLineObjs)
+      .Method("ScaleBasedOnUnlockPoint", &M::ScaleBasedOnUnlockPoint)
+      .Method("ScaleBack", &M::ScaleBack, {false})
+      .Method("FocusOnUnlockPoint", &M::FocusOnUnlockPoint, {0.0f, false})
+      .Method("CheckVisibility", &M::CheckVisibility);
+}
+
+void DescribeRankLists(base::Registry& types) {
+  using R = RankScrollCtrl;
+  types.Enum<R::DragType>("Game.RankScrollCtrl.DragType",
+                          {{"OuterUp", R::DragType::OuterUp},
+                           {"OuterDown", R::DragType::OuterDown},
+                           {"InnerUp", R::DragType::InnerUp},
+                           {"InnerDown", R::DragType::InnerDown},
+                           {"OriginDown", R::DragType::OriginDown}});
+  types.Record<R::RankArcCfg>("Game.RankScrollCtrl.RankArcCfg")
+      .Field("obj", &R::RankArcCfg::obj)
+      .Field("origin", &R::RankArcCfg::origin)
+      .Field("archived", &R::RankArcCfg::archived);
+  types.Class<R, engine::Behaviour>("Game.RankScrollCtrl")
+      .Field("_outerRect", &R::_outerRect)
+      .Field("_innerRect", &R::_innerRect)
+      .Field("_tolerance", &R::_tolerance)
+      .Field("_toFadeList", &R::_toFadeList)
+      .Field("_toMoveList", &R::_toMoveList)
+      .Property("dragType", &R::CurrentDragType)
+      .Method("ResetScrollIndex", &R::ResetScrollIndex)
+      .Method("OnInitializePotentialDrag", &R::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &R::OnBeginDrag)
+      .Method("OnDrag", &R::OnDrag)
+      .Method("OnEndDrag", &R::OnEndDrag);
+  using S = StaticVirtualList;
+  types.Class<S, engine::Behaviour>("Game.StaticVirtualList")
+      .StateField("_topInd", &S::_topInd)
+      .Method("InitialList", &S::InitialList);
+}
+
+}  // namespace
+
+void DescribeInputWidgets(base::Registry& types) {
+  types.Include(DescribeTextAndSizes);
+  types.Include(DescribeInputs);
+  types.Include(DescribeControls);
+  types.Include(DescribeMaps);
+  types.Include(DescribeRankLists);
+}
+
+}  // namespace Game
