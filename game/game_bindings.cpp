@@ -24,6 +24,7 @@ void DescribeScratchCard(base::Registry& types);
 void DescribeBook(base::Registry& types);
 void DescribeWidgets(base::Registry& types);
 void DescribeAnimations(base::Registry& types);
+void DescribeDice(base::Registry& types);
 
 namespace {
 
@@ -141,6 +142,7 @@ void DescribeGame(base::Registry& types) {
   types.Include(DescribeWidgets);
   types.Include(DescribeAnimations);
   types.Include(DescribeInputWidgets);
+  types.Include(DescribeDice);
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@ void DescribeInput(Registry& types);
 void DescribeAnimation(Registry& types);
 void DescribeEffects(Registry& types);
 void DescribeTween(Registry& types);
+void DescribePhysics(Registry& types);
 
 void DescribeEngine(Registry& types) {
   types.Include(net::DescribeNet);
@@ -31,6 +32,7 @@ void DescribeEngine(Registry& types) {
   DescribeAnimation(types);
   DescribeEffects(types);
   DescribeTween(types);
+  DescribePhysics(types);
   Application::Describe(types);
   Preferences::Describe(types);
   Permissions::Describe(types);

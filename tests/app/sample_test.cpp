@@ -386,6 +386,7 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
 
 // Its list screen, opened from the controls screen at 810 x 1440: a sideways drag on the first
 // strip scrolls its chips, and drags up, the first begun on that strip, scroll the whole list.
+// Frames of 1/60 s, so that a busy machine sees the same drags and rests.
 TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList) {
   for (const std::string& file : files::ListRecursively(SAMPLE)) {
     WriteFile("source" + file.substr(std::string(SAMPLE).size()), files::Read(file));
@@ -411,10 +412,10 @@ TEST_F(SampleTest, ItsListScreenScrollsByDragsAndAStripHandsUpwardDragsToTheList
       "12 pointer down 615 1177\n12.1 pointer up 615 1177\n"
       "13.5 pointer down 405 294\n13.6 pointer up 405 294\n18 quit 3\n";
   WriteFile("input.txt", input);
-  const ProgramRun run =
-      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
-                  "--headless", "--size", "810x1440", "--input", Path("input.txt"), "--strict"},
-                 Path(""));
+  const ProgramRun run = RunProgram(
+      {CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"), "--headless", "--size",
+       "810x1440", "--input", Path("input.txt"), "--strict", "--fast"},
+      Path(""));
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   const size_t back = run.out.find("list: back");
   ASSERT_NE(back, std::string::npos) << run.out;

@@ -1,10 +1,11 @@
 -- The sample's controls screen: buttons, toggles and a slider that answer to the mouse, to touches
 -- and to the keys (the arrows move the selection, return or space press it). Its "List",
--- "Services", "Pointer", "Rich text", "Language", "kq", "Effects", "Book" and "Lobby" buttons open
--- those screens in its place, "kq" that of the kq display library.
+-- "Services", "Pointer", "Rich text", "Language", "kq", "Effects", "Book", "Lobby" and "Dice"
+-- buttons open those screens in its place, "kq" that of the kq display library.
 local Controls = {}
 
 local BookScreen = require("Common.BookScreen")
+local DiceScreen = require("Common.DiceScreen")
 local EffectsScreen = require("Common.EffectsScreen")
 local KqScreen = require("Common.KqScreen")
 local LanguageScreen = require("Common.LanguageScreen")
@@ -131,6 +132,16 @@ function Controls.Show(onQuit)
     end)
   end)
 
+  -- Below the slider, between the lobby's button and the book's.
+  local dice = Widgets.SmallButton(area, pictures, "Dice", 0, -1045, kAccent)
+  dice.onClick:AddListener(function()
+    Controls.Hide()
+    DiceScreen.Show(function()
+      DiceScreen.Hide()
+      Controls.Show(onQuit)
+    end)
+  end)
+
   -- On the level's row, whose label leaves its right free.
   local language = Widgets.SmallButton(area, pictures, "Language", 280, -684, kAccent)
   language.onClick:AddListener(function()
@@ -251,6 +262,7 @@ function Controls.Hide()
   EffectsScreen.Hide()
   KqScreen.Hide()
   ListScreen.Hide()
+  DiceScreen.Hide()
   PointerScreen.Hide()
   BookScreen.Hide()
   PayoutScreen.Hide()
