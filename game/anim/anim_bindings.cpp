@@ -8,11 +8,24 @@
 #include "game/anim/rolling_number.h"
 #include "game/anim/rotations.h"
 #include "game/anim/trail_fly_anim.h"
+#include "platform/base/types/errors.h"
 #include "platform/base/types/registry.h"
 
 namespace Game {
 
 namespace {
+
+// A chain of states that led back to one of its own would never end, and would keep itself alive.
+template <class S>
+auto NextState() {
+  return std::pair{[](const S& state) { return state.nextState; },
+                   [](S& state, std::shared_ptr<S> next) {
+                     for (const S* at = next.get(); at; at = at->nextState.get()) {
+                       if (at == &state) throw base::Error("a state cannot follow itself");
+                     }
+                     state.nextState = std::move(next);
+                   }};
+}
 
 void DescribeSmallAnimations(base::Registry& types) {
   types.Record<RangeFloat>("Game.RangeFloat")
@@ -46,7 +59,7 @@ void DescribeChipAnimation(base::Registry& types) {
       .Field("scale", &S::scale)
       .Field("startScale", &S::startScale)
       .Field("endScale", &S::endScale)
-      .Field("nextState", &S::nextState)
+      .Property("nextState", NextState<S>().first, NextState<S>().second)
       .Property("isCompleted", &S::IsCompleted)
       .Method("Update", &S::Update);
   using C = ChipConvergeAnimation;
@@ -110,7 +123,7 @@ void DescribeFountain(base::Registry& types) {
       .Field("delay", &S::delay)
       .Field("curve", &S::curve)
       .Field("rotationSpeed", &S::rotationSpeed)
-      .Field("nextState", &S::nextState)
+      .Property("nextState", NextState<S>().first, NextState<S>().second)
       .Field("startPosition", &S::startPosition)
       .Field("endPosition", &S::endPosition)
       .Field("position", &S::position)

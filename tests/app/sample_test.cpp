@@ -492,9 +492,9 @@ TEST_F(SampleTest, ItsLanguageScreenSwitchesTextsAndFontsInsideTheSafeArea) {
   WriteFile("input.txt",
             "0 pointer move 820 1236\n"
             "3.0 pointer down 820 1236\n3.1 pointer up 820 1236\n"
-            "4.5 pointer down 540 1309\n4.6 pointer up 540 1309\n"
-            "6.0 pointer down 540 818\n6.1 pointer up 540 818\n"
-            "9 quit 0\n");
+            "6.0 pointer down 540 1309\n6.1 pointer up 540 1309\n"
+            "9.0 pointer down 540 818\n9.1 pointer up 540 818\n"
+            "13 quit 0\n");
   const ProgramRun run =
       RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
                   "--settings", Path("settings.json"), "--headless", "--size", "1080x2400",

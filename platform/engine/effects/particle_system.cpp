@@ -44,7 +44,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-  if (seconds <= 0) return;
+  if (!std::isfinite(seconds) || seconds <= 0) return;
   for (Particle& particle : _particles) {
     particle.age += seconds;
     particle.position.y += main.startSpeed * seconds;
@@ -54,6 +54,8 @@ void ParticleSystem::Simulate(float seconds) {
     const float emitting =
         main.loop ? seconds : std::max(0.0f, std::min(seconds, main.duration - _time));
     _owed += emitting * std::max(0.0f, emission.rateOverTime);
+    // More than can ever live at once is as good as any larger number; no NaN is cast.
+    _owed = std::isnan(_owed) ? 0 : std::min(_owed, float(std::max(0, main.maxParticles)));
     const int whole = int(_owed);
     _owed -= float(whole);
     Emit(whole);
