@@ -159,4 +159,14 @@ TEST_F(ChipConvergeTest, APlayStartedFromACallbackTakesOver) {
   EXPECT_FALSE(payout->_isPlaying);
 }
 
+TEST_F(ChipConvergeTest, AStateChainCannotLeadBackToItself) {
+  Run("a = Game.ChipAnimationState.New(); b = Game.ChipAnimationState.New(); a.nextState = b");
+  EXPECT_ERROR(Run("b.nextState = a"), "a state cannot follow itself");
+  EXPECT_ERROR(Run("a.nextState = a"), "a state cannot follow itself");
+  EXPECT_EQ(Run("return tostring(a.nextState == b) .. ' ' .. tostring(b.nextState)").ToString(),
+            "true nil");
+  Run("f = Game.FountainState.New()");
+  EXPECT_ERROR(Run("f.nextState = f"), "a state cannot follow itself");
+}
+
 }  // namespace
