@@ -219,12 +219,7 @@ function Controls.Show(onQuit)
     volume.text = string.format("Volume %d", value)
   end)
 
-  -- A low button between the slider and the status line, where a full one has no room.
-  local bookImage = Picture("Button Book", area, V2(0.5, 1), V2(280, -1038), V2(200, 64),
-    pictures.rounded, kAccent)
-  local bookButton = bookImage.sceneObject:AddComponent(Engine.Button)
-  Tints(bookButton)
-  Label(bookImage.rectTransform, "Book", 32, kPaper)
+  local bookButton = Widgets.SmallButton(area, pictures, "Book", 280, -1045, kAccent)
   bookButton.onClick:AddListener(function()
     Controls.Hide()
     BookScreen.Show(function()
