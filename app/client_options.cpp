@@ -32,8 +32,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--input", options.input,
                  "a file of timed events, one a line: SECONDS EVENT..., where EVENT is pause, "
                  "resume, focus, blur, quit [CODE], pointer down|move|up X Y [BUTTON] (the mouse), "
-                 "touch down|move|up|cancel FINGER X Y, scroll DX DY or key down|up NAME; points "
-                 "are pixels from the bottom-left corner")
+                 "touch down|move|up|cancel FINGER X Y, scroll DX DY, key down|up NAME, text "
+                 "WORDS... (typed) or service NAME ARGUMENTS... (an outside service's event or "
+                 "failure, such as service ads.fail 204); points are pixels from the bottom-left "
+                 "corner")
       ->check(CLI::ExistingFile);
   cli.add_option("--screenshot", options.screenshot, "write the last frame drawn to this PNG file");
   cli.add_flag("--strict", options.strict, "exit 1 if an error was logged");

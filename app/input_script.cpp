@@ -103,7 +103,8 @@ InputEvent ParseEvent(const std::vector<std::string>& words) {
     event.kind = Kind::Text;
     for (size_t i = 2; i < words.size(); ++i) event.key += (i > 2 ? " " : "") + words[i];
   } else if (name == "service") {
-    expect(1, 4);
+    // Each event checks its own arguments: a push message takes any number of pairs.
+    expect(1, words.size());
     event.kind = Kind::Service;
     event.action = words[2];
     event.arguments.assign(words.begin() + 3, words.end());

@@ -51,12 +51,13 @@ TEST_F(ServiceEventsTest, InputLinesRaiseTheStandInsEventsAndFailures) {
   }
 }
 
-// The ad, offer and push stand-ins answer their next calls as the lines ordered, on their threads.
+// The ad, offer and push stand-ins answer their next calls as the lines ordered, on their threads;
+// a push message carries as many pairs as its line gives.
 TEST_F(ServiceEventsTest, InputLinesFailLoadsAndDeliverPushMessages) {
   WriteFile("input.txt",
             "0 service ads.fail 204\n"
             "0 service offers.fail 7\n"
-            "0 service push.message gift=9 from=ops\n");
+            "0 service push.message gift=9 from=ops day=3 kind=daily\n");
   auto script = app::InputScript::Read(Path("input.txt"));
   const auto ads = vendor::AdMediation::Current();
   const auto offers = vendor::EngagementOffers::Current();
@@ -83,7 +84,8 @@ TEST_F(ServiceEventsTest, InputLinesFailLoadsAndDeliverPushMessages) {
   std::dynamic_pointer_cast<vendor::DesktopEngagementOffers>(offers)->Drain();
   std::dynamic_pointer_cast<vendor::DesktopAnalyticsMessaging>(push)->Drain();
   std::lock_guard guard(lock);
-  EXPECT_THAT(heard, testing::UnorderedElementsAre("ad 204", "offers 7", "push gift=9 from=ops"));
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("ad 204", "offers 7",
+                                                   "push gift=9 from=ops day=3 kind=daily"));
 }
 
 }  // namespace
