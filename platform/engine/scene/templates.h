@@ -1,4 +1,4 @@
-// Trees of objects made from JSON or from one another. docs/architecture.md gives the format.
+// Trees of objects made from JSON or from one another. docs/formats.md gives the format.
 #pragma once
 
 #include "platform/base/types/field_reader.h"
