@@ -84,7 +84,7 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   EXPECT_EQ(quit.status, 4) << quit.err;
 }
 
-// A fast run's clock keeps its frames' time: 120 frames are two seconds to the scripts, however
+// A fast run's clock keeps its frames' time: 600 frames are ten seconds to the scripts, however
 // quickly they were drawn.
 TEST_F(ClientTest, AFastRunsClockMovesWithItsFrames) {
   PackMain(R"(
@@ -94,16 +94,16 @@ function OnApplicationQuit()
   print(string.format("elapsed %d ms", Framework.Utility.GetNowTimestamp() - started))
 end)");
   auto arguments = Usual();
-  arguments.insert(arguments.end(), {"--headless", "--fast", "--frames", "121"});
+  arguments.insert(arguments.end(), {"--headless", "--fast", "--frames", "601"});
   const ProgramRun run = Client(arguments);
   ASSERT_EQ(run.status, 0) << run.err;
   int elapsed = 0;
   const size_t at = run.out.find("elapsed ");
   ASSERT_NE(at, std::string::npos) << run.out;
   ASSERT_EQ(std::sscanf(run.out.c_str() + at, "elapsed %d ms", &elapsed), 1);
-  // Main runs a frame or two after the first one.
-  EXPECT_GE(elapsed, 1900);
-  EXPECT_LE(elapsed, 2000);
+  // Main runs some frames after the first one, once the boot has loaded the scripts.
+  EXPECT_GE(elapsed, 9000);
+  EXPECT_LE(elapsed, 10000);
 }
 
 // The back button of a phone is the key "escape".
