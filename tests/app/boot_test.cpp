@@ -4,6 +4,7 @@
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/session/cor_vane_session_mgr.h"
+#include "game/config/config_file_loader.h"
 #include "game/fps_displayer.h"
 #include "game/game_settings.h"
 #include "game/launcher.h"
@@ -12,6 +13,7 @@
 #include "game/performance_tester.h"
 #include "kq/core/gid.h"
 #include "kq/ulib/core/util_engine.h"
+#include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
@@ -47,9 +49,15 @@ class BootTest : public ProcessTest {
 
   // Packs a package whose scripts' entry is `main`, and boots on it.
   base::Ref<GameManager> Boot(std::string_view main = "function Main() end") {
+    Pack(main);
+    return BootOnPackage();
+  }
+  void Pack(std::string_view main) {
     WriteFile("game/Lua/Common/Main.lua", main);
     const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
     EXPECT_EQ(packed.status, 0) << packed.err;
+  }
+  base::Ref<GameManager> BootOnPackage() {
     return SceneObject::Create("GameManager")->AddComponent<GameManager>();
   }
   std::string Lua(const std::string& code) {
@@ -210,6 +218,36 @@ TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
   EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1");
   boot->RestartGame();
   RunUntil([&] { return Lua("return table.concat(heard, ' ')") == "main1 destroy main2"; });
+}
+
+// Main finds the content and the packaged configuration manifest read.
+TEST_F(BootTest, TheContentAndThenTheConfigurationManifestAreReadBeforeMain) {
+  WriteFile("game/Config/Prizes.json", "[]");
+  const auto boot = Boot(R"(
+    function Main()
+      seen = Game.ConfigFileLoader.Instance.OriginConfigDict.config_md5 ~= nil
+    end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  EXPECT_EQ(Lua("return tostring(seen)"), "true");
+}
+
+// With both spoiled, the content's error comes first.
+TEST_F(BootTest, TheContentIsReadBeforeTheConfigurationManifest) {
+  WriteFile("game/Config/Prizes.json", "[]");
+  Pack("function Main() end");
+  for (const std::string& file : base::files::List(Path("package/AssetBundles"))) {
+    if (base::paths::FileName(file).starts_with("assetbundles-")) base::files::Write(file, "junk");
+  }
+  WriteFile("package/Config/ConfigManifest.txt", "junk");
+  BootOnPackage();
+  std::vector<std::string> errors;
+  RunUntil([&] {
+    for (std::string& error : TakeErrors()) errors.push_back(std::move(error));
+    return errors.size() >= 3;
+  });
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Load AssetBundle failed"),
+                                           testing::HasSubstr("Manifest is not loaded"),
+                                           testing::HasSubstr("config manifest is unreadable")));
 }
 
 TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
