@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
@@ -250,21 +252,53 @@ TEST_F(BootTest, TheContentIsReadBeforeTheConfigurationManifest) {
                                            testing::HasSubstr("config manifest is unreadable")));
 }
 
-TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
+// One frame's work: what other threads queued for the main thread, the scripts' update hooks,
+// kq's tick (which the scripts hear through kq.notify), then the SDK's queues.
+TEST_F(BootTest, AFrameRunsTheQueueThenTheScriptsThenKqThenTheSdk) {
+  const auto boot = Boot(R"(
+    trail = {}
+    function Main()
+      Engine.Looper.onUpdate:AddListener(function() trail[#trail + 1] = "looper" end)
+      function kq.notify(name)
+        if name == "nb_timer" then trail[#trail + 1] = "timer" end
+      end
+    end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  Step();
+  const auto add = [this](const char* step) {
+    return [this, step] { Lua(std::string("trail[#trail + 1] = '") + step + "' return ''"); };
+  };
+  Lua("trail = {} return ''");
+  std::thread([&] {
+    QuenMoor::CorVane::Core::CorVaneContext::RunOnMainThreadLimited(add("sdk"));
+    Framework::ThreadLoom::QueueOnMainThread(add("loom"));
+  }).join();
+  Step();
+  EXPECT_EQ(Lua("return table.concat(trail, ' ')"), "loom looper timer sdk");
+}
+
+// Focus reaches the scripts as kq's "nb_pause" and "nb_resume".
+TEST_F(BootTest, PauseFocusAndQuitReachTheScriptsWhenTheyListen) {
   const auto boot = Boot(R"(
     heard = {}
-    function Main() end
+    function Main()
+      function kq.notify(name)
+        if name == "nb_pause" or name == "nb_resume" then heard[#heard + 1] = name end
+      end
+    end
     function OnApplicationPause(paused) heard[#heard + 1] = tostring(paused) end
     function OnApplicationQuit() heard[#heard + 1] = "quit" end)");
   RunUntil([&] { return boot->IsRunning(); });
   engine::Application::SetPaused(true);
+  engine::Application::SetFocused(false);
+  engine::Application::SetFocused(true);
   engine::Application::SetPaused(false);
   int code = -1;
   engine::Application::SetExit([&](int exit) { code = exit; });
   engine::Application::Quit(3);
   Step();
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true false quit");
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true nb_pause nb_resume false quit");
 }
 
 TEST_F(BootTest, AFailingMainStopsTheBootWithItsError) {
