@@ -210,16 +210,26 @@ TEST_F(BootTest, TheLogViewerShowsTheLastLinesOfTheLogAndScriptsReachIt) {
   EXPECT_EQ(&LogViewer::Instance->Owner(), second.Get());
 }
 
+// The scripts' bundles are let go before "DestroyGame" and read again before the next Main, on
+// the same Lua state.
 TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
+  WriteFile("game/Lua/Common/Extra.lua", "extraRuns = (extraRuns or 0) + 1");
   const auto boot = Boot(R"(
     starts = (starts or 0) + 1
     heard = heard or {}
-    function Main() heard[#heard + 1] = "main" .. starts end
-    function DestroyGame() heard[#heard + 1] = "destroy" end)");
+    local function Readable()
+      local lua = Framework.LuaManager.Instance
+      return tostring(pcall(lua.DoFile, lua, "Common/Extra"))
+    end
+    function Main() heard[#heard + 1] = "main" .. starts .. ":" .. Readable() end
+    function DestroyGame() heard[#heard + 1] = "destroy:" .. Readable() end)");
   RunUntil([&] { return boot->IsRunning(); });
-  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1");
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1:true");
   boot->RestartGame();
-  RunUntil([&] { return Lua("return table.concat(heard, ' ')") == "main1 destroy main2"; });
+  RunUntil([&] {
+    return Lua("return table.concat(heard, ' ')") == "main1:true destroy:false main2:true";
+  });
+  EXPECT_EQ(Lua("return tostring(extraRuns)"), "2");
 }
 
 // Main finds the content and the packaged configuration manifest read.
