@@ -186,6 +186,8 @@ TEST_F(WebTest, ProgressShowsAndAbortEndsAsNetworkError) {
   early->Send();
   RunUntil([&] { return early->IsDone(); });
   EXPECT_TRUE(early->IsNetworkError());
+  EXPECT_EQ(early->Error(), "aborted");
+  EXPECT_TRUE(early->Data().empty());
 }
 
 TEST_F(WebTest, ScriptsSendAndWaitForRequests) {

@@ -142,6 +142,10 @@ Task<> WebRequest::Run(std::shared_ptr<WebRequest> self) {
 }
 
 Task<WebRequest::Outcome> WebRequest::Exchange() {
+  // An abort is final: one asked for before the exchange, or while an answer was already on its
+  // way, never ends as a success.
+  const Outcome aborted{.networkError = true, .error = "aborted"};
+  if (_abortRequested) co_return aborted;
   _transfer = net::HttpTransfer::Start({
       .url = url,
       .method = method,
@@ -150,8 +154,8 @@ Task<WebRequest::Outcome> WebRequest::Exchange() {
       .timeout = static_cast<double>(timeout),
       .followRedirects = followRedirects,
   });
-  if (_abortRequested) _transfer->Abort();
   const net::HttpResponse response = co_await _transfer->Response();
+  if (_abortRequested) co_return aborted;
   Outcome outcome{.headers = response.headers, .data = response.body};
   if (response.outcome != net::HttpOutcome::Answered) {
     outcome.networkError = true;
