@@ -85,6 +85,7 @@ Engine.AnimatorState = {}
 ---@field isFocused boolean read-only
 Engine.Application = {}
 
+--- Ends the program with this exit code once the frame is over.
 ---@param arg1? integer
 function Engine.Application.Quit(arg1) end
 
@@ -1761,9 +1762,11 @@ function Engine.Object:ToString() end
 ---@return table
 function Engine.Object:GetClass() end
 
+--- Destroys an object with its children, a component or an asset at the end of the frame.
 ---@param arg1? any
 function Engine.Object.Destroy(arg1) end
 
+--- The same, but its handles test false at once.
 ---@param arg1? any
 function Engine.Object.DestroyNow(arg1) end
 

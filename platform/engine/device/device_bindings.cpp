@@ -84,7 +84,8 @@ void Application::Describe(Registry& types) {
       .StaticProperty("isPlaying", &A::IsPlaying)
       .StaticProperty("isPaused", &A::IsPaused)
       .StaticProperty("isFocused", &A::IsFocused)
-      .Static("Quit", &A::Quit, {0});
+      .Static("Quit", &A::Quit, {0})
+      .Doc("Ends the program with this exit code once the frame is over.");
   types.Statics("Engine.Screen")
       .StaticProperty("dpi", [] { return Facts().screenDpi; })
       .StaticProperty("safeArea", &A::SafeArea);
