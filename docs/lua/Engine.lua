@@ -620,7 +620,7 @@ function Engine.DateTime.FromUnixMilliseconds(arg1) end
 function Engine.DateTime:AddSeconds(arg1) end
 
 ---@return string
----@overload fun(arg1: string): string
+---@overload fun(self: Engine.DateTime, arg1: string): string
 function Engine.DateTime:ToString() end
 
 ---@class Engine.Device
@@ -1107,7 +1107,7 @@ function Engine.Image:GetSprite() end
 ---@param arg1? Engine.Sprite
 ---@param arg2 boolean
 ---@return any
----@overload fun(arg1?: Engine.Texture2D, arg2: boolean): any
+---@overload fun(self: Engine.Image, arg1?: Engine.Texture2D, arg2: boolean): any
 function Engine.Image:SetSprite(arg1, arg2) end
 
 ---@return number
@@ -2657,7 +2657,7 @@ function Engine.RectTransform:GetOriginOffsetToParent() end
 
 ---@param arg1? Engine.RectTransform
 ---@return any
----@overload fun(): any
+---@overload fun(self: Engine.RectTransform): any
 function Engine.RectTransform:SyncOrigin(arg1) end
 
 ---@param arg1 number
@@ -2673,7 +2673,7 @@ function Engine.RectTransform:ParentToLocal(arg1, arg2) end
 ---@param arg1 number
 ---@param arg2 number
 ---@return Engine.Vector3
----@overload fun(arg1: number, arg2: number, arg3: number): Engine.Vector3
+---@overload fun(self: Engine.RectTransform, arg1: number, arg2: number, arg3: number): Engine.Vector3
 function Engine.RectTransform:LocalToWorld(arg1, arg2) end
 
 ---@param arg1 number
@@ -3203,7 +3203,7 @@ function Engine.SceneObject:HasEventListener(arg1, arg2) end
 ---@param arg1 string
 ---@param ... any
 ---@return boolean
----@overload fun(arg1?: kq.Event)
+---@overload fun(self: Engine.SceneObject, arg1?: kq.Event)
 function Engine.SceneObject:Dispatch(arg1, ...) end
 
 ---@class Engine.Scenes
@@ -4148,7 +4148,7 @@ function Engine.Transform:SetScaleZ(arg1) end
 ---@param arg2 number
 ---@param arg3 number
 ---@return self
----@overload fun(arg1: number, arg2: number)
+---@overload fun(self: Engine.Transform, arg1: number, arg2: number)
 function Engine.Transform:SetScale(arg1, arg2, arg3) end
 
 ---@return number

@@ -142,13 +142,13 @@ Framework.AssetManager = {}
 ---@param arg2? any
 ---@param arg3? function
 ---@return Framework.AssetGroupRequest?
----@overload fun(arg1: string[], arg2?: any, arg3?: function): Framework.AssetGroupRequest?
+---@overload fun(self: Framework.AssetManager, arg1: string[], arg2?: any, arg3?: function): Framework.AssetGroupRequest?
 function Framework.AssetManager:LoadAsset(arg1, arg2, arg3) end
 
 ---@param arg1 string
 ---@param arg2? function
 ---@return Framework.AssetGroupRequest?
----@overload fun(arg1: string[], arg2?: function): Framework.AssetGroupRequest?
+---@overload fun(self: Framework.AssetManager, arg1: string[], arg2?: function): Framework.AssetGroupRequest?
 function Framework.AssetManager:LoadPrefab(arg1, arg2) end
 
 ---@return Engine.Routine?
@@ -262,7 +262,7 @@ function Framework.BezierTweener:SetPoints(arg1) end
 ---@param arg1 number
 ---@param arg2 number
 ---@return Framework.Tweener?
----@overload fun(arg1: Engine.Vector3[], arg2: number, arg3: number)
+---@overload fun(self: Framework.BezierTweener, arg1: Engine.Vector3[], arg2: number, arg3: number)
 function Framework.BezierTweener:To(arg1, arg2) end
 
 ---@param arg1? boolean
@@ -852,7 +852,7 @@ function Framework.LuaBehaviour:SetInputText(arg1, arg2) end
 ---@param arg1? Engine.SceneObject
 ---@param arg2? Engine.Sprite
 ---@param arg3 boolean
----@overload fun(arg1?: Engine.SceneObject, arg2?: Engine.Texture2D, arg3: boolean)
+---@overload fun(self: Framework.LuaBehaviour, arg1?: Engine.SceneObject, arg2?: Engine.Texture2D, arg3: boolean)
 function Framework.LuaBehaviour:SetSprite(arg1, arg2, arg3) end
 
 ---@param arg1? Engine.SceneObject
@@ -1028,7 +1028,7 @@ function Framework.NetStreamClient:Send(arg1, arg2) end
 
 ---@param arg1 string
 ---@param arg2 boolean
----@overload fun(arg1: string, arg2: integer)
+---@overload fun(self: Framework.NetStreamClient, arg1: string, arg2: integer)
 function Framework.NetStreamClient:SetParameter(arg1, arg2) end
 
 ---@param arg1 string
@@ -1370,9 +1370,9 @@ function Framework.SizeDeltaProgress:GetDestValue() end
 
 ---@param arg1 number
 ---@return number
----@overload fun(arg1: number, arg2: boolean): number
----@overload fun(arg1: number, arg2?: function): number
----@overload fun(arg1: number, arg2: boolean, arg3?: function): number
+---@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2: boolean): number
+---@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2?: function): number
+---@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2: boolean, arg3?: function): number
 function Framework.SizeDeltaProgress:SetValue(arg1) end
 
 ---@enum Framework.SizeDeltaProgress.Axis

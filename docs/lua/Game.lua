@@ -552,7 +552,7 @@ function Game.DAZAComponent:TrackImpression(arg1) end
 ---@param arg2 string
 ---@param arg3 string
 ---@param arg4? any
----@overload fun(arg1: Game.DAZAOffer, arg2?: any)
+---@overload fun(self: Game.DAZAComponent, arg1: Game.DAZAOffer, arg2?: any)
 function Game.DAZAComponent:TrackPurchase(arg1, arg2, arg3, arg4) end
 
 ---@class Game.DAZAOffer
@@ -940,7 +940,7 @@ function Game.FirebaseComponent:SetUserID(arg1) end
 function Game.FirebaseComponent:SetUserProperty(arg1, arg2) end
 
 ---@param arg1 string
----@overload fun(arg1: string, arg2: string, arg3?: any)
+---@overload fun(self: Game.FirebaseComponent, arg1: string, arg2: string, arg3?: any)
 function Game.FirebaseComponent:LogEvent(arg1) end
 
 ---@param arg1 number

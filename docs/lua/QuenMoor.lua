@@ -191,7 +191,7 @@ QuenMoor.CorVane.NetStat.NetStat4LongConn = {}
 ---@param arg1 integer
 ---@param arg2 string
 ---@param arg3 integer
----@overload fun(arg1: integer, arg2: string, arg3: string, arg4: integer, arg5: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4LongConn, arg1: integer, arg2: string, arg3: string, arg4: integer, arg5: integer)
 function QuenMoor.CorVane.NetStat.NetStat4LongConn:SetDestination(arg1, arg2, arg3) end
 
 ---@param arg1 integer
@@ -229,21 +229,21 @@ QuenMoor.CorVane.NetStat.NetStat4ShortConn = {}
 ---@param arg1 string
 ---@param arg2 integer
 ---@param arg3 integer
----@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
 function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadSuccess(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
 function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadFail(arg1) end
 
 ---@param arg1 string
 ---@param arg2 integer
 ---@param arg3 integer
----@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
 function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallSuccess(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
 function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallFail(arg1) end
 
 ---@class QuenMoor.CorVane.NetStat.NetStatPlugin : QuenMoor.CorVane.Core.QMPlugin
@@ -287,9 +287,9 @@ function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventBegin(arg1) end
 function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventEnd(arg1) end
 
 ---@param arg1? string
----@overload fun(arg1?: string, arg2: integer)
----@overload fun(arg1?: string, arg2?: string)
----@overload fun(arg1?: string, arg2?: string, arg3: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2?: string)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2?: string, arg3: integer)
 function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEvent(arg1) end
 
 ---@param arg1? string
@@ -424,7 +424,7 @@ function QuenMoor.QuenMoorSDK:startInit() end
 ---@param arg3 integer
 ---@param arg4 boolean
 ---@param arg5? string
----@overload fun(arg1: QuenMoor.InitUserData)
+---@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.InitUserData)
 function QuenMoor.QuenMoorSDK:InitUserinfo(arg1, arg2, arg3, arg4, arg5) end
 
 ---@param arg1? string
@@ -434,7 +434,7 @@ function QuenMoor.QuenMoorSDK:InitUserinfo(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg5 integer
 ---@param arg6 integer
 ---@param arg7 integer
----@overload fun(arg1: QuenMoor.PaymentReportInfo)
+---@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.PaymentReportInfo)
 function QuenMoor.QuenMoorSDK:ReportPay(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1 integer
@@ -444,7 +444,7 @@ function QuenMoor.QuenMoorSDK:ReportPay(arg1, arg2, arg3, arg4, arg5, arg6, arg7
 ---@param arg5? string
 ---@param arg6? string
 ---@param arg7? string
----@overload fun(arg1: QuenMoor.RoleDataReportInfo)
+---@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.RoleDataReportInfo)
 function QuenMoor.QuenMoorSDK:OnLogin(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1? string
@@ -453,7 +453,7 @@ function QuenMoor.QuenMoorSDK:OnLogin(arg1, arg2, arg3, arg4, arg5, arg6, arg7) 
 ---@param arg4 QuenMoor.AdvertResultType
 ---@param arg5? string
 ---@param arg6 number
----@overload fun(arg1: QuenMoor.AdvertReportInfo)
+---@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.AdvertReportInfo)
 function QuenMoor.QuenMoorSDK:ReportAdData(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@param arg1 integer

@@ -160,7 +160,7 @@ function kq.EventDispatcher:HasWait(arg1, arg2) end
 ---@param arg1 string
 ---@param ... any
 ---@return boolean
----@overload fun(arg1?: kq.Event)
+---@overload fun(self: kq.EventDispatcher, arg1?: kq.Event)
 function kq.EventDispatcher:Dispatch(arg1, ...) end
 
 ---@class kq.EventPromise : kq.PromiseBase
@@ -492,7 +492,7 @@ function kq.Socket.TCP() end
 function kq.Socket.UDP() end
 
 ---@param arg1 string
----@overload fun(arg1: string, arg2: integer)
+---@overload fun(self: kq.Socket, arg1: string, arg2: integer)
 function kq.Socket:Connect(arg1) end
 
 function kq.Socket:Disconnect() end
@@ -1115,7 +1115,7 @@ function kq.ulib.ComEventDispatcher:HasEventListener(arg1, arg2) end
 ---@param arg1 string
 ---@param ... any
 ---@return boolean
----@overload fun(arg1?: kq.Event)
+---@overload fun(self: kq.ulib.ComEventDispatcher, arg1?: kq.Event)
 function kq.ulib.ComEventDispatcher:Dispatch(arg1, ...) end
 
 ---@param arg1 string
@@ -2271,7 +2271,7 @@ function kq.ulib.TweenToLua:AlphaSetBy(arg1) end
 ---@param arg6? boolean
 ---@param arg7? function
 ---@return kq.ulib.TweenToLua?
----@overload fun(arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1? number
@@ -2282,21 +2282,21 @@ function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) en
 ---@param arg6? boolean
 ---@param arg7? function
 ---@return kq.ulib.TweenToLua?
----@overload fun(arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1? number
 ---@param arg2? number
 ---@param arg3? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(arg1: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetTo(arg1, arg2, arg3) end
 
 ---@param arg1? number
 ---@param arg2? number
 ---@param arg3? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(arg1: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetBy(arg1, arg2, arg3) end
 
 ---@param arg1? number

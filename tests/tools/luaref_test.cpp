@@ -139,7 +139,7 @@ Test.Ui.Badge = {}
 ---@param arg1 string
 ---@param arg2? integer
 ---@return Test.Ui.Badge?
----@overload fun(arg1: integer): Test.Ui.Badge?
+---@overload fun(self: Test.Ui.Badge, arg1: integer): Test.Ui.Badge?
 function Test.Ui.Badge:Find(arg1, arg2) end
 
 ---@param arg1 number

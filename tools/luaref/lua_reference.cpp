@@ -133,9 +133,11 @@ class Writer {
     return results;
   }
 
-  // `fun(arg1: number, arg2?: string): boolean`, for an overload past the first.
-  std::string FunctionType(const Callable& overload, bool dropSelf) const {
-    std::string text = "fun(";
+  // `fun(arg1: number, arg2?: string): boolean`, for an overload past the first. A method's names
+  // its receiver first, as the language server expects of an overload that `:` calls.
+  std::string FunctionType(const Callable& overload, const Class* receiver) const {
+    std::string text = receiver ? "fun(self: " + receiver->Name() : "fun(";
+    const bool dropSelf = receiver != nullptr;
     for (const Parameter& parameter : ParametersOf(overload, dropSelf)) {
       if (text.back() != '(') text += ", ";
       text += parameter.name == "..."
@@ -193,7 +195,7 @@ class Writer {
     }
     for (const std::string& result : ResultsOf(first)) out += "---@return " + result + "\n";
     for (size_t i = 1; i < member.overloads.size(); ++i) {
-      out += "---@overload " + FunctionType(member.overloads[i], method) + "\n";
+      out += "---@overload " + FunctionType(member.overloads[i], method ? &type : nullptr) + "\n";
     }
     std::string names;
     for (const Parameter& parameter : parameters) {
