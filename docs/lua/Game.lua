@@ -1106,6 +1106,8 @@ function Game.GameManager:HandleKQ() end
 ---@field RecordLaunchTimeEnabled boolean of the class, read-only
 ---@field IsCheatingUser boolean of the class, read-only
 ---@field CurrentLanguage string of the class
+---@field CurrentLanguageCode string of the class, read-only
+---@field CurrentLanguageConfigName string of the class, read-only
 ---@field SimulateSafeAreaInEditor boolean of the class
 ---@field SimulateAssetBundleInEditor boolean of the class
 ---@field LuaDebug boolean of the class
@@ -1122,11 +1124,20 @@ function Game.GameSettings.IsBeta() end
 ---@return boolean
 function Game.GameSettings.IsReleaseOrBeta() end
 
+---@param arg1 string
 ---@return string
-function Game.GameSettings.GetLanguageCode() end
+function Game.GameSettings.GetLanguageCode(arg1) end
 
+---@param arg1 string
 ---@return string
-function Game.GameSettings.GetLanguageConfigName() end
+function Game.GameSettings.GetLanguageConfigName(arg1) end
+
+---@param arg1 string
+---@return string
+function Game.GameSettings.GetNativeLanguage(arg1) end
+
+---@return string[]
+function Game.GameSettings.GetSupportedLanguageList() end
 
 ---@return string
 function Game.GameSettings.GetVersion() end
@@ -1924,6 +1935,12 @@ function Game.Utility.CheckEditorDebugFile() end
 
 ---@return Engine.Vector2
 function Game.Utility.GetCanvasSize() end
+
+---@return Engine.Vector2
+function Game.Utility.GetReferenceResolution() end
+
+---@return Engine.Vector2
+function Game.Utility.GetFullScreenTargetSize() end
 
 ---@return Engine.Rect
 function Game.Utility.GetReferenceSafeArea() end
