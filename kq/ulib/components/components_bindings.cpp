@@ -6,14 +6,6 @@
 #include "platform/base/types/registry.h"
 
 namespace kq::ulib {
-namespace {
-
-std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
-  if (!type) return std::nullopt;
-  return *type;
-}
-
-}  // namespace
 
 void ComMirrorImage::Describe(base::Registry& types) {
   engine::MirrorImage::Describe<ComMirrorImage>(types, "kq.ulib.ComMirrorImage");
