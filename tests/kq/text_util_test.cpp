@@ -43,8 +43,9 @@ TEST_F(TextUtilTest, PortsAndAddressesComeFromTheHost) {
 
   const auto address = [&](std::string url) { return Await(Util::GetIPAddress(std::move(url))); };
   EXPECT_EQ(address("tcp://10.1.2.3:80"), "10.1.2.3");
-  EXPECT_EQ(address("http://localhost:8080/p?x=1.2.3.4"), "127.0.0.1");
-  EXPECT_EQ(address("localhost"), "127.0.0.1");
+  // A stock hosts file names both loopbacks, and the resolver may give either first.
+  EXPECT_THAT(address("http://localhost:8080/p?x=1.2.3.4"), testing::AnyOf("127.0.0.1", "::1"));
+  EXPECT_THAT(address("localhost"), testing::AnyOf("127.0.0.1", "::1"));
   EXPECT_EQ(address("http://no-such-host.invalid/"), std::nullopt);
   EXPECT_ERROR(address("tcp://10.1.2.300:80"), "not an IPv4 address");
   EXPECT_ERROR(address("1.2.3.4.5.6"), "not an address");

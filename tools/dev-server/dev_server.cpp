@@ -131,6 +131,11 @@ int DevServer::Requests(const std::string& path) const {
   return found == _requests.end() ? 0 : found->second;
 }
 
+std::map<std::string, int> DevServer::RequestCounts() const {
+  std::lock_guard lock(_mutex);
+  return _requests;
+}
+
 std::optional<Fault> DevServer::TakeFault(const std::string& path) {
   std::lock_guard lock(_mutex);
   ++_requests[path];

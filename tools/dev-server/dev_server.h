@@ -60,6 +60,8 @@ class DevServer {
   ObjectStore& Store() { return _store; }
   // Requests for the path so far, spoiled or not.
   int Requests(const std::string& path) const;
+  // The same for every path asked for so far.
+  std::map<std::string, int> RequestCounts() const;
 
  private:
   friend class LogServer;

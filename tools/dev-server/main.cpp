@@ -2,11 +2,13 @@
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <iostream>
 
 #include "tools/dev-server/dev_server.h"
 #include "tools/dev-server/game_server.h"
 #include "tools/dev-server/kcp_echo.h"
+#include "tools/dev-server/record.h"
 #include "tools/dev-server/web_socket_echo_options.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
       "by posting to /_dev/clear; GET /_dev/received lists the posts. Below /logsrv/api it is "
       "the log server (verify_device, login, pull, client_log_report, and log_report and "
       "event_report for statistics files and realtime batches). Prints the address it "
-      "listens on and those of the game servers.",
+      "listens on and those of the game servers; with --record, writes what it received to a "
+      "file as it exits.",
       "dev-server");
   std::string cdn;
   int port = 0;
@@ -54,6 +57,21 @@ int main(int argc, char** argv) {
                  "to log_report) or realtime (batches posted to event_report)")
       ->check(CLI::IsMember({"off", "files", "realtime"}))
       ->capture_default_str();
+  int64_t fileSize = 64 * 1024;
+  app.add_option("--statistics-file-size", fileSize,
+                 "the size in bytes at which the client finishes a statistics file and uploads it")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  int64_t logWindow = 0;
+  app.add_option("--client-log-window", logWindow,
+                 "SECONDS: every pull asks the client for its logs of the SECONDS before and "
+                 "after the server started, which it then uploads to client_log_report")
+      ->check(CLI::PositiveNumber);
+  std::string record;
+  app.add_option("--record", record,
+                 "a JSON file to write at exit with what was received: posts, requests per path, "
+                 "the log server's verifications, logins, pulls, client logs, statistics files "
+                 "and realtime batches, the stored objects and what the game servers echoed");
   app.add_option("--store-credential", credentials,
                  "KEYID:SECRET[:TOKEN], a key that may sign PUTs to /store/<bucket>/<key>");
   CLI11_PARSE(app, argc, argv);
@@ -90,7 +108,7 @@ int main(int argc, char** argv) {
     if (statistics != "off") {
       quenmoor::corvane::proto::ConstantConfig config;
       config.set_statisticsenable(true);
-      config.set_filesizelimit(64 * 1024);
+      config.set_filesizelimit(fileSize);
       config.set_uploadperiodlimit(600000);
       config.set_statisticsinterval(60000);
       server.LogSrv().SetStatistics(config);
@@ -103,6 +121,16 @@ int main(int argc, char** argv) {
       report.set_maxdelay(10000);
       server.LogSrv().SetReportConfig(report);
     }
+    if (logWindow > 0) {
+      const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+      quenmoor::corvane::proto::LogSrvClientLogReportConfig window;
+      window.set_enabled(true);
+      window.set_logtimestart(now - logWindow * 1000);
+      window.set_logtimeend(now + logWindow * 1000);
+      server.LogSrv().SetClientLogWindow(window);
+    }
     std::cout << "dev-server listening on " << address << std::endl;
     std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
     const auto echoes = echoOptions.Start(std::cout);
@@ -113,6 +141,21 @@ int main(int argc, char** argv) {
     kcp.Stop();
     game.Stop();
     server.Stop();
+    if (!record.empty()) {
+      base::Map received = devserver::Received(server);
+      base::Map echoed{{"tcp", base::Map{{"accepted", static_cast<int64_t>(game.Accepted())},
+                                         {"echoed", static_cast<int64_t>(game.Echoed())}}},
+                       {"kcp", base::Map{{"accepted", static_cast<int64_t>(kcp.Conversations())},
+                                         {"echoed", static_cast<int64_t>(kcp.Echoed())}}}};
+      // The plain one first, then the one over TLS, when there is one.
+      for (size_t i = 0; i < echoes.size(); ++i) {
+        echoed[i == 0 ? "ws" : "wss"] =
+            base::Map{{"accepted", static_cast<int64_t>(echoes[i]->Accepted())},
+                      {"echoed", static_cast<int64_t>(echoes[i]->Echoed())}};
+      }
+      received["gameServers"] = std::move(echoed);
+      devserver::WriteReceived(received, record);
+    }
   } catch (const std::exception& error) {
     std::cerr << "dev-server: " << error.what() << "\n";
     return 1;

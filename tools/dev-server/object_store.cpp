@@ -159,4 +159,11 @@ std::optional<std::string> ObjectStore::Get(const std::string& path) const {
   return found->second;
 }
 
+std::map<std::string, size_t> ObjectStore::Sizes() const {
+  std::lock_guard lock(_lock);
+  std::map<std::string, size_t> sizes;
+  for (const auto& [path, bytes] : _objects) sizes[path] = bytes.size();
+  return sizes;
+}
+
 }  // namespace devserver

@@ -32,6 +32,8 @@ class ObjectStore {
   StoreAnswer Put(const httplib::Request& request);
   // By the path below "/store/", as decoded.
   std::optional<std::string> Get(const std::string& path) const;
+  // The size of each stored object, by its path below "/store/".
+  std::map<std::string, size_t> Sizes() const;
 
  private:
   struct Credential {

@@ -36,7 +36,6 @@ struct ValueAccess {
   static void* Body(const Value& value) { return value._shared.get(); }
   // The class an object had when the value was made, which its handles only pass to subclasses.
   static const Class* RecordedClass(const Value& value) { return value._class; }
-  static bool NeedsDestructor(const Value& value) { return value._shared != nullptr; }
 
   static List ToList(const Value& value);
   static Map ToMap(const Value& value);

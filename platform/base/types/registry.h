@@ -121,13 +121,6 @@ class ClassBuilder : detail::Describer {
     return *this;
   }
 
-  // A field that is set in the scene and that scripts do not see.
-  template <class Owner, class Type>
-  ClassBuilder& SceneField(std::string_view name, Type Owner::* field) {
-    AddField(name, field).scripted = false;
-    return *this;
-  }
-
   // A field of running state: for scripts, but neither set by templates nor copied.
   template <class Owner, class Type>
   ClassBuilder& StateField(std::string_view name, Type Owner::* field) {

@@ -1,5 +1,5 @@
--- Says hello to the game server over the long connection, once over TCP and once over KCP, and
--- waits for each answer. The development server's game servers send every frame back as it came,
+-- Says hello to the game server over the long connection, once over each transport (TCP, KCP and
+-- WebSocket), and waits for each answer. The development server's game servers send every frame back as it came,
 -- so each answer is the greeting itself. A transport without a server is skipped.
 local Server = require("Common.Server")
 
@@ -8,6 +8,7 @@ local Echo = {}
 local transports = {
   {name = "TCP", type = Framework.ClientType.TCP, server = "gameServer"},
   {name = "KCP", type = Framework.ClientType.KCP, server = "kcpServer"},
+  {name = "WebSocket", type = Framework.ClientType.WS, server = "webSocketServer"},
 }
 
 -- One greeting over one transport; `done(outcome, detail)` once it is answered or has failed.

@@ -7,6 +7,7 @@ return {
   address = nil,  -- "http://127.0.0.1:PORT"
   gameServer = nil,  -- "127.0.0.1:PORT", the echoing game server's over TCP
   kcpServer = nil,  -- "127.0.0.1:PORT", the same over KCP
+  webSocketServer = nil,  -- "ws://127.0.0.1:PORT", the same over WebSocket
   -- { appID =, region =, bucket =, keyId =, secret =, token = }, for the object store
   storage = nil,
 }

@@ -6,7 +6,8 @@ local function Say(format, ...)
   print(string.format("[Sample] " .. format, ...))
 end
 
--- Shows what the device says, signs in with the social network, and then calls `done`.
+-- Shows what the device says, signs in with the social network, tells the SDK who plays, and then
+-- calls `done`.
 function Services.Show(done)
   local N = Framework.NativeUtility
   N.CopyTextToClipboard("invite code 7F3A")
@@ -19,6 +20,9 @@ function Services.Show(done)
   social:Login({"public_profile"}, function(succeeded, cancelled)
     if succeeded then
       Say("signed in to the social network as %s", social:GetUserID())
+      -- The log server files the client's logs under the player, and asks for them by player.
+      QuenMoor.CorVane.Core.CorVaneContext.Instance:OnGamePlayerLogin(social:GetUserID(),
+        { Platform = "facebook", Environment = Game.GameSettings.enviromentName })
     else
       Say("not signed in%s", cancelled and " (cancelled)" or "")
     end

@@ -220,7 +220,12 @@ TEST_F(ConnectionStatsTest, AnEventWithoutAddressTakesTheLookupsOrAnIPLiteral) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const auto event = Proto::Parse<Proto::NetworkEvent>(records[i].body);
     EXPECT_EQ(event.srvdomain(), cases[i].domain);
-    EXPECT_EQ(event.srvip(), cases[i].address) << cases[i].domain;
+    // A stock hosts file names both loopbacks, and the resolver may give either first.
+    if (cases[i].domain == "localhost") {
+      EXPECT_THAT(event.srvip(), testing::AnyOf("127.0.0.1", "::1"));
+    } else {
+      EXPECT_EQ(event.srvip(), cases[i].address) << cases[i].domain;
+    }
   }
 }
 
