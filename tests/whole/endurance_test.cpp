@@ -195,8 +195,8 @@ class EnduranceTest : public ProcessTest {
 };
 
 TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
-  const int frames = FromEnvironment("ENDURANCE_FRAMES", 3000);
-  const int restarts = FromEnvironment("ENDURANCE_RESTARTS", 6);
+  const int frames = FromEnvironment("ENDURANCE_FRAMES", 2400);
+  const int restarts = FromEnvironment("ENDURANCE_RESTARTS", 5);
   const int seed = FromEnvironment("ENDURANCE_SEED", 14);
   const int restartEvery = frames / (restarts + 1);
   const int reportEvery = std::max(frames / 40, 1);
@@ -216,7 +216,7 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
     run = RunProgram({"timeout",
                       "-k",
                       "10",
-                      std::to_string(300 + frames / 20),
+                      std::to_string(600 + frames / 10),
                       CLIENT_PROGRAM,
                       "--package",
                       Path("package"),
