@@ -11,6 +11,7 @@
 #include "app/random_input.h"
 #include "app/usage_report.h"
 #include "corvane/core/async/async_utils.h"
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
@@ -92,10 +93,22 @@ void OpenWindow(const ClientOptions& options) {
   }
 }
 
+// A fast run's clock moves with its frames, so that timers, timestamps and delays keep the frames'
+// time. It starts at the real time of day, before any other thread reads it.
+std::shared_ptr<ManualClock> FrameClock(const ClientOptions& options) {
+  if (!options.fast) return nullptr;
+  const DateTime now = base::Clock::UtcNow();
+  const int zone = base::Clock::ZoneOffsetMinutes();
+  auto clock = ManualClock::Install();
+  clock->SetUtc(now);
+  clock->SetZoneOffsetMinutes(zone);
+  return clock;
+}
+
 class FrameLoop {
  public:
-  FrameLoop(const ClientOptions& options, InputScript input)
-      : _options(options), _input(std::move(input)) {
+  FrameLoop(const ClientOptions& options, InputScript input, std::shared_ptr<ManualClock> clock)
+      : _options(options), _input(std::move(input)), _clock(std::move(clock)) {
     if (options.randomInput) _random.emplace(*options.randomInput);
   }
 
@@ -170,6 +183,7 @@ class FrameLoop {
   double FrameSeconds() {
     if (_options.fast || _frames == 0) {
       _last = Clock::now();
+      if (_clock && _frames > 0) _clock->Advance(kFrameSeconds);
       return kFrameSeconds;
     }
     const auto period =
@@ -183,6 +197,7 @@ class FrameLoop {
 
   const ClientOptions& _options;
   InputScript _input;
+  std::shared_ptr<ManualClock> _clock;
   std::optional<RandomInput> _random;
   bool _restartDue = false;
   int _restarts = 0;
@@ -202,11 +217,12 @@ int RunClient(int argc, char** argv) {
 
   int code = 1;
   try {
+    auto clock = FrameClock(options);
     Prepare(options);
     InputScript input = options.input ? InputScript::Read(*options.input) : InputScript();
     OpenWindow(options);
     CatchSignals();
-    code = FrameLoop(options, std::move(input)).Run();
+    code = FrameLoop(options, std::move(input), std::move(clock)).Run();
   } catch (const std::exception& error) {
     Report(error.what());
   }
