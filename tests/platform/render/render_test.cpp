@@ -1,5 +1,12 @@
 #include <cmath>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/system/process_usage.h"
@@ -438,6 +445,16 @@ TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {
   EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 255, 0, 255}));
 }
 
+// What the process holds, in KiB. The address sanitizer keeps freed memory resident for a while,
+// so under it this is what is allocated and not yet freed, the driver's allocations among it.
+long HeldKiB() {
+#ifdef UNDER_ADDRESS_SANITIZER
+  return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return base::CurrentProcessUsage().residentKiB;
+#endif
+}
+
 // Offscreen, nothing shows the frames, yet each one's drawing must be handed to the driver and
 // let go: a long headless run keeps the same memory.
 TEST_F(RenderTest, FramesDrawnOffscreenLeaveNoMemoryBehind) {
@@ -452,9 +469,9 @@ TEST_F(RenderTest, FramesDrawnOffscreenLeaveNoMemoryBehind) {
     renderer->GetTransform().SetPosition({0, 0, -0.01f * i});
   }
   for (int frame = 0; frame < 60; ++frame) RunFrame(1 / 60.0);
-  const long before = base::CurrentProcessUsage().residentKiB;
+  const long before = HeldKiB();
   for (int frame = 0; frame < 300; ++frame) RunFrame(1 / 60.0);
-  EXPECT_LT(base::CurrentProcessUsage().residentKiB - before, 8 * 1024);
+  EXPECT_LT(HeldKiB() - before, 8 * 1024);
 }
 
 }  // namespace
