@@ -56,12 +56,16 @@ std::vector<Census> ReadReports(const std::string& output) {
   return reports;
 }
 
-// The largest figure among the reports from `from` to `to`, as fractions of the run.
-long Peak(const std::vector<Census>& reports, int figure, double from, double to) {
-  long peak = 0;
+// The largest or the smallest figure among the reports from `from` to `to`, as fractions of the
+// run.
+long Extreme(const std::vector<Census>& reports, int figure, bool largest, double from, double to) {
   const size_t begin = size_t(reports.size() * from), end = size_t(reports.size() * to);
-  for (size_t i = begin; i < end; ++i) peak = std::max(peak, reports[i].figures[figure]);
-  return peak;
+  long extreme = reports.at(begin).figures[figure];
+  for (size_t i = begin; i < end; ++i) {
+    const long value = reports[i].figures[figure];
+    extreme = largest ? std::max(extreme, value) : std::min(extreme, value);
+  }
+  return extreme;
 }
 
 // Spoils the network at random every few tenths of a second, until it is stopped: faults on the
@@ -263,19 +267,25 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
     for (long figure : census.figures) table += " " + std::to_string(figure);
     table += "\n";
   }
-  // Leaks grow with time; what a screen or a restart holds comes and goes. Each figure's peak in
-  // the last quarter stays within a margin of that of the second quarter, once the caches and
-  // pools have filled. Memory gets the most, since the allocator keeps what it was given.
+  // Leaks grow with time; what a screen or a restart holds comes and goes. In the last quarter
+  // each figure stays within a margin of the second quarter's, once the caches and pools have
+  // filled: the peak of what the process holds, and the floor of the objects and references,
+  // which a screen that happens to show at a report lifts, and which every restart brings down
+  // again. Memory gets the most, since the allocator keeps what it was given.
   const struct {
+    bool peak;
     double factor;
     long slack;
-  } kMargins[] = {{1.10, 16384}, {1, 4}, {1, 8}, {1.10, 100}, {1.10, 100}, {1.25, 1024}};
+  } kMargins[] = {{true, 1.10, 16384}, {true, 1, 4},      {true, 1, 8},
+                  {false, 1.10, 20},   {false, 1.10, 20}, {true, 1.25, 1024}};
   for (int figure = 0; figure < 6; ++figure) {
-    const long second = Peak(reports, figure, 0.25, 0.5), fourth = Peak(reports, figure, 0.75, 1);
+    const bool peak = kMargins[figure].peak;
+    const long second = Extreme(reports, figure, peak, 0.25, 0.5),
+               fourth = Extreme(reports, figure, peak, 0.75, 1);
     EXPECT_GT(second, 0) << kFigures[figure];
     EXPECT_LE(fourth, long(second * kMargins[figure].factor) + kMargins[figure].slack)
-        << kFigures[figure] << " grew from " << second << " to " << fourth
-        << "\nframe memory threads descriptors objects references lua\n"
+        << kFigures[figure] << (peak ? ", its peak," : ", its floor,") << " grew from " << second
+        << " to " << fourth << "\nframe memory threads descriptors objects references lua\n"
         << table;
   }
   std::cout << "frame memory threads descriptors objects references lua\n" << table;
