@@ -317,12 +317,7 @@ TEST_F(SampleTest, ItsServicesScreenShowsWhatEachServiceAnswers) {
   input +=
       "14 pointer down 405 202\n14.1 pointer up 405 202\n"
       "14.5 pointer down 405 294\n14.6 pointer up 405 294\n17 quit 3\n";
-  WriteFile("input.txt", input);
-  const ProgramRun run =
-      RunProgram({CLIENT_PROGRAM, "--package", Path("package"), "--data", Path("data"),
-                  "--settings", Path("settings.json"), "--headless", "--size", "810x1440",
-                  "--input", Path("input.txt"), "--strict"},
-                 Path(""));
+  const ProgramRun run = PlayScreens(input, {"--settings", Path("settings.json")});
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   const std::vector<std::string> expected = {
       "services: Load ad: No ad to show (204).",

@@ -219,6 +219,18 @@ TEST_F(ConfigFileLoaderTest, AnUpdateFromTheCdnIsReportedAsADownloadOrItsFailure
   ASSERT_EQ(events.size(), 1u);
   EXPECT_FALSE(events[0].success());
   EXPECT_EQ(events[0].errorcode(), 1404);
+
+  // One that does not answer within the loader's limit of a second was never answered.
+  loader->InitializeParams(root, "M-2.txt", {"A"}, 1);
+  WriteFile("cdn/G-1.bytes", "slow g");
+  cdn.SetFault("/G-1.bytes", devserver::ParseFault("stall=0"));
+  update("G.bytes", "G-1.bytes");
+  RunUntil([&] { return !TakeErrors().empty(); });
+  events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FALSE(events[0].success());
+  EXPECT_EQ(events[0].errorcode(), 120);
+  EXPECT_EQ(events[0].errorstr(), "timeout");
   cdn.Stop();
 }
 
