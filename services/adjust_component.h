@@ -56,8 +56,6 @@ class AdjustComponent : public Framework::FrameworkComponent {
   void Track(vendor::AttributionEvent& event);
   vendor::AttributionConfig Configuration(const std::string& appToken, int64_t secretID,
                                           const std::vector<int64_t>& secretInfo);
-  // On the main thread, after the service called from its own.
-  void OnDeferredDeeplink(const std::optional<std::string>& deepLink);
 
   std::shared_ptr<vendor::Attribution> _sdk;
   base::Ref<vendor::AttributionObject> _adjust;

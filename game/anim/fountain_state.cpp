@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "game/anim/flight.h"
+#include "platform/base/data/numbers.h"
 #include "platform/engine/render/sorting_group.h"
 #include "platform/engine/scene/scene_object.h"
 #include "presentation/tween/bezier.h"
 #include "runtime/host/debug.h"
 
 namespace Game {
-namespace {
-
-base::Vector3 Lerp(base::Vector3 a, base::Vector3 b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-}  // namespace
-
 void FountainState::Advance(float deltaTime) {
   // The extra millisecond lets `_time` pass the completion mark despite rounding.
   _time = std::clamp(_time + deltaTime, 0.0f, duration + delay + 0.001f);
@@ -24,8 +18,8 @@ void FountainState::Advance(float deltaTime) {
 void FountainState::Update(float deltaTime) {
   Advance(deltaTime);
   const float t = LegFraction(_time, delay, duration);
-  position = Lerp(startPosition, endPosition, curve.Evaluate(t));
-  scale = Lerp(startScale, endScale, t);
+  position = base::LerpUnclamped(startPosition, endPosition, curve.Evaluate(t));
+  scale = base::LerpUnclamped(startScale, endScale, t);
 }
 
 CollectState::CollectState(base::Ref<engine::Transform> trans,
@@ -63,7 +57,7 @@ void CollectState::Update(float deltaTime) {
     _started = true;
   }
   const float t = LegFraction(_time, delay, duration);
-  scale = Lerp(startScale, endScale, t);
+  scale = base::LerpUnclamped(startScale, endScale, t);
   const base::Vector3 point = PointAt(curve.Evaluate(t));
   if (!_jumped && point.y >= _jumpLayerPos.y) {
     if (const auto group = _trans->Owner().GetComponent<engine::SortingGroup>()) {

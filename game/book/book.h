@@ -80,8 +80,6 @@ class Book : public engine::Behaviour {
   // The pointer: the first touch, else the mouse.
   static base::Vector3 PointerPosition();
   void UpdateBookToPoint(base::Vector3 followLocation, bool rightToLeft);
-  void StartDrag(const base::Ref<engine::Image>& under, const base::Ref<engine::Image>& carried,
-                 const base::Ref<engine::Image>& hinged, base::Vector3 point);
   float normalizeT1X(float t1x, base::Vector3 bookCorner) const;
   void UpdateSprites();
   void Flip();

@@ -3,27 +3,24 @@
 #include <map>
 
 #include "platform/base/system/global.h"
+#include "platform/engine/render/ui_vertex_stage.h"
 
 namespace Game {
 namespace {
 
-constexpr const char* kMask = R"(
+constexpr const char* kMaskUniforms = R"(
 uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform sampler2D _MaskTex;
+)";
+
+constexpr const char* kMaskStages = R"(
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 colour;
-layout(location = 2) in vec2 uv0;
-out vec4 vColour;
-out vec2 vUv;
 out vec2 vMaskUv;
 void main() {
-  gl_Position = _MatrixMVP * vec4(position, 1.0);
-  vColour = colour * _Color;
-  vUv = uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+  UIVertex();
   vMaskUv = uv0;
 }
 #endif
@@ -135,7 +132,7 @@ struct ScratchShaders {
 
 std::shared_ptr<engine::Shader> ScratchShader(const std::string& name) {
   static const std::map<std::string, std::string> sources = {
-      {"Game/ScratchMask", kMask},
+      {"Game/ScratchMask", std::string(kMaskUniforms) + engine::kUIVertexStage + kMaskStages},
       {"Game/ScratchBrush", kBrush},
       {"Game/ScratchProgress", std::string(kProgressHead) + kProgress},
       {"Game/ScratchProgressCutOff", std::string(kProgressHead) + kProgressCutOff}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/data/numbers.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "runtime/host/debug.h"
@@ -11,12 +12,6 @@ namespace Game {
 
 using engine::RectTransform;
 using engine::SceneObject;
-
-namespace {
-
-float Lerp(float a, float b, float f) { return a + (b - a) * std::clamp(f, 0.f, 1.f); }
-
-}  // namespace
 
 base::Ref<CollapseNode> CollapseNodeContainer::AddNode(const base::Ref<CollapseListView>& root,
                                                        const base::Ref<SceneObject>& go,
@@ -138,7 +133,7 @@ engine::Routine CollapseListView::FocusRoutine(float from, float to) {
   while (t < elasticity) {
     co_await engine::NextFrame();
     if (_scroll->content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_scroll->content);
-    current = Lerp(current, to, t / elasticity);
+    current = base::Lerp(current, to, t / elasticity);
     t += engine::Time::Delta();
     if (const auto position = NormalizedPositionFor(current)) {
       _scroll->SetNormalizedPosition(*position);
@@ -257,7 +252,7 @@ engine::Routine CollapseNode::SizeRoutine() {
   while (t < rootCtrl->elasticity) {
     co_await engine::NextFrame();
     base::Vector2 size = container->SizeDelta();
-    size[a] = Lerp(size[a], target, t / rootCtrl->elasticity);
+    size[a] = base::Lerp(size[a], target, t / rootCtrl->elasticity);
     if (_layoutElement) {
       _layoutElement->SetPreferredWidth(size.x);
       _layoutElement->SetPreferredHeight(size.y);

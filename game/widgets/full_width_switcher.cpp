@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/base/data/numbers.h"
 #include "platform/engine/scene/frame.h"
 #include "platform/engine/scene/scene_object.h"
 #include "runtime/lua/lua_function_helper.h"
@@ -18,8 +19,6 @@ namespace {
 
 // How many times the share of the way left that a jump covers in a second of game time.
 constexpr float kJumpSpeed = 7.5f;
-
-float Lerp(float a, float b, float f) { return a + (b - a) * std::clamp(f, 0.f, 1.f); }
 
 // How far content pulled `over` past an edge of a view `size` wide follows the pull.
 float RubberBand(float over, float size) {
@@ -300,7 +299,7 @@ void FullWidthSwitcher::OnLateUpdate() {
   if (!_dragging && _autoJumping) {
     const float target = _autoTargetNormalizedPosition;
     const float p =
-        Lerp(GetLogicalNormalizedPosition(), target, engine::Time::Delta() * kJumpSpeed);
+        base::Lerp(GetLogicalNormalizedPosition(), target, engine::Time::Delta() * kJumpSpeed);
     if (std::abs(p - target) < 0.00001f) _autoJumping = false;
     SetLogicalNormalizedPosition(p);
   }
@@ -322,7 +321,7 @@ void FullWidthSwitcher::OnLateUpdate() {
   const base::Vector2 middle = _midObj->AnchoredPosition();
   // A frame of no time leaves the velocity as it was rather than dividing by zero.
   if (_dragging && inertia && dt > 0) {
-    _velocity.x = Lerp(_velocity.x, (middle.x - _prevPosition.x) / dt, dt * 10);
+    _velocity.x = base::Lerp(_velocity.x, (middle.x - _prevPosition.x) / dt, dt * 10);
   }
   if (middle != _prevPosition) _prevPosition = middle;
   _scrolling = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/data/numbers.h"
 #include "platform/base/types/errors.h"
 #include "platform/engine/input/event_data.h"
 #include "platform/engine/scene/scene_object.h"
@@ -12,12 +13,6 @@
 namespace Game {
 
 using engine::PointerEventData, engine::RectTransform, engine::ScrollRect;
-
-namespace {
-
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
-
-}  // namespace
 
 void RankScrollCtrl::OnWake() {
   _isDragging = false;
@@ -94,13 +89,13 @@ void RankScrollCtrl::Follow(float percent) {
   for (size_t i = 0; i < _fadeGraphics.size() && i < _toFadeList.size(); ++i) {
     if (!_fadeGraphics[i]) continue;
     engine::Color colour = _fadeGraphics[i]->GetColor();
-    colour.a = Lerp(_toFadeList[i].origin, _toFadeList[i].archived, percent);
+    colour.a = base::Lerp(_toFadeList[i].origin, _toFadeList[i].archived, percent);
     _fadeGraphics[i]->SetColor(colour);
   }
   for (size_t i = 0; i < _moveRects.size() && i < _toMoveList.size(); ++i) {
     if (!_moveRects[i]) continue;
     engine::Vector2 position = _moveRects[i]->AnchoredPosition();
-    position.y = Lerp(_toMoveList[i].origin, _toMoveList[i].archived, percent);
+    position.y = base::Lerp(_toMoveList[i].origin, _toMoveList[i].archived, percent);
     _moveRects[i]->SetAnchoredPosition(position);
   }
 }

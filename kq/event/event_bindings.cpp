@@ -11,11 +11,6 @@ using base::Function;
 
 base::List Listed(Args args) { return base::List(args.begin(), args.end()); }
 
-std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
-  if (!type) return std::nullopt;
-  return *type;
-}
-
 // Scripts hear the event itself; the promise that Then gives settles after the callback.
 void DescribeWaits(base::Registry& types) {
   types.Class<EventPromise, PromiseBase>("kq.EventPromise")

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "kq/event/event_handler.h"
@@ -12,6 +13,12 @@
 namespace kq {
 
 class Event;
+
+// The type that a script gave, as the calls below take it: none means every type.
+inline std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
+  if (!type) return std::nullopt;
+  return *type;
+}
 
 class IEventDispatcher {
  public:

@@ -14,49 +14,30 @@ namespace {
 using Over = RetryingPromise::Over;
 using Progress = RetryingPromise::Progress;
 
-// The file that the download cache keeps for the address, if it has one that is still there.
-std::optional<std::string> CachedFile(const std::string& url) {
+base::Task<> Download(std::string url, Over onOver, Progress onProgress) {
+  const base::Value result = co_await Exchange(NewHttpExchange(url));
+  if (result.Is(base::Kind::Bytes)) {
+    onProgress(1.0);
+    load::OfferToCache(url, result.As<base::Bytes>());
+  }
+  onOver(result);
+}
+
+}  // namespace
+
+std::optional<std::string> load::CachedFile(const std::string& url) {
   std::string file = Util::LoaderCacheCheck(url);
   if (file == url || !base::files::IsFile(file)) return std::nullopt;
   return file;
 }
 
-// The cache keeps the bytes only while it is open.
-void OfferToCache(const std::string& url, const base::Bytes& bytes) {
+void load::OfferToCache(const std::string& url, const base::Bytes& bytes) {
   try {
     Util::LoaderCacheNew(url, bytes);
   } catch (const std::exception& failure) {
-    Util::Error(Util::ExceptionToString(failure));  // the download still counts
+    Util::Error(Util::ExceptionToString(failure));
   }
 }
-
-base::Task<> Download(std::string url, Over onOver, Progress onProgress) {
-  const base::Value result = co_await Exchange(NewHttpExchange(url));
-  if (result.Is(base::Kind::Bytes)) {
-    onProgress(1.0);
-    OfferToCache(url, result.As<base::Bytes>());
-  }
-  onOver(result);
-}
-
-// Passes error codes on and decodes the rest. Only the decoding is guarded: a failure of the
-// handlers behind onOver must not report the load a second time.
-template <class Decode>
-Over Decoding(Over onOver, Decode decode) {
-  return [onOver = std::move(onOver), decode = std::move(decode)](const base::Value& result) {
-    if (!result.IsString()) return onOver(result);
-    base::Value decoded;
-    try {
-      decoded = decode(result.AsString());
-    } catch (const std::exception& failure) {
-      Util::Error(Util::ExceptionToString(failure));
-      decoded = GID::error_unknown;
-    }
-    onOver(decoded);
-  };
-}
-
-}  // namespace
 
 base::Value decode::Text(const std::string& encoding, const std::string& bytes) {
   if (encoding != "UTF-8") throw base::Error("unsupported text encoding : " + encoding);
@@ -68,7 +49,7 @@ base::Value decode::Json(const std::string& text) { return Util::StringToJSON(te
 base::Value decode::Xml(const std::string& text) { return base::Value(XmlDocument::Parse(text)); }
 
 void BinaryLoader::Load(Over onOver, Progress onProgress) {
-  if (const auto file = CachedFile(URL)) {
+  if (const auto file = load::CachedFile(URL)) {
     base::Value bytes;
     try {
       bytes = base::files::Read(*file);
@@ -84,19 +65,19 @@ void BinaryLoader::Load(Over onOver, Progress onProgress) {
 }
 
 void StringLoader::Load(Over onOver, Progress onProgress) {
-  BinaryLoader::Load(Decoding(std::move(onOver),
-                              [encoding = Encoding](const std::string& bytes) {
-                                return decode::Text(encoding, bytes);
-                              }),
+  BinaryLoader::Load(load::Decoding(std::move(onOver),
+                                    [encoding = Encoding](const std::string& bytes) {
+                                      return decode::Text(encoding, bytes);
+                                    }),
                      std::move(onProgress));
 }
 
 void JSONLoader::Load(Over onOver, Progress onProgress) {
-  StringLoader::Load(Decoding(std::move(onOver), decode::Json), std::move(onProgress));
+  StringLoader::Load(load::Decoding(std::move(onOver), decode::Json), std::move(onProgress));
 }
 
 void XMLLoader::Load(Over onOver, Progress onProgress) {
-  StringLoader::Load(Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
+  StringLoader::Load(load::Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
 }
 
 }  // namespace kq

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "kq/core/gid.h"
 #include "kq/http/retrying_promise.h"
+#include "kq/log/logging.h"
 
 namespace kq {
 
@@ -17,6 +19,36 @@ base::Value Text(const std::string& encoding, const std::string& bytes);  // "UT
 base::Value Json(const std::string& text);
 base::Value Xml(const std::string& text);
 }  // namespace decode
+
+// What kq's loaders and the display library's share around the download cache and decoding.
+namespace load {
+
+// The file that the download cache keeps for the address, if it has one that is still there.
+std::optional<std::string> CachedFile(const std::string& url);
+
+// Offers downloaded bytes to the cache, which keeps them only while it is open. A failure is one
+// error line; the download still counts.
+void OfferToCache(const std::string& url, const base::Bytes& bytes);
+
+// Passes error codes on and decodes the rest. A decoding failure is one error line and the
+// unknown error. Only the decoding is guarded: a failure of the handlers behind onOver must not
+// report the load a second time.
+template <class Decode>
+RetryingPromise::Over Decoding(RetryingPromise::Over onOver, Decode decode) {
+  return [onOver = std::move(onOver), decode = std::move(decode)](const base::Value& result) {
+    if (!result.IsString()) return onOver(result);
+    base::Value decoded;
+    try {
+      decoded = decode(result.AsString());
+    } catch (const std::exception& failure) {
+      Util::Error(Util::ExceptionToString(failure));
+      decoded = GID::error_unknown;
+    }
+    onOver(decoded);
+  };
+}
+
+}  // namespace load
 
 class Loader : public RetryingPromise {
  public:

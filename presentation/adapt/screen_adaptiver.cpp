@@ -4,11 +4,11 @@
 
 #include "platform/base/system/global.h"
 #include "platform/engine/device/application.h"
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "presentation/adapt/safe_area_adaptiver.h"
-#include "presentation/util/live_components.h"
 #include "presentation/util/transform_utility.h"
 #include "presentation/util/ui_utility.h"
 
@@ -47,7 +47,7 @@ Vector2 ScreenAdaptiver::GetCanvasSize() {
 }
 
 void ScreenAdaptiver::Adaptive() {
-  const auto scaler = LiveComponent<engine::CanvasScaler>(Owner());
+  const auto scaler = engine::LiveComponent<engine::CanvasScaler>(Owner());
   if (!scaler) return;
   const Vector2 screen = UIUtility::GetResolution();
   const Vector2 reference = CustomConst::ReferenceResolution;

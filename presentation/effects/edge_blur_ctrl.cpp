@@ -1,12 +1,15 @@
 #include "presentation/effects/edge_blur_ctrl.h"
 
+#include "platform/engine/render/ui_vertex_stage.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 
 namespace Game {
 
-const char* const kEdgeFadeShader = R"(
+namespace {
+
+constexpr const char* kEdgeFadeUniforms = R"(
 uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -20,17 +23,13 @@ uniform float _BottomThreshold;
 uniform float _LeftThreshold;
 uniform float _RightThreshold;
 uniform float _MaskOn;
+)";
+
+constexpr const char* kEdgeFadeStages = R"(
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 colour;
-layout(location = 2) in vec2 uv0;
-out vec4 vColour;
-out vec2 vUv;
 out vec2 vWorld;
 void main() {
-  gl_Position = _MatrixMVP * vec4(position, 1.0);
-  vColour = colour * _Color;
-  vUv = uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+  UIVertex();
   vWorld = position.xy;
 }
 #endif
@@ -53,6 +52,11 @@ void main() {
 }
 #endif
 )";
+
+}  // namespace
+
+const std::string kEdgeFadeShader =
+    std::string(kEdgeFadeUniforms) + engine::kUIVertexStage + kEdgeFadeStages;
 
 void EdgeBlurCtrl::OnStart() {
   if (!mat) return;

@@ -4,6 +4,8 @@
 // since they are already cut to their own round shape.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/render/material.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -30,6 +32,6 @@ class EdgeBlurCtrl : public engine::Behaviour {
 
 // The source of "UI/EdgeFade": the default interface shader whose alpha falls to 0 over the fade
 // widths inside the rectangle, and is 0 outside it, while "_MaskOn" is 1.
-extern const char* const kEdgeFadeShader;
+extern const std::string kEdgeFadeShader;
 
 }  // namespace Game

@@ -26,14 +26,7 @@ auto Rebuilding(V T::* field) {
 }  // namespace
 
 void MirrorImage::Describe(base::Registry& types) {
-  using T = MirrorImage;
-  types.Class<T, engine::Image>("Game.MirrorImage")
-      .Stored("HMirror", &T::HMirror, &T::SetHMirror)
-      .Stored("VMirror", &T::VMirror, &T::SetVMirror)
-      .Stored("HPercent", &T::HPercent, &T::SetHPercent)
-      .Stored("VPercent", &T::VPercent, &T::SetVPercent)
-      .Stored("FillWithEdge", &T::FillWithEdge, &T::SetFillWithEdge)
-      .Method("GetDrawingDimensions", &T::GetDrawingDimensions);
+  engine::MirrorImage::Describe<MirrorImage>(types, "Game.MirrorImage");
 }
 
 void TripleGradient::Describe(base::Registry& types) {

@@ -27,14 +27,6 @@ UIVertex Between(const UIVertex& top, const UIVertex& bottom, float offset, base
 
 }  // namespace
 
-void TripleGradient::SetGraphicDirty() {
-  if (const auto graphic = Owner().GetComponent<engine::Graphic>()) graphic->SetVerticesDirty();
-}
-
-const base::Class* TripleGradient::NeededTransform() const {
-  return &base::ClassOf<engine::RectTransform>();
-}
-
 void TripleGradient::ModifyMesh(engine::VertexHelper& vh) {
   iVertices.clear();
   if (!IsActiveAndEnabled() || vh.CurrentVertCount() == 0 || vh.CurrentVertCount() % 4 != 0) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/engine/render/camera.h"
-#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/mesh_effect.h"
 
 namespace Game {
 
 enum class GradientType { TowColor = 0, ThreeColor = 1 };
 
-class TripleGradient : public engine::Behaviour, public engine::MeshModifier {
+class TripleGradient : public engine::MeshEffect {
  public:
   // After changing one of these from native code, call SetGraphicDirty; scripts need not.
   GradientType m_GradientType = GradientType::TowColor;
@@ -26,14 +26,8 @@ class TripleGradient : public engine::Behaviour, public engine::MeshModifier {
   // Expects quads whose corners run top-left, top-right, bottom-right, bottom-left, as glyphs
   // do; a mesh whose vertex count is not whole quads is left as it is.
   void ModifyMesh(engine::VertexHelper& vh) override;
-  void SetGraphicDirty();
 
-  const base::Class* NeededTransform() const override;
   static void Describe(base::Registry& types);
-
- protected:
-  void OnEnable() override { SetGraphicDirty(); }
-  void OnDisable() override { SetGraphicDirty(); }
 
  private:
   std::vector<engine::UIVertex> iVertices;  // kept between rebuilds for their room

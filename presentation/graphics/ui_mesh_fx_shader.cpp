@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/render/ui_vertex_stage.h"
+
 void UIMeshFXshader_01_2018::CopyToMaterial() {
   const auto material = GetMaterial();
   if (!material) return;
@@ -49,16 +51,9 @@ static_assert(CountProperties().textures == 9 && CountProperties().colors == 3 &
 
 constexpr const char* kFxBody = R"(
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 colour;
-layout(location = 2) in vec2 uv0;
-out vec4 vColour;
-out vec2 vUv;
 out vec2 vDissolveUv;
 void main() {
-  gl_Position = _MatrixMVP * vec4(position, 1.0);
-  vColour = colour * _Color;
-  vUv = uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+  UIVertex();
   vDissolveUv = uv0 * _DissolveTex_ST.xy + _DissolveTex_ST.zw;
 }
 #endif
@@ -105,6 +100,6 @@ std::string Declarations() {
 }  // namespace
 
 const std::string& FxShaderSource() {
-  static const std::string source = Declarations() + kFxBody;
+  static const std::string source = Declarations() + engine::kUIVertexStage + kFxBody;
   return source;
 }

@@ -1,8 +1,8 @@
 #include "presentation/localization/font_manager.h"
 
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/scene_object.h"
 #include "presentation/localization/localization_property.h"
-#include "presentation/util/live_components.h"
 #include "runtime/assets/asset_manager.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
@@ -64,7 +64,7 @@ void FontManager::OnDestroy() {
 }
 
 void LocalizeText::OnWake() {
-  const auto text = LiveComponent<engine::Text>(Owner());
+  const auto text = engine::LiveComponent<engine::Text>(Owner());
   if (const auto fonts = FontManager::Instance) fonts->SetFont(text, _fontName);
   if (LuaManager::Instance) {
     LuaFunctionHelper::Call(ScriptGlobal("OnLocalizeText"), text, _key);

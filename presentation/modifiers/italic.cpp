@@ -6,15 +6,6 @@
 
 namespace Framework {
 
-void SetGraphicDirty(engine::Component& effect) {
-  if (const auto graphic = effect.Owner().GetComponent<engine::Graphic>())
-    graphic->SetVerticesDirty();
-}
-
-void Italic::OnWake() { _text = Owner().GetComponent<engine::Text>(); }
-void Italic::OnEnable() { SetGraphicDirty(*this); }
-void Italic::OnDisable() { SetGraphicDirty(*this); }
-
 void Italic::ModifyMesh(engine::VertexHelper& mesh) {
   ChangeTriangleList(*this, mesh, _stream, [this](std::vector<engine::UIVertex>& stream) {
     if (slope == 0) return false;
@@ -29,10 +20,6 @@ void Italic::ModifyMesh(engine::VertexHelper& mesh) {
     }
     return true;
   });
-}
-
-const base::Class* Italic::NeededTransform() const {
-  return &base::ClassOf<engine::RectTransform>();
 }
 
 }  // namespace Framework

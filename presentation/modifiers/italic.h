@@ -2,27 +2,18 @@
 // glyph but its lowest ones moves right by `slope` layout units (left for a negative slope).
 #pragma once
 
-#include "platform/engine/ui/graphic.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/mesh_effect.h"
 
 namespace Framework {
 
-class Italic : public engine::Behaviour, public engine::MeshModifier {
+class Italic : public engine::MeshEffect {
  public:
   // Read at the next build of the mesh; a change alone asks for none.
   float slope = 0;
 
   void ModifyMesh(engine::VertexHelper& mesh) override;
 
-  const base::Class* NeededTransform() const override;
-
- protected:
-  void OnWake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
-  base::Ref<engine::Text> _text;
   std::vector<engine::UIVertex> _stream;  // kept between builds
 };
 
@@ -38,8 +29,5 @@ void ChangeTriangleList(engine::Behaviour& effect, engine::VertexHelper& mesh,
   mesh.Clear();
   mesh.AddUIVertexTriangleStream(stream);
 }
-
-// The graphic on the object builds again, with or without the effect.
-void SetGraphicDirty(engine::Component& effect);
 
 }  // namespace Framework

@@ -8,10 +8,6 @@
 
 namespace Framework {
 
-void Perspective::OnWake() { _text = Owner().GetComponent<engine::Text>(); }
-void Perspective::OnEnable() { SetGraphicDirty(*this); }
-void Perspective::OnDisable() { SetGraphicDirty(*this); }
-
 void Perspective::ModifyMesh(engine::VertexHelper& mesh) {
   ChangeTriangleList(*this, mesh, _stream, [this](std::vector<engine::UIVertex>& stream) {
     const auto [low, high] = std::minmax_element(
@@ -26,10 +22,6 @@ void Perspective::ModifyMesh(engine::VertexHelper& mesh) {
     }
     return true;
   });
-}
-
-const base::Class* Perspective::NeededTransform() const {
-  return &base::ClassOf<engine::RectTransform>();
 }
 
 }  // namespace Framework

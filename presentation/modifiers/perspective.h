@@ -3,12 +3,11 @@
 // that a positive angle makes the line climb to the right.
 #pragma once
 
-#include "platform/engine/ui/graphic.h"
-#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/mesh_effect.h"
 
 namespace Framework {
 
-class Perspective : public engine::Behaviour, public engine::MeshModifier {
+class Perspective : public engine::MeshEffect {
  public:
   // Degrees; read at the next build of the mesh, a change alone asks for none.
   float angle = 0;
@@ -16,15 +15,7 @@ class Perspective : public engine::Behaviour, public engine::MeshModifier {
   // A mesh of no width has no direction to tilt along and stays as it is.
   void ModifyMesh(engine::VertexHelper& mesh) override;
 
-  const base::Class* NeededTransform() const override;
-
- protected:
-  void OnWake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
-  base::Ref<engine::Text> _text;
   std::vector<engine::UIVertex> _stream;
 };
 

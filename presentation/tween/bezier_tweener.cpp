@@ -3,6 +3,7 @@
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "presentation/tween/bezier.h"
+#include "presentation/tween/tweener_drive.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
 
@@ -33,14 +34,8 @@ std::shared_ptr<Tweener> BezierTweener::To(float duration, float delay) {
     return nullptr;
   }
   if (_tween) _tween->Kill(false);
-  const base::Ref<BezierTweener> self = this;
-  auto tween = engine::Tweens::To<float>(
-      [] { return 0.f; }, [self](float t) { self->SetNormalizedTime(t); }, 1, duration);
-  tween->SetEase(engine::Ease::Linear).SetTarget(base::Ref<base::Object>(this));
-  if (delay > 0) tween->SetDelay(delay);
-  tween->OnComplete([self] {
-    if (self) self->Completed();
-  });
+  auto tween = DriveNormalizedTime(*this, duration, delay, &BezierTweener::SetNormalizedTime,
+                                   &BezierTweener::Completed);
   _tween = tween;
   return std::make_shared<Tweener>(std::move(tween));
 }
@@ -52,10 +47,7 @@ void BezierTweener::To(std::vector<Vector3> points, float duration, float delay)
 
 void BezierTweener::Completed() {
   _tween = nullptr;
-  // Taken out before the call, so that a function the callback sets for the next tween stays.
-  const base::Function function = std::exchange(_onComplete, nullptr);
-  LuaFunctionHelper::Call(function);
-  LuaFunctionHelper::Dispose(function);
+  CallCompletion(_onComplete);
 }
 
 void BezierTweener::Kill(bool complete) {
@@ -68,28 +60,27 @@ void BezierTweener::SetNormalizedTime(float t) {
   SetValue(_currentValue);
 }
 
-Vector3 BezierTweener::GetValue() const {
-  const engine::Transform& transform = Owner().GetTransform();
-  switch (_tweenType) {
-    case TweenType::Postion:
-      return transform.Position();
-    case TweenType::LocalPostion:
-      return transform.LocalPosition();
+namespace {
+
+DrivenProperty Driven(BezierTweener::TweenType type) {
+  switch (type) {
+    case BezierTweener::TweenType::Postion:
+      return DrivenProperty::Position;
+    case BezierTweener::TweenType::LocalPostion:
+      return DrivenProperty::LocalPosition;
     default:
-      return _rectTransform ? base::WithZ(_rectTransform->AnchoredPosition()) : Vector3{};
+      return DrivenProperty::AnchoredPosition;
   }
 }
 
+}  // namespace
+
+Vector3 BezierTweener::GetValue() const {
+  return GetDriven(Owner().GetTransform(), _rectTransform.Get(), Driven(_tweenType));
+}
+
 void BezierTweener::SetValue(Vector3 value) {
-  engine::Transform& transform = Owner().GetTransform();
-  switch (_tweenType) {
-    case TweenType::Postion:
-      return transform.SetPosition(value);
-    case TweenType::LocalPostion:
-      return transform.SetLocalPosition(value);
-    default:
-      if (_rectTransform) _rectTransform->SetAnchoredPosition(value.XY());
-  }
+  SetDriven(Owner().GetTransform(), _rectTransform.Get(), Driven(_tweenType), value);
 }
 
 }  // namespace Framework

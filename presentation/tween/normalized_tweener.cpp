@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "presentation/tween/tweener_drive.h"
 #include "runtime/lua/lua_function_helper.h"
 
 namespace Framework {
@@ -32,14 +33,8 @@ std::shared_ptr<Tweener> NormalizedTweener::By(Vector3 start, float duration, fl
 
 std::shared_ptr<Tweener> NormalizedTweener::Start(float duration, float delay) {
   if (_tween) _tween->Kill(false);
-  const base::Ref<NormalizedTweener> self = this;
-  auto tween = engine::Tweens::To<float>(
-      [] { return 0.f; }, [self](float t) { self->SetNormalizedTime(t); }, 1, duration);
-  tween->SetEase(engine::Ease::Linear).SetTarget(base::Ref<base::Object>(this));
-  if (delay > 0) tween->SetDelay(delay);
-  tween->OnComplete([self] {
-    if (self) self->Completed();
-  });
+  auto tween = DriveNormalizedTime(*this, duration, delay, &NormalizedTweener::SetNormalizedTime,
+                                   &NormalizedTweener::Completed);
   _tween = tween;
   return std::make_shared<Tweener>(std::move(tween));
 }
@@ -47,10 +42,7 @@ std::shared_ptr<Tweener> NormalizedTweener::Start(float duration, float delay) {
 void NormalizedTweener::Completed() {
   _tween = nullptr;
   if (_onEndCS) _onEndCS();
-  // Taken out before the call, so that a function the callback sets for the next tween stays.
-  const base::Function function = std::exchange(_onComplete, nullptr);
-  LuaFunctionHelper::Call(function);
-  LuaFunctionHelper::Dispose(function);
+  CallCompletion(_onComplete);
 }
 
 void NormalizedTweener::Kill(bool complete) {
@@ -69,32 +61,29 @@ void NormalizedTweener::SetNormalizedTime(float t) {
   SetValue(_currentValue);
 }
 
-Vector3 NormalizedTweener::GetValue() const {
-  const engine::Transform& transform = Owner().GetTransform();
-  switch (_tweenType) {
-    case TweenType::Rotation:
-      return transform.LocalEulerAngles();
-    case TweenType::Postion:
-      return transform.Position();
-    case TweenType::LocalPostion:
-      return transform.LocalPosition();
+namespace {
+
+DrivenProperty Driven(NormalizedTweener::TweenType type) {
+  switch (type) {
+    case NormalizedTweener::TweenType::Rotation:
+      return DrivenProperty::LocalEulerAngles;
+    case NormalizedTweener::TweenType::Postion:
+      return DrivenProperty::Position;
+    case NormalizedTweener::TweenType::LocalPostion:
+      return DrivenProperty::LocalPosition;
     default:
-      return _rectTransform ? base::WithZ(_rectTransform->AnchoredPosition()) : Vector3{};
+      return DrivenProperty::AnchoredPosition;
   }
 }
 
+}  // namespace
+
+Vector3 NormalizedTweener::GetValue() const {
+  return GetDriven(Owner().GetTransform(), _rectTransform.Get(), Driven(_tweenType));
+}
+
 void NormalizedTweener::SetValue(Vector3 value) {
-  engine::Transform& transform = Owner().GetTransform();
-  switch (_tweenType) {
-    case TweenType::Rotation:
-      return transform.SetLocalEulerAngles(value);
-    case TweenType::Postion:
-      return transform.SetPosition(value);
-    case TweenType::LocalPostion:
-      return transform.SetLocalPosition(value);
-    default:
-      if (_rectTransform) _rectTransform->SetAnchoredPosition(value.XY());
-  }
+  SetDriven(Owner().GetTransform(), _rectTransform.Get(), Driven(_tweenType), value);
 }
 
 }  // namespace Framework

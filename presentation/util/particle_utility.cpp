@@ -1,7 +1,7 @@
 #include "presentation/util/particle_utility.h"
 
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/scene_object.h"
-#include "presentation/util/live_components.h"
 
 namespace Framework {
 
@@ -10,7 +10,7 @@ using engine::ParticleSystem, engine::ParticleSystemRenderer;
 ParticleSystem* ParticleUtility::GetParticle(const base::Value& target) {
   if (auto* system = target.ObjectIf<ParticleSystem>()) return system;
   if (auto* object = target.ObjectIf<engine::SceneObject>()) {
-    return LiveComponent<ParticleSystem>(*object).Get();
+    return engine::LiveComponent<ParticleSystem>(*object).Get();
   }
   return nullptr;
 }
@@ -18,7 +18,7 @@ ParticleSystem* ParticleUtility::GetParticle(const base::Value& target) {
 ParticleSystemRenderer* ParticleUtility::GetParticleRenderer(const base::Value& target) {
   if (auto* renderer = target.ObjectIf<ParticleSystemRenderer>()) return renderer;
   if (auto* object = target.ObjectIf<engine::SceneObject>()) {
-    return LiveComponent<ParticleSystemRenderer>(*object).Get();
+    return engine::LiveComponent<ParticleSystemRenderer>(*object).Get();
   }
   return nullptr;
 }

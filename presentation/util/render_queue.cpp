@@ -1,14 +1,14 @@
 #include "presentation/util/render_queue.h"
 
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/image.h"
-#include "presentation/util/live_components.h"
 
 namespace Framework {
 
 void RenderQueue::OnWake() {
-  const auto renderer = LiveComponent<engine::Renderer>(Owner());
+  const auto renderer = engine::LiveComponent<engine::Renderer>(Owner());
   if (!renderer) return;
   const auto materials =
       _targetMaterial == MaterialType::Instance ? renderer->Materials() : renderer->sharedMaterials;
@@ -18,7 +18,7 @@ void RenderQueue::OnWake() {
 }
 
 void SetNativeSize::OnStart() {
-  if (const auto image = LiveComponent<engine::Image>(Owner())) image->SetNativeSize();
+  if (const auto image = engine::LiveComponent<engine::Image>(Owner())) image->SetNativeSize();
   engine::Destroy(this);
 }
 

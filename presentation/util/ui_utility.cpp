@@ -10,6 +10,7 @@
 #include "platform/engine/effects/video_player.h"
 #include "platform/engine/input/raycaster.h"
 #include "platform/engine/render/window.h"
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/position_constraint.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/gradient.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/ui/text.h"
 #include "presentation/adapt/screen_adaptiver.h"
 #include "presentation/audio/click_audio.h"
-#include "presentation/util/live_components.h"
 #include "runtime/host/debug.h"
 #include "runtime/lua/lua_function_helper.h"
 #include "runtime/lua/lua_manager.h"
@@ -97,22 +97,22 @@ std::vector<Vector2> UIUtility::ScreenPointToLocalPoints(
 
 void UIUtility::SetOverrideSorting(const Ref<SceneObject>& object, bool blockRaycaster, int order) {
   if (!object) return;
-  const Ref<Canvas> canvas = LiveOrAddedComponent<Canvas>(*object);
-  if (blockRaycaster) LiveOrAddedComponent<engine::GraphicRaycaster>(*object);
+  const Ref<Canvas> canvas = engine::LiveOrAddedComponent<Canvas>(*object);
+  if (blockRaycaster) engine::LiveOrAddedComponent<engine::GraphicRaycaster>(*object);
   canvas->SetOverrideSorting(true);
   canvas->SetSortingOrder(order);
 }
 
 void UIUtility::ResetOverrideSorting(const Ref<SceneObject>& object) {
   if (!object) return;
-  if (const auto raycaster = LiveComponent<engine::GraphicRaycaster>(*object)) {
+  if (const auto raycaster = engine::LiveComponent<engine::GraphicRaycaster>(*object)) {
     engine::Destroy(raycaster);
   }
-  if (const auto canvas = LiveComponent<Canvas>(*object)) engine::Destroy(canvas);
+  if (const auto canvas = engine::LiveComponent<Canvas>(*object)) engine::Destroy(canvas);
 }
 
 Ref<engine::CanvasGroup> UIUtility::GetOrAddCanvasGroup(const Ref<SceneObject>& object) {
-  return LiveOrAddedComponent<engine::CanvasGroup>(*object);
+  return engine::LiveOrAddedComponent<engine::CanvasGroup>(*object);
 }
 
 void UIUtility::SetAdditionShaderChannelsTexCoord1(const Ref<Canvas>& canvas) {
@@ -124,7 +124,7 @@ const char* UIUtility::TintFirst(const engine::Material& material) {
 }
 
 void UIUtility::SetMeshRenderColor(const Ref<SceneObject>& object, Color color) {
-  const auto renderer = object ? LiveComponent<MeshRenderer>(*object) : nullptr;
+  const auto renderer = object ? engine::LiveComponent<MeshRenderer>(*object) : nullptr;
   if (!renderer) return;
   const auto materials = renderer->Materials();
   if (materials.empty() || !materials.front()) return;
@@ -133,7 +133,7 @@ void UIUtility::SetMeshRenderColor(const Ref<SceneObject>& object, Color color) 
 
 void UIUtility::SetMeshRenderColor(const Ref<SceneObject>& object,
                                    const std::vector<Color>& colors) {
-  const auto renderer = object ? LiveComponent<MeshRenderer>(*object) : nullptr;
+  const auto renderer = object ? engine::LiveComponent<MeshRenderer>(*object) : nullptr;
   if (!renderer) return;
   const auto materials = renderer->Materials();
   for (size_t i = 0; i < colors.size(); ++i) {
@@ -144,7 +144,7 @@ void UIUtility::SetMeshRenderColor(const Ref<SceneObject>& object,
 
 void UIUtility::MeshRendererFade(const Ref<SceneObject>& object, const std::vector<float>& alphas,
                                  float seconds, const std::function<void()>& onComplete) {
-  const auto renderer = object ? LiveComponent<MeshRenderer>(*object) : nullptr;
+  const auto renderer = object ? engine::LiveComponent<MeshRenderer>(*object) : nullptr;
   if (!renderer) return;
   const auto materials = renderer->Materials();
   for (size_t i = 0; i < materials.size(); ++i) {
@@ -160,7 +160,7 @@ void UIUtility::MeshRendererFade(const Ref<SceneObject>& object, const std::vect
 
 std::vector<float> UIUtility::GetMeshMaterialColors(const Ref<SceneObject>& object) {
   std::vector<float> alphas;
-  const auto renderer = object ? LiveComponent<MeshRenderer>(*object) : nullptr;
+  const auto renderer = object ? engine::LiveComponent<MeshRenderer>(*object) : nullptr;
   if (!renderer) return alphas;
   for (const auto& material : renderer->Materials()) {
     if (!material) {
@@ -184,18 +184,19 @@ void UIUtility::SetMeshSprite(const Ref<MeshRenderer>& renderer,
 void UIUtility::SetMaterial(const Ref<SceneObject>& object,
                             const std::shared_ptr<engine::Material>& material) {
   if (!object) return;
-  if (const auto image = LiveComponent<engine::Image>(*object)) image->SetMaterial(material);
+  if (const auto image = engine::LiveComponent<engine::Image>(*object))
+    image->SetMaterial(material);
 }
 
 void UIUtility::SetSkeletonGraphicAlpha(const Ref<SceneObject>& object, float alpha) {
-  const auto graphic = LiveComponent<engine::SkeletonGraphic>(*object);
+  const auto graphic = engine::LiveComponent<engine::SkeletonGraphic>(*object);
   Color color = graphic->GetColor();
   color.a = alpha;
   graphic->SetColor(color);
 }
 
 float UIUtility::GetTextPreferredWidth(const Ref<SceneObject>& object, const std::string& text) {
-  const auto label = object ? LiveComponent<engine::Text>(*object) : nullptr;
+  const auto label = object ? engine::LiveComponent<engine::Text>(*object) : nullptr;
   if (!label) return 0;
   // Measured apart, so that what the text draws stays as it is.
   engine::TextGenerator generator;
@@ -203,7 +204,7 @@ float UIUtility::GetTextPreferredWidth(const Ref<SceneObject>& object, const std
 }
 
 void UIUtility::SetTextAlignment(const Ref<SceneObject>& object, int alignment) {
-  const auto label = LiveComponent<engine::Text>(*object);
+  const auto label = engine::LiveComponent<engine::Text>(*object);
   if (alignment < 0 || alignment > 8) {
     throw base::ArgumentError("a text alignment is a number from 0 to 8, not " +
                               std::to_string(alignment));
@@ -213,7 +214,7 @@ void UIUtility::SetTextAlignment(const Ref<SceneObject>& object, int alignment) 
 
 void UIUtility::SetTextMeshPro(const Ref<SceneObject>& object, const std::string& text) {
   if (!object) return;
-  if (const auto label = LiveComponent<engine::Text>(*object)) label->SetText(text);
+  if (const auto label = engine::LiveComponent<engine::Text>(*object)) label->SetText(text);
 }
 
 base::Table UIUtility::GetWorldCorners(const Ref<SceneObject>& object) {
@@ -270,8 +271,8 @@ int UIUtility::SyncAnimatorState(const Ref<engine::Animator>& source,
 
 void UIUtility::DealClickAudio(const Ref<SceneObject>& object, bool add) {
   if (add) {
-    LiveOrAddedComponent<ClickAudio>(*object);
-  } else if (const auto sound = LiveComponent<ClickAudio>(*object)) {
+    engine::LiveOrAddedComponent<ClickAudio>(*object);
+  } else if (const auto sound = engine::LiveComponent<ClickAudio>(*object)) {
     engine::Destroy(sound);
   }
 }
@@ -290,13 +291,13 @@ void UIUtility::SetBehaviourEnabled(const Ref<SceneObject>& object, const std::s
 }
 
 void UIUtility::SetPlayVideoEnd(const Ref<SceneObject>& object, const base::Function& function) {
-  const auto player = LiveComponent<engine::VideoPlayer>(*object);
+  const auto player = engine::LiveComponent<engine::VideoPlayer>(*object);
   player->loopPointReached.Add(
       [function](const Ref<engine::VideoPlayer>&) { LuaFunctionHelper::Call(function); });
 }
 
 void UIUtility::SetPlayVideoStart(const Ref<SceneObject>& object, const base::Function& function) {
-  const auto player = LiveComponent<engine::VideoPlayer>(*object);
+  const auto player = engine::LiveComponent<engine::VideoPlayer>(*object);
   player->prepareCompleted.Add(
       [function](const Ref<engine::VideoPlayer>&) { LuaFunctionHelper::Call(function); });
 }
@@ -312,12 +313,12 @@ void UIUtility::SetLayerHierarchy(const Ref<engine::Transform>& transform, int l
 
 void UIUtility::SetPosConstraintSource(const Ref<SceneObject>& object,
                                        const Ref<engine::Transform>& source) {
-  const auto constraint = LiveComponent<engine::PositionConstraint>(*object);
+  const auto constraint = engine::LiveComponent<engine::PositionConstraint>(*object);
   constraint->SetSource(0, {source, 1});
 }
 
 void UIUtility::SetGradientColor(const Ref<SceneObject>& object, Color color1, Color color2) {
-  const auto gradient = LiveComponent<engine::Gradient>(*object);
+  const auto gradient = engine::LiveComponent<engine::Gradient>(*object);
   gradient->SetVertex1(base::Color32::From(color1));
   gradient->SetVertex2(base::Color32::From(color2));
 }

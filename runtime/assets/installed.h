@@ -21,7 +21,6 @@ class Installed {
     Interface* target = object.get();
     TheSlot() = {nullptr, target, std::move(object)};
   }
-  static void Uninstall() { TheSlot() = {}; }
 
   // Null when none was installed, or the component that was has been destroyed.
   static Interface* Find() {

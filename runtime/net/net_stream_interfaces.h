@@ -108,10 +108,6 @@ class ListenerSlot {
     std::lock_guard lock(_mutex);
     _listener = listener;
   }
-  bool IsSet() const {
-    std::lock_guard lock(_mutex);
-    return _listener != nullptr;
-  }
   // Calls `call(listener)` when one is set; false when none is.
   template <class F>
   bool With(F&& call) const {

@@ -1,5 +1,6 @@
 #include "runtime/ui/view_options.h"
 
+#include "platform/engine/scene/live_components.h"
 #include "runtime/ui/show_sound.h"
 
 namespace Framework {
@@ -11,11 +12,7 @@ void ViewOptions::setShowSound(bool value) {
 
 void ViewOptions::CheckShowSoundComponent() {
   // One awaiting destruction is gone already.
-  base::Ref<ShowSound> present;
-  for (const auto& component :
-       Owner().GetComponents(base::ClassOf<ShowSound>(), engine::SceneObject::Search::Self, true)) {
-    if (!component->IsDoomed()) present = static_cast<ShowSound*>(component.Get());
-  }
+  const base::Ref<ShowSound> present = engine::LiveComponent<ShowSound>(Owner());
   if (_showSound && !present) {
     Owner().AddComponent<ShowSound>();
   } else if (!_showSound && present) {

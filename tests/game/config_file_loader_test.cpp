@@ -179,18 +179,25 @@ TEST_F(ConfigFileLoaderTest, AnUpdateHandsOverOneFileOrEndsTheRunInFlight) {
   RunUntil([&] { return runs == 2; });
   EXPECT_EQ(tables, "AA");
 
-  // An empty download fails whatever run is stored, here one whose table takes retries.
+  // An empty download fails whatever run is stored, here one whose table is still on its way.
+  devserver::DevServer cdn(Path("cdn"));
   WriteFile("cdn/M-3.txt", R"({"E.bytes": "E-1.bytes"})");
-  Params({"E"}, "M-3.txt");
-  Manifest();
+  WriteFile("cdn/E-1.bytes", "slow e");
+  cdn.SetFault("/E-1.bytes", devserver::ParseFault("stall=0"));
+  loader->InitializeParams(cdn.Start(), "M-3.txt", {"E"}, 10);
+  const auto manifest = Manifest();
+  ASSERT_TRUE(manifest.first);
+  ASSERT_THAT(manifest.second, testing::ElementsAre("E"));
   WriteFile("cdn/F-1.bytes", "");
   bool failed = false;
   int completions = 0;
   loader->LoadAllConfig(Function([&](bool ok) { failed = !ok, ++completions; }), nullptr);
   loader->UpdateConfig("F.bytes", "F-1.bytes", nullptr);
   RunUntil([&] { return failed; });
+  EXPECT_EQ(completions, 1);
   EXPECT_THAT(TakeErrors(),
               testing::Contains(testing::HasSubstr("The config is empty: F-1.bytes")));
+  cdn.Stop();
 }
 
 TEST_F(ConfigFileLoaderTest, AnUpdateFromTheCdnIsReportedAsADownloadOrItsFailure) {

@@ -4,6 +4,7 @@
 
 #include "kq/ulib/components/com_point_handler.h"
 #include "kq/ulib/core/gid.h"
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace kq::ulib {
@@ -17,7 +18,9 @@ bool ComEventDispatcher::IsPointEventType(std::string_view type) {
 }
 
 void ComEventDispatcher::AddPointHandler(std::string_view type) {
-  if (!IsPointEventType(type) || ComPointHandler::LiveOn(Owner())) return;
+  // A handler awaiting destruction no longer counts, so a listener added in its last frame gets a
+  // new one.
+  if (!IsPointEventType(type) || engine::LiveComponent<ComPointHandler>(Owner())) return;
   Owner().AddComponent<ComPointHandler>();
 }
 
@@ -28,7 +31,7 @@ void ComEventDispatcher::CheckPointHandler(std::optional<std::string_view> type)
   for (const std::string_view pointType : PointEventTypes) {
     if (Proxy().HasEventListener(pointType)) return;
   }
-  if (const auto handler = ComPointHandler::LiveOn(Owner())) {
+  if (const auto handler = engine::LiveComponent<ComPointHandler>(Owner())) {
     engine::Destroy(base::Value(handler));
   }
 }

@@ -1,40 +1,13 @@
-// An image that draws its sprite mirrored into two halves or four quarters of its rectangle, with
-// an optional band along the sprite's left and bottom edges kept at its pixel size. Only the simple
-// image type is mirrored; the other types, and an image without a sprite, draw as any image.
+// kq's mirror image: the engine's, under the name that kq's scripts know it by.
 #pragma once
 
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/mirror_mesh.h"
+#include "platform/engine/ui/mirror_image.h"
 
 namespace kq::ulib {
 
-class ComMirrorImage : public engine::Image {
+class ComMirrorImage : public engine::MirrorImage {
  public:
-  bool HMirror() const { return _mirror.hMirror; }
-  void SetHMirror(bool mirror);
-  bool VMirror() const { return _mirror.vMirror; }
-  void SetVMirror(bool mirror);
-  // Fractions of the sprite's width and height; below 0 counts as 0.
-  float HPercent() const { return _mirror.hPercent; }
-  void SetHPercent(float percent);
-  float VPercent() const { return _mirror.vPercent; }
-  void SetVPercent(float percent);
-  bool FillWithEdge() const { return _mirror.fillWithEdge; }
-  void SetFillWithEdge(bool fill);
-
-  // The sprite's size in texture pixels, doubled along each mirrored axis, anchors kept.
-  void SetNativeSize() override;
-  // (x0, y0, x1, y1) in the image's own coordinates.
-  base::Vector4 GetDrawingDimensions(bool shouldPreserveAspect) const;
-  void GenerateSimpleSprite(engine::VertexHelper& builder, bool preserveAspect) const;
-
   static void Describe(base::Registry& types);
-
- protected:
-  void OnPopulateMesh(engine::VertexHelper& mesh) override;
-
- private:
-  engine::MirrorSettings _mirror;
 };
 
 }  // namespace kq::ulib

@@ -12,14 +12,6 @@ void ComPointHandler::OnWake() {
   }
 }
 
-base::Ref<ComPointHandler> ComPointHandler::LiveOn(const engine::SceneObject& object) {
-  for (const auto& component : object.GetComponents(base::ClassOf<ComPointHandler>(),
-                                                    engine::SceneObject::Search::Self, true)) {
-    if (!component->IsDoomed()) return static_cast<ComPointHandler*>(component.Get());
-  }
-  return nullptr;
-}
-
 void ComPointHandler::Forward(std::string_view type, engine::PointerEventData& data) {
   const auto dispatcher =
       Owner().GetComponent<ComEventDispatcher>(engine::SceneObject::Search::Self, true);

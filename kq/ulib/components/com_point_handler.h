@@ -29,10 +29,6 @@ class ComPointHandler : public engine::Behaviour,
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
 
-  // The object's handler that is not awaiting destruction, or null: one that is doomed no longer
-  // counts, so a listener added in its last frame gets a new one.
-  static base::Ref<ComPointHandler> LiveOn(const engine::SceneObject& object);
-
  protected:
   void OnWake() override;
 

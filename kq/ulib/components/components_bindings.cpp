@@ -6,24 +6,9 @@
 #include "platform/base/types/registry.h"
 
 namespace kq::ulib {
-namespace {
-
-std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
-  if (!type) return std::nullopt;
-  return *type;
-}
-
-}  // namespace
 
 void ComMirrorImage::Describe(base::Registry& types) {
-  using T = ComMirrorImage;
-  types.Class<T, engine::Image>("kq.ulib.ComMirrorImage")
-      .Stored("HMirror", &T::HMirror, &T::SetHMirror)
-      .Stored("VMirror", &T::VMirror, &T::SetVMirror)
-      .Stored("HPercent", &T::HPercent, &T::SetHPercent)
-      .Stored("VPercent", &T::VPercent, &T::SetVPercent)
-      .Stored("FillWithEdge", &T::FillWithEdge, &T::SetFillWithEdge)
-      .Method("GetDrawingDimensions", &T::GetDrawingDimensions);
+  engine::MirrorImage::Describe<ComMirrorImage>(types, "kq.ulib.ComMirrorImage");
 }
 
 void DescribeComponents(base::Registry& types) {

@@ -7,6 +7,9 @@
 #include "platform/engine/assets/bundle.h"
 
 namespace kq::ulib {
+
+void AddDeviceFacts(base::ClassBuilder<void>& statics);
+
 namespace {
 
 void DescribeGID(base::Registry& types) {
@@ -26,6 +29,7 @@ void DescribeGID(base::Registry& types) {
 void DescribeUtilEngine(base::Registry& types) {
   using U = UtilEngine;
   auto util = types.Statics("kq.ulib.UtilEngine");
+  AddDeviceFacts(util);
   util.Constant("ConfigName", std::string(U::ConfigName))
       .StaticProperty("RegUncompress", [] { return U::RegUncompress(); })
       .StaticProperty("RegAtlas", [] { return U::RegAtlas(); })
@@ -33,7 +37,6 @@ void DescribeUtilEngine(base::Registry& types) {
               [](const base::Function& handler, base::Args) {
                 U::CallByMainThread(handler ? U::Action([handler] { handler(); }) : U::Action());
               })
-      .StaticProperty("FrameMS", &U::FrameMS)
       .StaticProperty("Root", &U::GetRoot)
       .StaticProperty("Launcher", &U::Launcher)
       .StaticProperty("Lounge", &U::Lounge)
@@ -41,46 +44,6 @@ void DescribeUtilEngine(base::Registry& types) {
           "ManualSafeArea", [] { return U::ManualSafeArea(); },
           [](std::optional<base::Vector2> insets) { U::ManualSafeArea() = insets; })
       .StaticProperty("SafeArea", &U::SafeArea)
-      .StaticProperty("AppVersion", &U::AppVersion)
-      .StaticProperty("EngineVersion", &U::EngineVersion)
-      .StaticProperty("SystemLanguage", &U::SystemLanguage)
-      .StaticProperty("IsNetworkEnabled", &U::IsNetworkEnabled)
-      .StaticProperty("IsNetworkDataEnabled", &U::IsNetworkDataEnabled)
-      .StaticProperty("DeviceModel", &U::DeviceModel)
-      .StaticProperty("DeviceName", &U::DeviceName)
-      .StaticProperty("DeviceUniqueIdentifier", &U::DeviceUniqueIdentifier)
-      .StaticProperty("GraphicsDeviceID", &U::GraphicsDeviceID)
-      .StaticProperty("GraphicsDeviceName", &U::GraphicsDeviceName)
-      .StaticProperty("GraphicsDeviceVendor", &U::GraphicsDeviceVendor)
-      .StaticProperty("GraphicsDeviceVendorID", &U::GraphicsDeviceVendorID)
-      .StaticProperty("GraphicsDeviceVersion", &U::GraphicsDeviceVersion)
-      .StaticProperty("GraphicsMemorySize", &U::GraphicsMemorySize)
-      .StaticProperty("OperatingSystem", &U::OperatingSystem)
-      .StaticProperty("ProcessorType", &U::ProcessorType)
-      .StaticProperty("ProcessorCount", &U::ProcessorCount)
-      .StaticProperty("SystemMemorySize", &U::SystemMemorySize)
-      .StaticProperty("ScreenWidth", &U::ScreenWidth)
-      .StaticProperty("ScreenHeight", &U::ScreenHeight)
-      .StaticProperty("IsEditor", &U::IsEditor)
-      .StaticProperty("IsAndroid", &U::IsAndroid)
-      .StaticProperty("IsIPhone", &U::IsIPhone)
-      .StaticProperty("IsMac", &U::IsMac)
-      .StaticProperty("IsWin", &U::IsWin)
-      .StaticProperty("IsLinux", &U::IsLinux)
-      .StaticProperty("IsCtrlDown", &U::IsCtrlDown)
-      .StaticProperty("IsShiftDown", &U::IsShiftDown)
-      .StaticProperty("IsAltDown", &U::IsAltDown)
-      .StaticProperty("DataPath", &U::DataPath)
-      .StaticProperty("StreamingPath", &U::StreamingPath)
-      .StaticProperty("TemporaryPath", &U::TemporaryPath)
-      .StaticProperty("PersistentPath", &U::PersistentPath)
-      .Static("GetDataUrl", [](const std::string& path) { return U::GetDataUrl(path); })
-      .Static("GetTemporaryUrl", [](const std::string& path) { return U::GetTemporaryUrl(path); })
-      .Static("OpenURL", &U::OpenURL)
-      .Static("GetStreamingUrl", [](const std::string& path) { return U::GetStreamingUrl(path); })
-      .Static("GetPersistentUrl", [](const std::string& path) { return U::GetPersistentUrl(path); })
-      .Static("Quit", &U::Quit)
-      .Static("Vibrate", &U::Vibrate)
       .Static("ValidateVarName", [](const std::string& key) { return U::ValidateVarName(key); })
       .Static("ValidatePath", [](const std::string& path) { return U::ValidatePath(path); })
       .Static("ValidatePropertyName",
@@ -116,6 +79,54 @@ void DescribeUtilEngine(base::Registry& types) {
 }
 
 }  // namespace
+
+// The device facts, keys held, folders and device calls that both kq.ulib.UtilEngine and
+// kq.ulib.UtilToLua give scripts.
+void AddDeviceFacts(base::ClassBuilder<void>& statics) {
+  using U = UtilEngine;
+  using Text = const std::string&;
+  statics.StaticProperty("AppVersion", &U::AppVersion)
+      .StaticProperty("EngineVersion", &U::EngineVersion)
+      .StaticProperty("SystemLanguage", &U::SystemLanguage)
+      .StaticProperty("IsNetworkEnabled", &U::IsNetworkEnabled)
+      .StaticProperty("IsNetworkDataEnabled", &U::IsNetworkDataEnabled)
+      .StaticProperty("DeviceModel", &U::DeviceModel)
+      .StaticProperty("DeviceName", &U::DeviceName)
+      .StaticProperty("DeviceUniqueIdentifier", &U::DeviceUniqueIdentifier)
+      .StaticProperty("GraphicsDeviceID", &U::GraphicsDeviceID)
+      .StaticProperty("GraphicsDeviceName", &U::GraphicsDeviceName)
+      .StaticProperty("GraphicsDeviceVendor", &U::GraphicsDeviceVendor)
+      .StaticProperty("GraphicsDeviceVendorID", &U::GraphicsDeviceVendorID)
+      .StaticProperty("GraphicsDeviceVersion", &U::GraphicsDeviceVersion)
+      .StaticProperty("GraphicsMemorySize", &U::GraphicsMemorySize)
+      .StaticProperty("OperatingSystem", &U::OperatingSystem)
+      .StaticProperty("ProcessorType", &U::ProcessorType)
+      .StaticProperty("ProcessorCount", &U::ProcessorCount)
+      .StaticProperty("SystemMemorySize", &U::SystemMemorySize)
+      .StaticProperty("ScreenWidth", &U::ScreenWidth)
+      .StaticProperty("ScreenHeight", &U::ScreenHeight)
+      .StaticProperty("FrameMS", &U::FrameMS)
+      .StaticProperty("IsEditor", &U::IsEditor)
+      .StaticProperty("IsAndroid", &U::IsAndroid)
+      .StaticProperty("IsIPhone", &U::IsIPhone)
+      .StaticProperty("IsMac", &U::IsMac)
+      .StaticProperty("IsWin", &U::IsWin)
+      .StaticProperty("IsLinux", &U::IsLinux)
+      .StaticProperty("IsCtrlDown", &U::IsCtrlDown)
+      .StaticProperty("IsShiftDown", &U::IsShiftDown)
+      .StaticProperty("IsAltDown", &U::IsAltDown)
+      .StaticProperty("DataPath", &U::DataPath)
+      .StaticProperty("StreamingPath", &U::StreamingPath)
+      .StaticProperty("TemporaryPath", &U::TemporaryPath)
+      .StaticProperty("PersistentPath", &U::PersistentPath)
+      .Static("GetDataUrl", [](Text path) { return U::GetDataUrl(path); })
+      .Static("GetStreamingUrl", [](Text path) { return U::GetStreamingUrl(path); })
+      .Static("GetTemporaryUrl", [](Text path) { return U::GetTemporaryUrl(path); })
+      .Static("GetPersistentUrl", [](Text path) { return U::GetPersistentUrl(path); })
+      .Static("OpenURL", &U::OpenURL)
+      .Static("Quit", &U::Quit)
+      .Static("Vibrate", &U::Vibrate);
+}
 
 void DescribeDisplay(base::Registry& types);
 void DescribeLauncher(base::Registry& types);

@@ -15,6 +15,9 @@
 #include "platform/engine/assets/bundle.h"
 
 namespace kq::ulib {
+
+void AddDeviceFacts(base::ClassBuilder<void>& statics);
+
 namespace {
 
 using base::Bytes;
@@ -115,47 +118,6 @@ void AddBundles(Builder& facade) {
 void AddDevice(Builder& facade) {
   facade.StaticProperty("IPV4", &Util::GetIPV4)
       .StaticProperty("IPV6", &Util::GetIPV6)
-      .StaticProperty("AppVersion", &U::AppVersion)
-      .StaticProperty("EngineVersion", &U::EngineVersion)
-      .StaticProperty("SystemLanguage", &U::SystemLanguage)
-      .StaticProperty("IsNetworkEnabled", &U::IsNetworkEnabled)
-      .StaticProperty("IsNetworkDataEnabled", &U::IsNetworkDataEnabled)
-      .StaticProperty("DeviceModel", &U::DeviceModel)
-      .StaticProperty("DeviceName", &U::DeviceName)
-      .StaticProperty("DeviceUniqueIdentifier", &U::DeviceUniqueIdentifier)
-      .StaticProperty("GraphicsDeviceID", &U::GraphicsDeviceID)
-      .StaticProperty("GraphicsDeviceName", &U::GraphicsDeviceName)
-      .StaticProperty("GraphicsDeviceVendor", &U::GraphicsDeviceVendor)
-      .StaticProperty("GraphicsDeviceVendorID", &U::GraphicsDeviceVendorID)
-      .StaticProperty("GraphicsDeviceVersion", &U::GraphicsDeviceVersion)
-      .StaticProperty("GraphicsMemorySize", &U::GraphicsMemorySize)
-      .StaticProperty("OperatingSystem", &U::OperatingSystem)
-      .StaticProperty("ProcessorType", &U::ProcessorType)
-      .StaticProperty("ProcessorCount", &U::ProcessorCount)
-      .StaticProperty("SystemMemorySize", &U::SystemMemorySize)
-      .StaticProperty("ScreenWidth", &U::ScreenWidth)
-      .StaticProperty("ScreenHeight", &U::ScreenHeight)
-      .StaticProperty("FrameMS", &U::FrameMS)
-      .StaticProperty("IsEditor", &U::IsEditor)
-      .StaticProperty("IsAndroid", &U::IsAndroid)
-      .StaticProperty("IsIPhone", &U::IsIPhone)
-      .StaticProperty("IsMac", &U::IsMac)
-      .StaticProperty("IsWin", &U::IsWin)
-      .StaticProperty("IsLinux", &U::IsLinux)
-      .StaticProperty("IsCtrlDown", &U::IsCtrlDown)
-      .StaticProperty("IsShiftDown", &U::IsShiftDown)
-      .StaticProperty("IsAltDown", &U::IsAltDown)
-      .StaticProperty("DataPath", &U::DataPath)
-      .StaticProperty("StreamingPath", &U::StreamingPath)
-      .StaticProperty("TemporaryPath", &U::TemporaryPath)
-      .StaticProperty("PersistentPath", &U::PersistentPath)
-      .Static("GetDataUrl", [](Text path) { return U::GetDataUrl(path); })
-      .Static("GetStreamingUrl", [](Text path) { return U::GetStreamingUrl(path); })
-      .Static("GetTemporaryUrl", [](Text path) { return U::GetTemporaryUrl(path); })
-      .Static("GetPersistentUrl", [](Text path) { return U::GetPersistentUrl(path); })
-      .Static("OpenURL", &U::OpenURL)
-      .Static("Quit", &U::Quit)
-      .Static("Vibrate", &U::Vibrate)
       .Static("CallByMainThread", &F::CallByMainThread);
 }
 
@@ -194,6 +156,7 @@ void DescribeUtilToLua(base::Registry& types) {
   AddBytesAndNetwork(facade);
   AddBundles(facade);
   AddDevice(facade);
+  AddDeviceFacts(facade);
   AddDisplay(facade);
 }
 

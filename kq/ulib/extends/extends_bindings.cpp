@@ -17,11 +17,6 @@ namespace {
 using engine::SceneObject;
 using X = GameObjectExtends;
 
-std::optional<std::string_view> TypeOrAll(const std::optional<std::string>& type) {
-  if (!type) return std::nullopt;
-  return *type;
-}
-
 template <class C>
 void AddGetter(base::ClassBuilder<SceneObject>& builder, std::string_view name) {
   builder.Method(name, [](SceneObject& self, bool autoAdd) { return X::Get<C>(self, autoAdd); },

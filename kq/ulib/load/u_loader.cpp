@@ -22,38 +22,6 @@ namespace {
 using Over = Loader::Over;
 using Progress = Loader::Progress;
 
-// The file that the download cache keeps for the address, if it has one that is still there.
-std::optional<std::string> CachedFile(const std::string& url) {
-  std::string file = Util::LoaderCacheCheck(url);
-  if (file == url || !base::files::IsFile(file)) return std::nullopt;
-  return file;
-}
-
-void OfferToCache(const std::string& url, const base::Bytes& bytes) {
-  try {
-    Util::LoaderCacheNew(url, bytes);
-  } catch (const std::exception& failure) {
-    Util::Error(failure.what());  // the download still counts
-  }
-}
-
-// Passes error codes on and decodes the rest. A decoding failure is one error line and the
-// unknown error; the handlers behind onOver are not guarded, so that no load ends twice.
-template <class Decode>
-Over Decoding(Over onOver, Decode decode) {
-  return [onOver = std::move(onOver), decode = std::move(decode)](const base::Value& result) {
-    if (!result.IsString()) return onOver(result);
-    base::Value decoded;
-    try {
-      decoded = decode(result.AsString());
-    } catch (const std::exception& failure) {
-      Util::Error(failure.what());
-      return onOver(kq::GID::error_unknown);
-    }
-    onOver(decoded);
-  };
-}
-
 std::shared_ptr<engine::Texture2D> DecodeTexture(const std::string& url, std::string_view bytes) {
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
   // Only pictures are textures: anything else is a failure, not a 2 x 2 blank.
@@ -74,7 +42,7 @@ void UBinaryLoader::ULoad(Over onOver, Progress onProgress) {
 }
 
 base::Task<> UBinaryLoader::Fetch(std::string url, Over onOver, Progress onProgress) {
-  if (const auto file = CachedFile(url)) {
+  if (const auto file = load::CachedFile(url)) {
     base::Value bytes;
     try {
       bytes = base::files::Read(*file);
@@ -97,34 +65,34 @@ base::Task<> UBinaryLoader::Fetch(std::string url, Over onOver, Progress onProgr
     co_return;
   }
   const base::Bytes bytes = request->Data();
-  OfferToCache(url, bytes);
+  load::OfferToCache(url, bytes);
   onProgress(1);
   onOver(bytes);
 }
 
 void UStringLoader::ULoad(Over onOver, Progress onProgress) {
-  UBinaryLoader::ULoad(Decoding(std::move(onOver),
-                                [encoding = Encoding](const std::string& bytes) {
-                                  return decode::Text(encoding, bytes);
-                                }),
+  UBinaryLoader::ULoad(load::Decoding(std::move(onOver),
+                                      [encoding = Encoding](const std::string& bytes) {
+                                        return decode::Text(encoding, bytes);
+                                      }),
                        std::move(onProgress));
 }
 
 void UJSONLoader::ULoad(Over onOver, Progress onProgress) {
-  UStringLoader::ULoad(Decoding(std::move(onOver), decode::Json), std::move(onProgress));
+  UStringLoader::ULoad(load::Decoding(std::move(onOver), decode::Json), std::move(onProgress));
 }
 
 void UXMLLoader::ULoad(Over onOver, Progress onProgress) {
-  UStringLoader::ULoad(Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
+  UStringLoader::ULoad(load::Decoding(std::move(onOver), decode::Xml), std::move(onProgress));
 }
 
 void UTextureLoader::ULoad(Over onOver, Progress onProgress) {
-  UBinaryLoader::ULoad(Decoding(std::move(onOver),
-                                [url = URL, onProgress](const std::string& bytes) {
-                                  auto texture = DecodeTexture(url, bytes);
-                                  onProgress(1);
-                                  return base::Value(texture);
-                                }),
+  UBinaryLoader::ULoad(load::Decoding(std::move(onOver),
+                                      [url = URL, onProgress](const std::string& bytes) {
+                                        auto texture = DecodeTexture(url, bytes);
+                                        onProgress(1);
+                                        return base::Value(texture);
+                                      }),
                        // The picture's step reports; the bytes' step is part of it.
                        [](double) {});
 }
@@ -161,14 +129,14 @@ void UAssetBundleLoader::ULoad(Over onOver, Progress onProgress) {
 
 void UGIFLoader::ULoad(Over onOver, Progress onProgress) {
   // A cut or oversized file is one error line and the unknown error, like any decoding failure.
-  UBinaryLoader::ULoad(Decoding(std::move(onOver),
-                                [](const std::string& bytes) {
-                                  auto gif = std::make_shared<UGIF>(base::Bytes(bytes));
-                                  for (int i = 0; i < gif->NumFrames(); ++i) {
-                                    gif->InitFrameColors(i, true);
-                                  }
-                                  return base::Value(gif);
-                                }),
+  UBinaryLoader::ULoad(load::Decoding(std::move(onOver),
+                                      [](const std::string& bytes) {
+                                        auto gif = std::make_shared<UGIF>(base::Bytes(bytes));
+                                        for (int i = 0; i < gif->NumFrames(); ++i) {
+                                          gif->InitFrameColors(i, true);
+                                        }
+                                        return base::Value(gif);
+                                      }),
                        std::move(onProgress));
 }
 

@@ -30,11 +30,6 @@ constexpr T Lerp(T from, T to, float fraction) {
   return LerpUnclamped(from, to, Clamp01(fraction));
 }
 
-// Where `value` lies between the two, from 0 to 1; 0 when they are equal.
-constexpr float InverseLerp(float from, float to, float value) {
-  return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
-
 // Towards zero. A value out of range gives the nearest limit, NaN gives 0.
 template <class Integer = int>
 constexpr Integer Truncate(double value) {
@@ -48,12 +43,5 @@ constexpr Integer Truncate(double value) {
 // Halves go to the even neighbour.
 inline double RoundHalfToEven(double value) { return std::nearbyint(value); }
 inline int RoundToInt(double value) { return Truncate(RoundHalfToEven(value)); }
-inline int FloorToInt(double value) { return Truncate(std::floor(value)); }
-inline int CeilToInt(double value) { return Truncate(std::ceil(value)); }
-
-// Equal but for the rounding error of a few float operations.
-inline bool Approximately(float a, float b) {
-  return std::abs(a - b) <= 1e-6f * std::fmax(std::abs(a), std::abs(b));
-}
 
 }  // namespace base

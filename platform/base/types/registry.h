@@ -31,6 +31,7 @@ class Describer {
 
   void AddOverload(std::string_view name, bool isStatic, Callable callable, Defaults defaults);
   Member& AddData(std::string_view name, Member::Role role, bool isStatic, Callable getter);
+  void AddDoc(std::string_view text);
 
   Class& _type;
 
@@ -38,6 +39,7 @@ class Describer {
   Member& AddMember(std::string_view name, Member::Role role, bool isStatic);
 
   bool _extension;
+  Member* _last = nullptr;
 };
 
 template <class Owner, class Type>
@@ -119,13 +121,6 @@ class ClassBuilder : detail::Describer {
     return *this;
   }
 
-  // A field that is set in the scene and that scripts do not see.
-  template <class Owner, class Type>
-  ClassBuilder& SceneField(std::string_view name, Type Owner::* field) {
-    AddField(name, field).scripted = false;
-    return *this;
-  }
-
   // A field of running state: for scripts, but neither set by templates nor copied.
   template <class Owner, class Type>
   ClassBuilder& StateField(std::string_view name, Type Owner::* field) {
@@ -181,6 +176,12 @@ class ClassBuilder : detail::Describer {
   template <class Type>
   ClassBuilder& Constant(std::string_view name, Type value) {
     return StaticProperty(name, [value] { return value; });
+  }
+
+  // One line for the reference, on the member described last, or on the class before any.
+  ClassBuilder& Doc(std::string_view text) {
+    AddDoc(text);
+    return *this;
   }
 
   // Lets a record be written as text. The parser gives a null value for bad text.

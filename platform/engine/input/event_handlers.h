@@ -122,13 +122,6 @@ class ExecuteEvents {
     return handler;
   }
 
-  template <class H>
-  static bool CanHandle(const Ref<SceneObject>& target) {
-    return target && HasHandler(*target, [](Component& component) {
-             return dynamic_cast<H*>(&component) != nullptr;
-           });
-  }
-
  private:
   static bool Deliver(const Ref<SceneObject>& target, const std::function<bool(Component&)>& call);
   static bool HasHandler(const SceneObject& object, const std::function<bool(Component&)>& test);

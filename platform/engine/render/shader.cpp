@@ -6,27 +6,22 @@
 #include "platform/base/system/log.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/render/gpu.h"
+#include "platform/engine/render/ui_vertex_stage.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kDefaultUI = R"(
+constexpr const char* kDefaultUIUniforms = R"(
 uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _StencilClip;
+)";
+
+constexpr const char* kDefaultUIStages = R"(
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 colour;
-layout(location = 2) in vec2 uv0;
-out vec4 vColour;
-out vec2 vUv;
-void main() {
-  gl_Position = _MatrixMVP * vec4(position, 1.0);
-  vColour = colour * _Color;
-  vUv = uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
-}
+void main() { UIVertex(); }
 #endif
 #ifdef FRAGMENT
 in vec4 vColour;
@@ -46,7 +41,8 @@ struct BuiltInShaders {
 // Only text, so it outlives every reset of the process's state, as the descriptions that add to it
 // do; the shaders themselves are made on first use.
 std::map<std::string, std::string>& BuiltInSources() {
-  static std::map<std::string, std::string> sources{{"UI/Default", kDefaultUI}};
+  static std::map<std::string, std::string> sources{
+      {"UI/Default", std::string(kDefaultUIUniforms) + kUIVertexStage + kDefaultUIStages}};
   return sources;
 }
 

@@ -27,12 +27,4 @@ std::string LayerMask::LayerToName(int layer) {
   return {};
 }
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
-  int mask = 0;
-  for (std::string_view name : names) {
-    if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
-  }
-  return mask;
-}
-
 }  // namespace engine

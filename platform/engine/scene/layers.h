@@ -13,8 +13,6 @@ class LayerMask {
   static int NameToLayer(std::string_view name);
   // Empty for a layer without a name.
   static std::string LayerToName(int layer);
-  // The bits of the named layers, as a camera's culling mask takes them; unknown names add none.
-  static int GetMask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace engine

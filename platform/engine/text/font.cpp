@@ -174,11 +174,6 @@ float Font::Ascent(int size) const {
   return float(_face->face->size->metrics.ascender) / 64;
 }
 
-float Font::Descent(int size) const {
-  _face->SetSize(size);
-  return float(_face->face->size->metrics.descender) / 64;
-}
-
 int Font::LineHeight(int size) const {
   _face->SetSize(size);
   return int(std::ceil(float(_face->face->size->metrics.height) / 64));

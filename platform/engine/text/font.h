@@ -50,12 +50,10 @@ class Font : public Asset {
   // Of the face at that size, in pixels: above the baseline, below it (negative), and from one
   // baseline to the next.
   float Ascent(int size) const;
-  float Descent(int size) const;
   int LineHeight(int size) const;
 
   const std::shared_ptr<Texture2D>& AtlasTexture() const { return _atlas; }
   // Counts the times the atlas was laid out anew, which moves every glyph in it.
-  int AtlasVersion() const { return _atlasVersion; }
   // Called after the atlas was laid out anew, while `holder` lives; one call per holder.
   void OnTextureRebuilt(Ref<Object> holder, std::function<void()> callback);
 

@@ -86,8 +86,6 @@ class Tween : public Object {
   LoopType GetLoopType() const { return _loopType; }
   float Delay() const { return _delay; }
   float Speed() const { return _speed; }
-  bool Unscaled() const { return _unscaled; }
-  bool AutoKill() const { return _autoKill; }
   Ease GetEase() const { return _ease; }
   const Ref<Object>& Target() const { return _target; }
 

@@ -32,11 +32,6 @@ Tweener& Tweener::From(bool relative) {
   return *this;
 }
 
-Tweener& Tweener::SetRelative(bool relative) {
-  if (Accepts() && !_valuesRead) _relative = relative;
-  return *this;
-}
-
 Tweener& Tweener::SetSnapping(bool snapping) {
   if (Accepts()) _snapping = snapping;
   return *this;

@@ -27,12 +27,8 @@ class Tweener : public Tween {
   // With `relative` the end value is added to the current one first. Only before it starts.
   Tweener& From(bool relative = false);
   // Whether the end value is an amount added to the start value.
-  Tweener& SetRelative(bool relative = true);
   // Whether every value written is rounded to whole numbers (vectors: each component).
   Tweener& SetSnapping(bool snapping = true);
-
-  bool IsFrom() const { return _from; }
-  bool Snapping() const { return _snapping; }
 
  protected:
   explicit Tweener(float duration);
@@ -75,7 +71,6 @@ class ValueTweener final : public Tweener {
       : Tweener(duration), _setter(std::move(setter)), _end(end), _getter(std::move(getter)) {}
 
   T StartValue() const { return _start; }
-  T EndValue() const { return _end; }
 
  private:
   void ReadValues() override {

@@ -164,7 +164,6 @@ class CanvasSystem {
   // How many graphics rebuilt their meshes in the last prepared frame.
   int RebuiltGraphics() const { return _rebuilt; }
   std::vector<Ref<CanvasScaler>> scalers;  // enabled
-  const std::vector<Ref<Canvas>>& Canvases() const { return _all; }
 
  private:
   friend class Canvas;

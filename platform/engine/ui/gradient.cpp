@@ -6,10 +6,6 @@
 
 namespace engine {
 
-void Gradient::SetGraphicDirty() {
-  if (const auto graphic = Owner().GetComponent<Graphic>()) graphic->SetVerticesDirty();
-}
-
 void Gradient::ModifyMesh(VertexHelper& mesh) {
   const int count = mesh.CurrentVertCount();
   if (!IsActiveAndEnabled() || count == 0 || count % 4 != 0) return;
@@ -38,7 +34,5 @@ void Gradient::Blend(VertexHelper& mesh, int first, int end) const {
     mesh.SetUIVertex(v, i);
   }
 }
-
-const Class* Gradient::NeededTransform() const { return &ClassOf<RectTransform>(); }
 
 }  // namespace engine

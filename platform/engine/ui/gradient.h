@@ -4,14 +4,14 @@
 // (each glyph of a text) gets the whole blend; globally it runs once across the whole mesh.
 #pragma once
 
-#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/mesh_effect.h"
 
 namespace engine {
 
 enum class GradientMode { Global = 0, Local = 1 };
 enum class GradientDirection { Vertical = 0, Horizontal = 1 };
 
-class Gradient : public Behaviour, public MeshModifier {
+class Gradient : public MeshEffect {
  public:
   GradientMode GetMode() const { return _mode; }
   void SetMode(GradientMode mode) { Change(_mode, mode); }
@@ -26,12 +26,7 @@ class Gradient : public Behaviour, public MeshModifier {
   // their colours.
   void ModifyMesh(VertexHelper& mesh) override;
 
-  const Class* NeededTransform() const override;
   static void Describe(Registry& types);
-
- protected:
-  void OnEnable() override { SetGraphicDirty(); }
-  void OnDisable() override { SetGraphicDirty(); }
 
  private:
   template <class T>
@@ -40,7 +35,6 @@ class Gradient : public Behaviour, public MeshModifier {
     member = value;
     SetGraphicDirty();
   }
-  void SetGraphicDirty();
   // Blends the vertices [first, end) by where they lie between their own extremes.
   void Blend(VertexHelper& mesh, int first, int end) const;
 

@@ -2,7 +2,7 @@
 // right, bottom to top, or into all four quarters), so that a symmetric picture needs only half or
 // a quarter of its pixels in a texture. A band along the sprite's left and bottom edges may keep
 // its pixel size while the rest stretches, like a sliced sprite measured from those two sides.
-// Both mirror image components build their meshes here.
+// The engine's mirror image builds its mesh here.
 #pragma once
 
 #include "platform/base/data/vectors.h"

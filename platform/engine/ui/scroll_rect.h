@@ -69,9 +69,6 @@ class ScrollRect : public Behaviour,
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
   RectTransform& ViewRect() const;
-  // Where the content and the view were at the last update of the bounds.
-  Bounds ViewBounds() const { return _viewBounds; }
-  Bounds ContentBounds() const { return _contentBounds; }
   bool IsDragging() const { return _dragging; }
 
   void OnInitializePotentialDrag(PointerEventData& data) override;

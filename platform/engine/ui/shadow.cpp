@@ -31,10 +31,6 @@ void Shadow::SetUseGraphicAlpha(bool use) {
   SetGraphicDirty();
 }
 
-void Shadow::SetGraphicDirty() {
-  if (const auto graphic = Owner().GetComponent<Graphic>()) graphic->SetVerticesDirty();
-}
-
 void Shadow::ModifyMesh(VertexHelper& mesh) { AddCopiesBeneath(mesh, {_distance}); }
 
 void Outline::ModifyMesh(VertexHelper& mesh) {
@@ -71,7 +67,5 @@ void Shadow::AddCopiesBeneath(VertexHelper& mesh, std::initializer_list<Vector2>
   for (Vector2 offset : offsets) copy(offset, false);
   copy({}, true);
 }
-
-const Class* Shadow::NeededTransform() const { return &ClassOf<RectTransform>(); }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 // add up (an outline of a shadowed text outlines the shadow too).
 #pragma once
 
-#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/mesh_effect.h"
 
 namespace engine {
 
-class Shadow : public Behaviour, public MeshModifier {
+class Shadow : public MeshEffect {
  public:
   Color EffectColor() const { return _color; }
   void SetEffectColor(Color color);
@@ -21,17 +21,11 @@ class Shadow : public Behaviour, public MeshModifier {
 
   void ModifyMesh(VertexHelper& mesh) override;
 
-  const Class* NeededTransform() const override;
   static void Describe(Registry& types);
 
  protected:
   // Copies of the mesh, one for each offset, all beneath the mesh and in that order.
   void AddCopiesBeneath(VertexHelper& mesh, std::initializer_list<Vector2> offsets);
-  // The graphic builds again with the effect, or without it.
-  void SetGraphicDirty();
-
-  void OnEnable() override { SetGraphicDirty(); }
-  void OnDisable() override { SetGraphicDirty(); }
 
  private:
   Color _color{0, 0, 0, 0.5f};

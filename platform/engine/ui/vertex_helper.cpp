@@ -17,14 +17,6 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
   _indices.insert(_indices.end(), {uint32_t(a), uint32_t(b), uint32_t(c)});
 }
 
-void VertexHelper::AddUIVertexQuad(const std::vector<UIVertex>& corners) {
-  if (corners.size() != 4) throw ArgumentError("a quad has four corners");
-  const int first = CurrentVertCount();
-  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-  AddTriangle(first, first + 1, first + 2);
-  AddTriangle(first + 2, first + 3, first);
-}
-
 UIVertex VertexHelper::PopulateUIVertex(int index) const {
   if (index < 0 || index >= CurrentVertCount()) {
     throw ArgumentError("there is no vertex " + std::to_string(index));

@@ -25,8 +25,6 @@ class VertexHelper {
                Vector4 tangent);
   // Throws when an index names no vertex yet.
   void AddTriangle(int a, int b, int c);
-  // Four corners in order around the quad, as two triangles (0, 1, 2) and (2, 3, 0).
-  void AddUIVertexQuad(const std::vector<UIVertex>& corners);
   UIVertex PopulateUIVertex(int index) const;
   void SetUIVertex(const UIVertex& vertex, int index);
 

@@ -5,6 +5,7 @@
 #include "platform/engine/input/event_system.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/window.h"
+#include "platform/engine/scene/live_components.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/script/state.h"
@@ -52,7 +53,7 @@ class PointHandlerTest : public LauncherTest {
   }
 
   std::string Heard() { return lua.DoString("return Heard()").ToString(); }
-  bool HasHandler() const { return bool(ComPointHandler::LiveOn(*target)); }
+  bool HasHandler() const { return bool(engine::LiveComponent<ComPointHandler>(*target)); }
 
   void Click(base::Vector2 at) {
     Input::MoveMouse(at);

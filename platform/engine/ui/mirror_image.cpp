@@ -1,8 +1,6 @@
-#include "presentation/effects/mirror_image.h"
+#include "platform/engine/ui/mirror_image.h"
 
-namespace Game {
-
-using engine::RectTransform;
+namespace engine {
 
 void MirrorImage::SetHMirror(bool mirror) {
   _mirror.hMirror = mirror;
@@ -32,7 +30,7 @@ void MirrorImage::SetFillWithEdge(bool fill) {
 void MirrorImage::SetNativeSize() {
   const auto sprite = ActiveSprite();
   if (!sprite) return Image::SetNativeSize();
-  const base::Vector2 size = sprite->GetRect().Size();
+  const Vector2 size = sprite->GetRect().Size();
   RectTransform& rect = GetRectTransform();
   rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
                                  _mirror.hMirror ? size.x * 2 : size.x);
@@ -41,29 +39,28 @@ void MirrorImage::SetNativeSize() {
   SetVerticesDirty();
 }
 
-base::Vector4 MirrorImage::GetDrawingDimensions(bool shouldPreserveAspect) const {
+Vector4 MirrorImage::GetDrawingDimensions(bool shouldPreserveAspect) const {
   const auto sprite = ActiveSprite();
   // Sprites are never trimmed when they are packed, so they have no transparent padding.
-  return engine::MirrorDrawingDimensions(DrawingRect(),
-                                         sprite ? sprite->GetRect().Size() : base::Vector2{}, {},
-                                         shouldPreserveAspect, GetRectTransform().Pivot());
+  return MirrorDrawingDimensions(DrawingRect(), sprite ? sprite->GetRect().Size() : Vector2{}, {},
+                                 shouldPreserveAspect, GetRectTransform().Pivot());
 }
 
-void MirrorImage::GenerateSimpleSprite(engine::VertexHelper& builder, bool preserveAspect) const {
+void MirrorImage::GenerateSimpleSprite(VertexHelper& builder, bool preserveAspect) const {
   const auto sprite = ActiveSprite();
-  engine::BuildMirrorMesh(builder,
-                          {.drawing = GetDrawingDimensions(preserveAspect),
-                           .uv = sprite ? sprite->OuterUV() : base::Vector4{},
-                           .spriteSize = sprite ? sprite->GetRect().Size() : base::Vector2{},
-                           .color = VertexColor()},
-                          _mirror);
+  BuildMirrorMesh(builder,
+                  {.drawing = GetDrawingDimensions(preserveAspect),
+                   .uv = sprite ? sprite->OuterUV() : Vector4{},
+                   .spriteSize = sprite ? sprite->GetRect().Size() : Vector2{},
+                   .color = VertexColor()},
+                  _mirror);
 }
 
-void MirrorImage::OnPopulateMesh(engine::VertexHelper& mesh) {
-  if (!ActiveSprite() || GetImageType() != engine::ImageType::Simple) {
+void MirrorImage::OnPopulateMesh(VertexHelper& mesh) {
+  if (!ActiveSprite() || GetImageType() != ImageType::Simple) {
     return Image::OnPopulateMesh(mesh);
   }
   GenerateSimpleSprite(mesh, GetPreserveAspect());
 }
 
-}  // namespace Game
+}  // namespace engine
