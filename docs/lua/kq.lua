@@ -2550,15 +2550,6 @@ kq.ulib.UXMLLoader = {}
 function kq.ulib.UXMLLoader.New() end
 
 ---@class kq.ulib.UtilEngine
----@field ConfigName string read-only
----@field RegUncompress string read-only
----@field RegAtlas string read-only
----@field FrameMS integer read-only
----@field Root kq.ulib.Root? read-only
----@field Launcher kq.ulib.ComLauncher? read-only
----@field Lounge Engine.Transform? read-only
----@field ManualSafeArea Engine.Vector2?
----@field SafeArea Engine.Rect read-only
 ---@field AppVersion string read-only
 ---@field EngineVersion string read-only
 ---@field SystemLanguage integer read-only
@@ -2579,6 +2570,7 @@ function kq.ulib.UXMLLoader.New() end
 ---@field SystemMemorySize integer read-only
 ---@field ScreenWidth integer read-only
 ---@field ScreenHeight integer read-only
+---@field FrameMS integer read-only
 ---@field IsEditor boolean read-only
 ---@field IsAndroid boolean read-only
 ---@field IsIPhone boolean read-only
@@ -2592,11 +2584,15 @@ function kq.ulib.UXMLLoader.New() end
 ---@field StreamingPath string read-only
 ---@field TemporaryPath string read-only
 ---@field PersistentPath string read-only
+---@field ConfigName string read-only
+---@field RegUncompress string read-only
+---@field RegAtlas string read-only
+---@field Root kq.ulib.Root? read-only
+---@field Launcher kq.ulib.ComLauncher? read-only
+---@field Lounge Engine.Transform? read-only
+---@field ManualSafeArea Engine.Vector2?
+---@field SafeArea Engine.Rect read-only
 kq.ulib.UtilEngine = {}
-
----@param arg1? function
----@param ... any
-function kq.ulib.UtilEngine.CallByMainThread(arg1, ...) end
 
 ---@param arg1 string
 ---@return string
@@ -2604,22 +2600,26 @@ function kq.ulib.UtilEngine.GetDataUrl(arg1) end
 
 ---@param arg1 string
 ---@return string
-function kq.ulib.UtilEngine.GetTemporaryUrl(arg1) end
-
----@param arg1 string
-function kq.ulib.UtilEngine.OpenURL(arg1) end
+function kq.ulib.UtilEngine.GetStreamingUrl(arg1) end
 
 ---@param arg1 string
 ---@return string
-function kq.ulib.UtilEngine.GetStreamingUrl(arg1) end
+function kq.ulib.UtilEngine.GetTemporaryUrl(arg1) end
 
 ---@param arg1 string
 ---@return string
 function kq.ulib.UtilEngine.GetPersistentUrl(arg1) end
 
+---@param arg1 string
+function kq.ulib.UtilEngine.OpenURL(arg1) end
+
 function kq.ulib.UtilEngine.Quit() end
 
 function kq.ulib.UtilEngine.Vibrate() end
+
+---@param arg1? function
+---@param ... any
+function kq.ulib.UtilEngine.CallByMainThread(arg1, ...) end
 
 ---@param arg1 string
 ---@return string
@@ -3000,6 +3000,9 @@ function kq.ulib.UtilToLua.LoadBundleByNameAsync(arg1, arg2, arg3) end
 ---@param arg3? any
 function kq.ulib.UtilToLua.LoadBundleByAssetURLAsync(arg1, arg2, arg3) end
 
+---@param arg1? function
+function kq.ulib.UtilToLua.CallByMainThread(arg1) end
+
 ---@param arg1 string
 ---@return string
 function kq.ulib.UtilToLua.GetDataUrl(arg1) end
@@ -3022,9 +3025,6 @@ function kq.ulib.UtilToLua.OpenURL(arg1) end
 function kq.ulib.UtilToLua.Quit() end
 
 function kq.ulib.UtilToLua.Vibrate() end
-
----@param arg1? function
-function kq.ulib.UtilToLua.CallByMainThread(arg1) end
 
 ---@param ... any
 ---@return kq.ulib.TweenToLua?
