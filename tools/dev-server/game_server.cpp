@@ -1,5 +1,7 @@
 #include "tools/dev-server/game_server.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
@@ -100,6 +102,7 @@ struct GameServer::State : std::enable_shared_from_this<State> {
         [self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
           if (error) return;  // stopped
           ++self->accepted;
+          fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);  // as the acceptor is
           auto session = std::make_shared<Session>(std::move(socket), self->echoed);
           self->sessions.push_back(session);
           session->Start();
@@ -121,11 +124,18 @@ GameServer::~GameServer() { Stop(); }
 
 int GameServer::Start(int port) {
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
+  // A server that has stopped starts again on a context that runs afresh.
+  _state->context.restart();
   _state->acceptor.open(endpoint.protocol());
+  // A program started from this process must not keep the port listening after a stop.
+  fcntl(_state->acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
   _state->acceptor.set_option(tcp::acceptor::reuse_address(true));
   boost::system::error_code error;
   _state->acceptor.bind(endpoint, error);
-  if (error) throw std::runtime_error("the game server cannot listen: " + error.message());
+  if (error) {
+    _state->acceptor.close();
+    throw std::runtime_error("the game server cannot listen: " + error.message());
+  }
   _state->acceptor.listen();
   _state->port = _state->acceptor.local_endpoint().port();
   _state->Accept();
