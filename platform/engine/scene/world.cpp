@@ -24,7 +24,8 @@ void RequireDestroyable(const Object& target) {
 
 }  // namespace
 
-World::~World() {
+// A destruction that throws here, in the last frame, has nothing left to report to.
+World::~World() {  // NOLINT(bugprone-exception-escape)
   while (!roots.empty()) DestroyObject(*roots.back());
   FinishFrame();
 }
