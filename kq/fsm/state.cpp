@@ -8,9 +8,9 @@
 
 namespace kq {
 
-State::State(std::optional<std::string> alias) : Alias(alias.value_or(KQID)) {}
+State::State(const std::optional<std::string>& alias) : Alias(alias.value_or(KQID)) {}
 
-State& State::SetAlias(std::optional<std::string> alias) {
+State& State::SetAlias(const std::optional<std::string>& alias) {
   Alias = alias.value_or(KQID);
   return *this;
 }
@@ -226,6 +226,8 @@ State& State::UnbindState(const State* state, bool defocusable) {
   const auto found = std::find_if(_stateBoundList.begin(), _stateBoundList.end(),
                                   [state](const auto& each) { return each.get() == state; });
   if (found == _stateBoundList.end()) return *this;
+  // A copy: the erase below ends the element that `found` points at.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<State> unbound = *found;
   _stateBoundList.erase(found);
   if (defocusable) unbound->Defocus();

@@ -21,9 +21,9 @@ namespace kq {
 class State : public Node {
  public:
   // Without an alias a state goes by its kq id.
-  explicit State(std::optional<std::string> alias = std::nullopt);
+  explicit State(const std::optional<std::string>& alias = std::nullopt);
 
-  State& SetAlias(std::optional<std::string> alias);
+  State& SetAlias(const std::optional<std::string>& alias);
 
   bool IsConstructed() const { return stateStep.IsConstructed; }
   bool IsFocused() const { return stateStep.IsFocused; }

@@ -14,7 +14,7 @@ namespace kq::ulib {
 namespace {
 
 // The bundle, or nil, to the handler on the main thread once the load has succeeded.
-void Deliver(base::Task<std::shared_ptr<engine::Bundle>> load, base::Function onComplete) {
+void Deliver(const base::Task<std::shared_ptr<engine::Bundle>>& load, base::Function onComplete) {
   if (!onComplete) {
     load.LogFailure();
     return;
@@ -97,7 +97,7 @@ void UtilToLua::LoadBundleByAssetURLAsync(const std::string& assetURL, base::Fun
           std::move(onComplete));
 }
 
-void UtilToLua::CallByMainThread(base::Function handler) {
+void UtilToLua::CallByMainThread(const base::Function& handler) {
   UtilEngine::CallByMainThread(handler ? UtilEngine::Action([handler] { handler(); })
                                        : UtilEngine::Action());
 }

@@ -58,7 +58,7 @@ class UtilToLua {
                                         base::Function onComplete = nullptr,
                                         base::Value onProgress = {});
 
-  static void CallByMainThread(base::Function handler);
+  static void CallByMainThread(const base::Function& handler);
 
   static std::shared_ptr<TweenToLua> Tween(std::vector<base::Value> targets);
   static std::shared_ptr<AudioPlayerToLua> Play(const std::string& url, int group = 0,
