@@ -9,7 +9,8 @@
 #include "tools/dev-server/kcp_echo.h"
 #include "tools/dev-server/web_socket_echo_options.h"
 
-int main(int argc, char** argv) {
+// Outside the try, only declaring the options can throw, which would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app(
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
       "fills), POST /post/..., which records what it receives, and game servers that echo "
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     if (statistics != "off") {
       quenmoor::corvane::proto::ConstantConfig config;
       config.set_statisticsenable(true);
-      config.set_filesizelimit(64 * 1024);
+      config.set_filesizelimit(int64_t{64} * 1024);
       config.set_uploadperiodlimit(600000);
       config.set_statisticsinterval(60000);
       server.LogSrv().SetStatistics(config);
@@ -103,11 +104,13 @@ int main(int argc, char** argv) {
       report.set_maxdelay(10000);
       server.LogSrv().SetReportConfig(report);
     }
-    std::cout << "dev-server listening on " << address << std::endl;
-    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
+    std::cout << "dev-server listening on " << address << '\n' << std::flush;
+    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << '\n'
+              << std::flush;
     const auto echoes = echoOptions.Start(std::cout);
     devserver::KcpEcho kcp;
-    std::cout << "game server listening on kcp://127.0.0.1:" << kcp.Start(kcpPort) << std::endl;
+    std::cout << "game server listening on kcp://127.0.0.1:" << kcp.Start(kcpPort) << '\n'
+              << std::flush;
     int signal = 0;
     sigwait(&signals, &signal);
     kcp.Stop();
