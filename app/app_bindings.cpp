@@ -31,8 +31,9 @@ void DescribeApp(base::Registry& types) {
   types.Include(QuenMoor::CorVane::Logger::DescribeCorVaneLogger);
   types.Include(QuenMoor::CorVane::NetStat::DescribeCorVaneNetStat);
   types.Include([](base::Registry& types) {
-    types.Settings<Game::BootSettings>("boot").Field("preRequestAddress",
-                                                     &Game::BootSettings::preRequestAddress);
+    types.Settings<Game::BootSettings>("boot")
+        .Field("preRequestAddress", &Game::BootSettings::preRequestAddress)
+        .Doc("One GET to the product's web server, whose outcome is only logged; empty skips it.");
     Game::GameManager::Describe(types);
   });
 }

@@ -9,6 +9,7 @@
 #include "app/game_manager.h"
 #include "app/input_script.h"
 #include "corvane/core/async/async_utils.h"
+#include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
@@ -89,10 +90,22 @@ void OpenWindow(const ClientOptions& options) {
   }
 }
 
+// A fast run's clock moves with its frames, so that timers, timestamps and delays keep the frames'
+// time. It starts at the real time of day, before any other thread reads it.
+std::shared_ptr<ManualClock> FrameClock(const ClientOptions& options) {
+  if (!options.fast) return nullptr;
+  const DateTime now = base::Clock::UtcNow();
+  const int zone = base::Clock::ZoneOffsetMinutes();
+  auto clock = ManualClock::Install();
+  clock->SetUtc(now);
+  clock->SetZoneOffsetMinutes(zone);
+  return clock;
+}
+
 class FrameLoop {
  public:
-  FrameLoop(const ClientOptions& options, InputScript input)
-      : _options(options), _input(std::move(input)) {}
+  FrameLoop(const ClientOptions& options, InputScript input, std::shared_ptr<ManualClock> clock)
+      : _options(options), _input(std::move(input)), _clock(std::move(clock)) {}
 
   int Run() {
     Application::SetExit([this](int code) { _exitCode = code; });
@@ -140,6 +153,7 @@ class FrameLoop {
   double FrameSeconds() {
     if (_options.fast || _frames == 0) {
       _last = Clock::now();
+      if (_clock && _frames > 0) _clock->Advance(kFrameSeconds);
       return kFrameSeconds;
     }
     const auto period =
@@ -153,6 +167,7 @@ class FrameLoop {
 
   const ClientOptions& _options;
   InputScript _input;
+  std::shared_ptr<ManualClock> _clock;
   std::optional<int> _exitCode;
   double _elapsed = 0;
   int _frames = 0;
@@ -169,11 +184,12 @@ int RunClient(int argc, char** argv) {
 
   int code = 1;
   try {
+    auto clock = FrameClock(options);
     Prepare(options);
     InputScript input = options.input ? InputScript::Read(*options.input) : InputScript();
     OpenWindow(options);
     CatchSignals();
-    code = FrameLoop(options, std::move(input)).Run();
+    code = FrameLoop(options, std::move(input), std::move(clock)).Run();
   } catch (const std::exception& error) {
     Report(error.what());
   }

@@ -26,7 +26,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--size", size, "the screen's size in pixels, WxH, such as 1080x1920");
   cli.add_flag("--headless", options.headless,
                "draw offscreen, without a window (also when there is no display)");
-  cli.add_flag("--fast", options.fast, "frames of 1/60 s one after the other, without sleeping");
+  cli.add_flag("--fast", options.fast,
+               "frames of 1/60 s one after the other, without sleeping; the clock moves with them");
   cli.add_option("--frames", options.frames, "quit with code 0 after this many frames")
       ->check(CLI::PositiveNumber);
   cli.add_option("--input", options.input,

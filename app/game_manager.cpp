@@ -51,7 +51,6 @@ namespace Game {
 using engine::Routine, engine::SceneObject;
 
 void GameManager::OnWake() {
-  engine::Tweens::Initialize();
   engine::Permissions::Request("android.permission.GLOBAL_SEARCH");
   Instance = this;
   Owner().KeepAcrossScenes();
@@ -112,17 +111,20 @@ Routine GameManager::Boot() {
   HandleLogger();
   HandleFPS();
   NativeReceiver::Initialize();
+  engine::Tweens::Initialize();
   HandleKQ();
   AddComponents();
   if (const std::string& address = base::Settings<BootSettings>().preRequestAddress;
       !address.empty()) {
     StartRoutine(PreRequest(address));
   }
+  // The content in use first, then the packaged configuration manifest: the scripts' Main may
+  // read both.
+  co_await InitializeAssets();
   co_await Game::ConfigFileLoader::Instance->Initialize();
   Framework::SafeAreaAdaptiver::SetSystemVersionSource(
       [] { return Framework::NativeUtility::GetSystemVersion(); });
   Framework::SafeAreaAdaptiver::Initialize();
-  co_await InitializeAssets();
   Framework::LuaManager::Instance->InitStart();
   QuenMoor::CorVane::Core::CorVaneContext::Instance()->StartUp();
 }

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "platform/base/data/random.h"
+#include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/frame.h"
 #include "tests/game/dice_table.h"
@@ -33,21 +34,32 @@ struct Table : Game::DiceTable {
   }
 };
 
-// Known before either of the pair runs, whichever comes first.
+// Known before either of the pair runs, whichever comes first. Worked out in a fresh process,
+// whatever an earlier benchmark left (frames run, clocks), and the process left fresh after it.
 int Steps() {
   static const int steps = [] {
+    base::ResetProcess();
     base::Types().Include(Game::DescribeGame);
-    Table table;
-    return ThrowSteps(*table.controller);
+    int counted = 0;
+    {
+      Table table;
+      counted = ThrowSteps(*table.controller);
+    }
+    base::ResetProcess();
+    return counted;
   }();
   return steps;
 }
 
 void RollDice(benchmark::State& state) {
   const int steps = Steps();
-  Table table;
-  for (auto _ : state) benchmark::DoNotOptimize(ThrowSteps(*table.controller));
+  {
+    Table table;
+    for (auto _ : state) benchmark::DoNotOptimize(ThrowSteps(*table.controller));
+  }
   state.counters["steps"] = steps;
+  // The table's frames would otherwise count on into the next benchmark.
+  base::ResetProcess();
 }
 
 btVector3 B(Vector3 v) { return {v.x, v.y, v.z}; }

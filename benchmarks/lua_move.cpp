@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 
 #include "kq/ulib/ulib_library.h"
+#include "platform/base/system/global.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/script/state.h"
@@ -35,7 +37,8 @@ void DescribeMove(Registry& types) {
   types.Class<Idle>("Bench.Idle").Method("Nothing", &Idle::Nothing);
 }
 
-// What both benchmarks run. Made once and kept to the end of the process.
+// What both benchmarks run: made afresh for each repetition, since the others in between reset the
+// process and take its scene objects with them.
 struct Loops {
   Loops() {
     Types().Include(DescribeMove);
@@ -62,11 +65,6 @@ struct Loops {
   Table moved, idle;
   Function move, empty;
 };
-
-Loops& Shared() {
-  static Loops* loops = new Loops();
-  return *loops;
-}
 
 // Keeps the thread on the processor it is on while it lives: moved to another, the moving loop
 // finds its 10,000 objects out of that one's caches, and the idle loop's few do not matter, so
@@ -98,7 +96,8 @@ double Seconds(const Function& loop, const Table& objects) {
 
 // One iteration's figure for either loop: its best pass, the loops taking turns.
 void Run(benchmark::State& state, bool moving) {
-  Loops& loops = Shared();
+  auto made = std::make_unique<Loops>();
+  Loops& loops = *made;
   const Pinned pinned;
   for (auto _ : state) {
     double bestMove = std::numeric_limits<double>::infinity(), bestEmpty = bestMove;
@@ -109,6 +108,8 @@ void Run(benchmark::State& state, bool moving) {
     state.SetIterationTime(moving ? bestMove : bestEmpty);
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
+  made.reset();
+  ResetProcess();
 }
 
 void Move(benchmark::State& state) { Run(state, true); }

@@ -48,6 +48,8 @@ void CountAllocations(benchmark::State& state, long before) {
 }
 
 void Tweens(benchmark::State& state) {
+  // From frame 0: a tween made in a later frame that no frame ends would never move.
+  base::ResetProcess();
   auto sprites = MakeSprites();
   for (const auto& sprite : sprites) {
     const base::Ref<Sprite> target = sprite.get();

@@ -43,8 +43,12 @@ void DescribeSettings(base::Registry& types) {
       .StaticProperty("RecordLaunchTimeEnabled", &S::RecordLaunchTimeEnabled)
       .StaticProperty("IsCheatingUser", &S::IsCheatingUser)
       .StaticProperty("CurrentLanguage", &S::GetCurrentLanguage, &S::SetCurrentLanguage)
+      .StaticProperty("CurrentLanguageCode", &S::CurrentLanguageCode)
+      .StaticProperty("CurrentLanguageConfigName", &S::CurrentLanguageConfigName)
       .Static("GetLanguageCode", &S::GetLanguageCode)
       .Static("GetLanguageConfigName", &S::GetLanguageConfigName)
+      .Static("GetNativeLanguage", &S::GetNativeLanguage)
+      .Static("GetSupportedLanguageList", &S::GetSupportedLanguageList)
       .StaticProperty("SimulateSafeAreaInEditor", &S::GetSimulateSafeAreaInEditor,
                       &S::SetSimulateSafeAreaInEditor)
       .Static("GetVersion", &S::GetVersion)
@@ -72,6 +76,8 @@ void DescribeDevice(base::Registry& types) {
       .Static("IsHuaWei", &U::IsHuaWei)
       .Static("CheckEditorDebugFile", &U::CheckEditorDebugFile)
       .Static("GetCanvasSize", &U::GetCanvasSize)
+      .Static("GetReferenceResolution", &U::GetReferenceResolution)
+      .Static("GetFullScreenTargetSize", &U::GetFullScreenTargetSize)
       .Static("GetReferenceSafeArea", &U::GetReferenceSafeArea);
   using D = DeviceInfo;
   types.Statics("Game.DeviceInfo")

@@ -72,9 +72,11 @@ struct LanguageCache {
   std::optional<std::string> code, configName;
 };
 
-std::string Lookup(const std::map<std::string, std::string>& map) {
-  const auto found = map.find(Framework::LocalizationSettings::CurrentLanguage());
-  return found == map.end() ? std::string() : found->second;
+std::optional<std::string> Lookup(const std::map<std::string, std::string>& map,
+                                  const std::string& language) {
+  const auto found = map.find(language);
+  if (found == map.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace
@@ -88,16 +90,40 @@ void GameSettings::SetCurrentLanguage(const std::string& language) {
   base::Global<LanguageCache>() = {};
 }
 
-std::string GameSettings::GetLanguageCode() {
+std::string GameSettings::CurrentLanguageCode() {
   auto& code = base::Global<LanguageCache>().code;
-  if (!code) code = Lookup(Framework::SupportedLanguages::LanguageCodeMap());
+  if (!code) {
+    code = Lookup(Framework::SupportedLanguages::LanguageCodeMap(), GetCurrentLanguage())
+               .value_or(std::string());
+  }
   return *code;
 }
 
-std::string GameSettings::GetLanguageConfigName() {
+std::string GameSettings::CurrentLanguageConfigName() {
   auto& name = base::Global<LanguageCache>().configName;
-  if (!name) name = Lookup(Framework::SupportedLanguages::LanguageConfigNameMap());
+  if (!name) {
+    name = Lookup(Framework::SupportedLanguages::LanguageConfigNameMap(), GetCurrentLanguage())
+               .value_or(std::string());
+  }
   return *name;
+}
+
+std::string GameSettings::GetLanguageCode(const std::string& language) {
+  return Lookup(Framework::SupportedLanguages::LanguageCodeMap(), language)
+      .value_or(CurrentLanguageCode());
+}
+
+std::string GameSettings::GetLanguageConfigName(const std::string& language) {
+  return Lookup(Framework::SupportedLanguages::LanguageConfigNameMap(), language)
+      .value_or(CurrentLanguageConfigName());
+}
+
+std::string GameSettings::GetNativeLanguage(const std::string& language) {
+  return Lookup(Framework::SupportedLanguages::NativeLanguageMap(), language).value_or(language);
+}
+
+std::vector<std::string> GameSettings::GetSupportedLanguageList() {
+  return Framework::SupportedLanguages::SupportedList();
 }
 
 bool GameSettings::GetSimulateSafeAreaInEditor() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/assets/asset.h"
 
@@ -35,9 +36,16 @@ class GameSettings : public engine::Asset {
   // it) and drops the code and configuration name worked out for the old one.
   static std::string GetCurrentLanguage();
   static void SetCurrentLanguage(const std::string& language);
-  // "en-US" and "LangEN" for the current language; empty for a language without one.
-  static std::string GetLanguageCode();
-  static std::string GetLanguageConfigName();
+  // "en-US" and "LangEN" for the current language, worked out once; empty for a language without
+  // one.
+  static std::string CurrentLanguageCode();
+  static std::string CurrentLanguageConfigName();
+  // The same for any language; one not in the table gives the current language's.
+  static std::string GetLanguageCode(const std::string& language);
+  static std::string GetLanguageConfigName(const std::string& language);
+  // The language's name in itself ("Deutsch"); one not in the table gives the name back.
+  static std::string GetNativeLanguage(const std::string& language);
+  static std::vector<std::string> GetSupportedLanguageList();
 
   // The editor's safe-area simulation; false on devices.
   static bool GetSimulateSafeAreaInEditor();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/device/application.h"
 #include "presentation/adapt/safe_area_adaptiver.h"
+#include "presentation/adapt/screen_adaptiver.h"
 #include "presentation/util/ui_utility.h"
 
 namespace Game {
@@ -24,6 +25,14 @@ bool Utility::IsChannel(const std::string& suffix) {
   const std::string& identifier = engine::Application::Facts().identifier;
   const size_t dot = identifier.rfind('.');
   return (dot == std::string::npos ? identifier : identifier.substr(dot + 1)) == suffix;
+}
+
+base::Vector2 Utility::GetReferenceResolution() {
+  return Framework::CustomConst::ReferenceResolution;
+}
+
+base::Vector2 Utility::GetFullScreenTargetSize() {
+  return Framework::CustomConst::FullScreenTargetSize;
 }
 
 base::Vector2 Utility::GetCanvasSize() { return Framework::UIUtility::CachedCanvasSize(); }

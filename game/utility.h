@@ -19,6 +19,10 @@ class Utility {
   static bool IsAmazon();  // "amazon"
   static bool IsHuaWei();  // "huawei"
 
+  // 810 x 1440, the size that screens are designed for, and 1080 x 1754, what a full-screen
+  // picture is made to fill.
+  static base::Vector2 GetReferenceResolution();
+  static base::Vector2 GetFullScreenTargetSize();
   // The canvas in reference units, worked out on first use and kept for the run.
   static base::Vector2 GetCanvasSize();
   // The safe area in canvas units, as the boot found it.

@@ -27,7 +27,9 @@ namespace {
 using base::Args;
 
 void DescribeCore(base::Registry& types) {
-  types.Settings<KqSettings>("kq").Field("maintainer", &KqSettings::maintainer);
+  types.Settings<KqSettings>("kq")
+      .Field("maintainer", &KqSettings::maintainer)
+      .Doc("Named in the version banner; empty names nobody.");
   types.Class<ObjectEx>("kq.ObjectEx").Property("KQID", &ObjectEx::KQID);
   types.Enum<kq::LoggerLevel>("kq.LoggerLevel", {{"ALL", kq::LoggerLevel::ALL},
                                                  {"DEBUG", kq::LoggerLevel::DEBUG},

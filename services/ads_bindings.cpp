@@ -6,7 +6,9 @@
 namespace Game {
 
 void DescribeAds(base::Registry& types) {
-  types.Settings<AdSettings>("ads").Field("sdkKey", &AdSettings::sdkKey);
+  types.Settings<AdSettings>("ads")
+      .Field("sdkKey", &AdSettings::sdkKey)
+      .Doc("Empty, no real ad service starts.");
   using M = MAXComponent;
   types.Class<M, Framework::FrameworkComponent>("Game.MAXComponent")
       .Instance()

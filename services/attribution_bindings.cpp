@@ -7,7 +7,8 @@ namespace Game {
 
 void DescribeAttribution(base::Registry& types) {
   types.Settings<AttributionSettings>("attribution")
-      .Field("activityEventToken", &AttributionSettings::activityEventToken);
+      .Field("activityEventToken", &AttributionSettings::activityEventToken)
+      .Doc("The activity event's token.");
   using O = vendor::AttributionObject;
   types.Class<O, engine::Behaviour>("Game.AttributionObject")
       .Field("startManually", &O::startManually)

@@ -7,7 +7,8 @@ namespace Game {
 
 void DescribeCosUploader(base::Registry& types) {
   types.Settings<ObjectStorageSettings>("objectStorage")
-      .Field("endpoint", &ObjectStorageSettings::endpoint);
+      .Field("endpoint", &ObjectStorageSettings::endpoint)
+      .Doc("With {bucket}, {appID}, {region} and {key}; empty, every upload fails.");
   types.Class<CosUploader>("Game.CosUploader")
       .Constructor()
       .Method("SetConfig", &CosUploader::SetConfig)

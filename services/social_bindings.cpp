@@ -7,7 +7,9 @@ namespace Game {
 void DescribeSocial(base::Registry& types) {
   types.Settings<SocialSettings>("social")
       .Field("appId", &SocialSettings::appId)
-      .Field("clientToken", &SocialSettings::clientToken);
+      .Doc("15 digits.")
+      .Field("clientToken", &SocialSettings::clientToken)
+      .Doc("32 lower-case hexadecimal digits; a secret of the build.");
   using F = FacebookComponent;
   types.Class<F, Framework::FrameworkComponent>("Game.FacebookComponent")
       .Instance()

@@ -9,6 +9,7 @@ namespace Game {
 void DescribeSupport(base::Registry& types) {
   using S = CrashReportSettings;
   types.Settings<S>("crashReports")
+      .Doc("The crash reporter's application ids and upload hosts, by platform.")
       .Field("iosAppId", &S::iosAppId)
       .Field("androidAppId", &S::androidAppId)
       .Field("amazonAppId", &S::amazonAppId)

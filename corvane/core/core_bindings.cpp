@@ -17,8 +17,10 @@ void DescribeCorVaneCore(base::Registry& types) {
     using S = CorVaneSettings;
     core.Settings<S>("corvane")
         .Field("logServer", &S::logServer)
+        .Doc("Scheme and host, no path.")
         .Field("appId", &S::appId)
-        .Field("appSecret", &S::appSecret);
+        .Field("appSecret", &S::appSecret)
+        .Doc("Never written to a log in the clear.");
     // Scripts reach these through the context and hold them as handles.
     core.Class<CorVaneCoreConfig>("QuenMoor.CorVane.Core.CorVaneCoreConfig");
     core.Class<CorVaneLifecycleObserver, engine::Behaviour>(

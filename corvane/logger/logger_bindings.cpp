@@ -10,7 +10,10 @@ void DescribeCorVaneLogger(base::Registry& types) {
   types.Include(Core::DescribeCorVaneCore);
   types.Include([](base::Registry& logger) {
     logger.Settings<QMLoggerSettings>("corvaneLogger")
-        .Field("scrambleKey", &QMLoggerSettings::scrambleKey);
+        .Field("scrambleKey", &QMLoggerSettings::scrambleKey)
+        .Doc(
+            "32 lower-case hexadecimal digits that must match the log server's; without them no "
+            "log file is written.");
     // The message hooks, the pull hooks among them, come from the plugin base, which takes the
     // messages encoded and reaches these overrides.
     logger.Class<QMLoggerPlugin, Core::QMPlugin>("QuenMoor.CorVane.Logger.QMLoggerPlugin")

@@ -13,7 +13,8 @@ namespace {
 void DescribeBenchmark(base::Registry& types) {
   using Test::DownloadBenchmarkSettings;
   types.Settings<DownloadBenchmarkSettings>("netStatBenchmark")
-      .Field("urls", &DownloadBenchmarkSettings::urls);
+      .Field("urls", &DownloadBenchmarkSettings::urls)
+      .Doc("What the HTTP client's benchmark downloads.");
   types.Class<Test::TestMain, engine::Behaviour>("QuenMoor.CorVane.NetStat.Test.TestMain")
       .Field("Threads", &Test::TestMain::Threads);
 }

@@ -1,9 +1,8 @@
 #include "corvane/netstat/msg_to_write.h"
 
-#include <array>
+#include <span>
 
 #include "corvane/core/log/qm_logger.h"
-#include "corvane/core/request/qm_proto_utils.h"
 #include "corvane/core/time/qm_time_utils.h"
 #include "corvane/netstat/net_stat_plugin.h"
 #include "corvane/netstat/record_stream.h"
@@ -38,11 +37,13 @@ std::shared_ptr<MsgToWrite> Record(Proto::RecordType type, std::shared_ptr<T> me
 }  // namespace
 
 std::shared_ptr<SharedNetworkEvent> SharedNetworkEvent::Make() {
-  return std::make_shared<SharedNetworkEvent>();
+  struct Both {
+    Proto::NetworkEvent fields;
+    SharedNetworkEvent holder{fields};
+  };
+  auto both = std::make_shared<Both>();
+  return std::shared_ptr<SharedNetworkEvent>(both, &both->holder);
 }
-
-SharedNetworkEvent::SharedNetworkEvent() : event(std::make_unique<Proto::NetworkEvent>()) {}
-SharedNetworkEvent::~SharedNetworkEvent() = default;
 
 MsgToWrite::MsgToWrite(int32_t recordType, std::shared_ptr<google::protobuf::Message> message,
                        std::shared_ptr<std::mutex> lock)
@@ -75,7 +76,7 @@ std::shared_ptr<MsgToWrite> MsgToWrite::From(std::shared_ptr<Proto::NetworkStat>
 std::shared_ptr<MsgToWrite> MsgToWrite::From(const std::shared_ptr<SharedNetworkEvent>& event) {
   if (!event) throw base::NullError("A statistics record needs a message");
   // Both share the holder's life, so the lookup may outlive the queue's hold and the reverse.
-  std::shared_ptr<google::protobuf::Message> message(event, event->event.get());
+  std::shared_ptr<google::protobuf::Message> message(event, event->event);
   std::shared_ptr<std::mutex> lock(event, &event->lock);
   return std::make_shared<MsgToWrite>(Proto::RecordTypeNetworkEvent, std::move(message),
                                       std::move(lock));
@@ -178,20 +179,19 @@ base::Task<> MsgToWrite::WaitForAddressThenWrite(std::shared_ptr<MsgToWrite> sel
 
 void MsgToWrite::WriteNow(IRecordStream& stream) {
   Logger()->Debug([&] { return "Writing => " + RecordTypeName(recordType) + ": " + Text(); });
-  const std::optional<base::Bytes> body =
-      Guarded(lock, [&] { return Core::QMProtoUtils::EncodeMessage(*message); });
-  if (!body) throw base::Error("A statistics record could not be encoded");
-
-  std::array<uint8_t, 4> word{};
-  const auto put = [&](int32_t value) {
-    WriteLittleEndianInt32(word, value);
-    stream.Write(std::string_view(reinterpret_cast<const char*>(word.data()), word.size()));
-  };
-  put(NetStatPlugin::VERSION_CODE);
-  put(static_cast<int32_t>(body->size()));
-  put(recordType);
-  put(recordSubType);
-  stream.Write(*body);
+  // The header and the body go in one write, so that a file never ends in a header alone. A
+  // thread writes its records one after another, and the buffer keeps its room between them.
+  thread_local std::string record;
+  record.assign(kHeaderBytes, '\0');
+  if (!Guarded(lock, [&] { return message->AppendToString(&record); })) {
+    throw base::Error("A statistics record could not be encoded");
+  }
+  const std::span words(reinterpret_cast<uint8_t*>(record.data()), kHeaderBytes);
+  WriteLittleEndianInt32(words.subspan(0, 4), NetStatPlugin::VERSION_CODE);
+  WriteLittleEndianInt32(words.subspan(4, 4), static_cast<int32_t>(record.size() - kHeaderBytes));
+  WriteLittleEndianInt32(words.subspan(8, 4), recordType);
+  WriteLittleEndianInt32(words.subspan(12, 4), recordSubType);
+  stream.Write(record);
 }
 
 }  // namespace QuenMoor::CorVane::NetStat

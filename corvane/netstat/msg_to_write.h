@@ -29,9 +29,10 @@ class IRecordStream;
 // queue, so its fields are set, printed and encoded under its own lock.
 class SharedNetworkEvent {
  public:
+  // The holder and its event in one allocation.
   static std::shared_ptr<SharedNetworkEvent> Make();
-  SharedNetworkEvent();
-  ~SharedNetworkEvent();
+  // `fields` outlives the holder; Make gives both one life.
+  explicit SharedNetworkEvent(Quenmoor::Corvane::Proto::NetworkEvent& fields) : event(&fields) {}
 
   // Calls `use` with the event, under the lock.
   template <class F>
@@ -41,7 +42,7 @@ class SharedNetworkEvent {
   }
 
   std::mutex lock;
-  const std::unique_ptr<Quenmoor::Corvane::Proto::NetworkEvent> event;
+  Quenmoor::Corvane::Proto::NetworkEvent* const event;
 };
 
 class MsgToWrite : public std::enable_shared_from_this<MsgToWrite> {
@@ -67,7 +68,7 @@ class MsgToWrite : public std::enable_shared_from_this<MsgToWrite> {
       std::shared_ptr<Quenmoor::Corvane::Proto::NetworkStat> stat);
   static std::shared_ptr<MsgToWrite> From(const std::shared_ptr<SharedNetworkEvent>& event);
 
-  // Writes the header words and the body as five writes. A network event without a server
+  // Writes the header words and the body in one write. A network event without a server
   // address waits for one first, up to about 5 s, on the first write only. A message that cannot
   // be encoded fails before any byte is written.
   base::Task<> WriteTo(std::shared_ptr<IRecordStream> stream);

@@ -318,13 +318,15 @@ engine::Routine ConfigFileLoader::Update(std::string fileKey, std::string fileNa
   request->timeout = _requestTimeout;
   co_await request->Send();
   if (remote) {
-    // A request that ran out of time ends with its error text like any other here.
     watch.Stop();
     const auto connSid = static_cast<int64_t>(Framework::Utility::GetNowTimestamp());
     if (request->Error().empty()) {
       stat->ReportCNDDownloadSuccess(url, static_cast<int64_t>(request->Data().size()),
                                      static_cast<int32_t>(watch.GetLastTaskTimeMillis()), connSid,
                                      0);
+    } else if (request->IsTimedOut()) {
+      // Never answered within the loader's limit: no status to tell.
+      stat->ReportCNDDownloadFail(url, connSid, 0, 120, "timeout");
     } else {
       stat->ReportCNDDownloadFail(url, connSid, 0, 1000 + int64_t{request->ResponseCode()},
                                   request->Error());

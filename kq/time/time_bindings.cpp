@@ -7,7 +7,11 @@ namespace kq {
 void DescribeTime(base::Registry& types) {
   types.Settings<TimeSettings>("kqTime")
       .Field("timestampHost", &TimeSettings::timestampHost)
-      .Field("sysTimeHost", &TimeSettings::sysTimeHost);
+      .Doc(
+          "\"https://host[:port]\" of a service that gives the time in milliseconds since 1970; "
+          "empty for none.")
+      .Field("sysTimeHost", &TimeSettings::sysTimeHost)
+      .Doc("The same for a service that gives its local time in UTC+8.");
   types.Statics("kq.Util")
       .Static("SyncUTCTime", &Util::SyncUTCTime)
       .StaticProperty("UTCTime", &Util::UTCTime)

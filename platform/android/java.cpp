@@ -10,11 +10,7 @@
 namespace android {
 namespace {
 
-// One parameter or result type of a signature, by its letter; 'T' for java.lang.String.
-struct Signature {
-  std::vector<char> parameters;
-  char result = 'V';
-};
+using detail::Signature;
 
 // Reads one type at `at`; arrays recurse for their element.
 char ParseType(const std::string& signature, size_t& at) {
@@ -220,6 +216,23 @@ JavaValue JavaClass::CallStatic(const std::string& method, const std::string& si
   if (!call) throw JavaError("Java static method not found: " + member.Text());
   CheckArguments(parsed, arguments, member);
   return CheckResult(parsed, (*call)(arguments), member);
+}
+
+JavaStaticMethod JavaClass::StaticMethod(const std::string& method,
+                                         const std::string& signature) const {
+  detail::RequireAttached();
+  const MemberName member{_type->Name(), method, "", signature};
+  Signature parsed = Parse(signature);
+  const auto* call = _type->FindStatic(Key(method, signature));
+  if (!call) throw JavaError("Java static method not found: " + member.Text());
+  return JavaStaticMethod(_type, call, method, signature, std::move(parsed));
+}
+
+JavaValue JavaStaticMethod::operator()(std::vector<JavaValue> arguments) const {
+  detail::RequireAttached();
+  const MemberName member{_type->Name(), _name, "", _signature};
+  CheckArguments(_parsed, arguments, member);
+  return CheckResult(_parsed, (*_body)(arguments), member);
 }
 
 JavaValue JavaClass::GetStaticField(const std::string& field, const std::string& signature) const {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,41 @@ std::vector<int64_t> JavaAs<std::vector<int64_t>>(const JavaValue& value);
 template <>
 void JavaAs<void>(const JavaValue& value);
 
+namespace detail {
+// A member's type signature, each type by its letter; 'T' for java.lang.String.
+struct Signature {
+  std::vector<char> parameters;
+  char result = 'V';
+};
+}  // namespace detail
+
+// A static method looked up once for calls made often, as a device keeps a method's id. It calls
+// what its class holds at the time of the call, a member defined again since included.
+class JavaStaticMethod {
+ public:
+  JavaValue operator()(std::vector<JavaValue> arguments = {}) const;
+  template <class T>
+  T Call(std::vector<JavaValue> arguments = {}) const {
+    return JavaAs<T>((*this)(std::move(arguments)));
+  }
+
+ private:
+  friend class JavaClass;
+  using Body = std::function<JavaValue(const std::vector<JavaValue>&)>;
+  JavaStaticMethod(std::shared_ptr<const StandInClass> type, const Body* body, std::string name,
+                   std::string signature, detail::Signature parsed)
+      : _type(std::move(type)),
+        _body(body),
+        _name(std::move(name)),
+        _signature(std::move(signature)),
+        _parsed(std::move(parsed)) {}
+
+  std::shared_ptr<const StandInClass> _type;  // keeps `_body` alive
+  const Body* _body;
+  std::string _name, _signature;
+  detail::Signature _parsed;
+};
+
 class JavaClass {
  public:
   // Dots or slashes between the parts of the name; "$" before a nested class.
@@ -74,6 +110,9 @@ class JavaClass {
                const std::vector<JavaValue>& arguments = {}) const {
     return JavaAs<T>(CallStatic(method, signature, arguments));
   }
+
+  // Throws as CallStatic does when the class has no such method.
+  JavaStaticMethod StaticMethod(const std::string& method, const std::string& signature) const;
 
   JavaValue GetStaticField(const std::string& field, const std::string& signature) const;
   template <class T>

@@ -5,7 +5,9 @@ namespace net {
 
 void DescribeNet(Registry& types) {
   types.Include(DescribeBase);
-  types.Settings<NetSettings>("net").Field("caFile", &NetSettings::caFile);
+  types.Settings<NetSettings>("net")
+      .Field("caFile", &NetSettings::caFile)
+      .Doc("Certificates to trust in place of the system's.");
 }
 
 }  // namespace net

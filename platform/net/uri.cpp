@@ -79,17 +79,19 @@ AbsoluteUri AbsoluteUri::Parse(std::string_view text) {
       throw UriError("Not an absolute URI: " + std::string(text));
     }
   }
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) {
-      throw UriError("A URI holds no blank or control character: " + std::string(text));
-    }
-  }
+  // Without an early exit, so that the loop takes many characters at a time.
+  bool blank = false;
+  for (const char c : text) blank |= static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
+  if (blank) throw UriError("A URI holds no blank or control character: " + std::string(text));
   uri.scheme = Lowered(text.substr(0, colon));
   std::string_view rest = text.substr(colon + 1);
   if (!rest.starts_with("//")) return uri;
 
   rest.remove_prefix(2);
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // By hand: find_first_of searches its set once for every character.
+  const auto authorityEnd = std::find_if(rest.begin(), rest.end(),
+                                         [](char c) { return c == '/' || c == '?' || c == '#'; });
+  std::string_view authority = rest.substr(0, static_cast<size_t>(authorityEnd - rest.begin()));
   const size_t at = authority.rfind('@');
   if (at != std::string_view::npos) authority.remove_prefix(at + 1);
   std::string_view host = authority;

@@ -34,6 +34,8 @@ class ThreadLoom : public FrameworkComponent {
  protected:
   void OnWake() override;
   void OnUpdate() override;
+  // First in each frame: what other threads queued reaches everyone else in the same frame.
+  int UpdateOrder() const override { return -300; }
 
  private:
   struct Delayed {

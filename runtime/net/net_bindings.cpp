@@ -88,7 +88,8 @@ void DescribeClient(base::Registry& types) {
 
 void DescribeNetStream(base::Registry& types) {
   types.Settings<LongConnectionSettings>("longConnection")
-      .Field("defaultCryptoKey", &LongConnectionSettings::defaultCryptoKey);
+      .Field("defaultCryptoKey", &LongConnectionSettings::defaultCryptoKey)
+      .Doc("Shared with the game server; used where no key text is given.");
   DescribePacketBuilder(types);
   DescribeClient(types);
 }

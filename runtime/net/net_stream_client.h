@@ -72,6 +72,8 @@ class NetStreamClient : public FrameworkComponent,
  protected:
   void OnWake() override;
   void OnUpdate() override;
+  // Right after the main-thread queue, so that the scripts' update hooks see this frame's packets.
+  int UpdateOrder() const override { return -200; }
   void OnDestroy() override;
 
  private:

@@ -1,9 +1,12 @@
+#include <thread>
+
 #include "app/app.h"
 #include "app/boot_settings.h"
 #include "app/game_manager.h"
 #include "corvane/core/config/cor_vane_core_config.h"
 #include "corvane/core/context/cor_vane_context.h"
 #include "corvane/core/session/cor_vane_session_mgr.h"
+#include "game/config/config_file_loader.h"
 #include "game/fps_displayer.h"
 #include "game/game_settings.h"
 #include "game/launcher.h"
@@ -12,6 +15,7 @@
 #include "game/performance_tester.h"
 #include "kq/core/gid.h"
 #include "kq/ulib/core/util_engine.h"
+#include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
@@ -47,9 +51,15 @@ class BootTest : public ProcessTest {
 
   // Packs a package whose scripts' entry is `main`, and boots on it.
   base::Ref<GameManager> Boot(std::string_view main = "function Main() end") {
+    Pack(main);
+    return BootOnPackage();
+  }
+  void Pack(std::string_view main) {
     WriteFile("game/Lua/Common/Main.lua", main);
     const ProgramRun packed = RunProgram({PACK_PROGRAM, Path("game"), Path("package")}, Path(""));
     EXPECT_EQ(packed.status, 0) << packed.err;
+  }
+  base::Ref<GameManager> BootOnPackage() {
     return SceneObject::Create("GameManager")->AddComponent<GameManager>();
   }
   std::string Lua(const std::string& code) {
@@ -200,33 +210,105 @@ TEST_F(BootTest, TheLogViewerShowsTheLastLinesOfTheLogAndScriptsReachIt) {
   EXPECT_EQ(&LogViewer::Instance->Owner(), second.Get());
 }
 
+// The scripts' bundles are let go before "DestroyGame" and read again before the next Main, on
+// the same Lua state.
 TEST_F(BootTest, MainRunsOnTheContentAndARestartRunsItAgainAfterDestroyGame) {
+  WriteFile("game/Lua/Common/Extra.lua", "extraRuns = (extraRuns or 0) + 1");
   const auto boot = Boot(R"(
     starts = (starts or 0) + 1
     heard = heard or {}
-    function Main() heard[#heard + 1] = "main" .. starts end
-    function DestroyGame() heard[#heard + 1] = "destroy" end)");
+    local function Readable()
+      local lua = Framework.LuaManager.Instance
+      return tostring(pcall(lua.DoFile, lua, "Common/Extra"))
+    end
+    function Main() heard[#heard + 1] = "main" .. starts .. ":" .. Readable() end
+    function DestroyGame() heard[#heard + 1] = "destroy:" .. Readable() end)");
   RunUntil([&] { return boot->IsRunning(); });
-  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1");
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "main1:true");
   boot->RestartGame();
-  RunUntil([&] { return Lua("return table.concat(heard, ' ')") == "main1 destroy main2"; });
+  RunUntil([&] {
+    return Lua("return table.concat(heard, ' ')") == "main1:true destroy:false main2:true";
+  });
+  EXPECT_EQ(Lua("return tostring(extraRuns)"), "2");
 }
 
-TEST_F(BootTest, PauseAndQuitReachTheScriptsWhenTheyListen) {
+// Main finds the content and the packaged configuration manifest read.
+TEST_F(BootTest, TheContentAndThenTheConfigurationManifestAreReadBeforeMain) {
+  WriteFile("game/Config/Prizes.json", "[]");
+  const auto boot = Boot(R"(
+    function Main()
+      seen = Game.ConfigFileLoader.Instance.OriginConfigDict.config_md5 ~= nil
+    end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  EXPECT_EQ(Lua("return tostring(seen)"), "true");
+}
+
+// With both spoiled, the content's error comes first.
+TEST_F(BootTest, TheContentIsReadBeforeTheConfigurationManifest) {
+  WriteFile("game/Config/Prizes.json", "[]");
+  Pack("function Main() end");
+  for (const std::string& file : base::files::List(Path("package/AssetBundles"))) {
+    if (base::paths::FileName(file).starts_with("assetbundles-")) base::files::Write(file, "junk");
+  }
+  WriteFile("package/Config/ConfigManifest.txt", "junk");
+  BootOnPackage();
+  std::vector<std::string> errors;
+  RunUntil([&] {
+    for (std::string& error : TakeErrors()) errors.push_back(std::move(error));
+    return errors.size() >= 3;
+  });
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Load AssetBundle failed"),
+                                           testing::HasSubstr("Manifest is not loaded"),
+                                           testing::HasSubstr("config manifest is unreadable")));
+}
+
+// One frame's work: what other threads queued for the main thread, the scripts' update hooks,
+// kq's tick (which the scripts hear through kq.notify), then the SDK's queues.
+TEST_F(BootTest, AFrameRunsTheQueueThenTheScriptsThenKqThenTheSdk) {
+  const auto boot = Boot(R"(
+    trail = {}
+    function Main()
+      Engine.Looper.onUpdate:AddListener(function() trail[#trail + 1] = "looper" end)
+      function kq.notify(name)
+        if name == "nb_timer" then trail[#trail + 1] = "timer" end
+      end
+    end)");
+  RunUntil([&] { return boot->IsRunning(); });
+  Step();
+  const auto add = [this](const char* step) {
+    return [this, step] { Lua(std::string("trail[#trail + 1] = '") + step + "' return ''"); };
+  };
+  Lua("trail = {} return ''");
+  std::thread([&] {
+    QuenMoor::CorVane::Core::CorVaneContext::RunOnMainThreadLimited(add("sdk"));
+    Framework::ThreadLoom::QueueOnMainThread(add("loom"));
+  }).join();
+  Step();
+  EXPECT_EQ(Lua("return table.concat(trail, ' ')"), "loom looper timer sdk");
+}
+
+// Focus reaches the scripts as kq's "nb_pause" and "nb_resume".
+TEST_F(BootTest, PauseFocusAndQuitReachTheScriptsWhenTheyListen) {
   const auto boot = Boot(R"(
     heard = {}
-    function Main() end
+    function Main()
+      function kq.notify(name)
+        if name == "nb_pause" or name == "nb_resume" then heard[#heard + 1] = name end
+      end
+    end
     function OnApplicationPause(paused) heard[#heard + 1] = tostring(paused) end
     function OnApplicationQuit() heard[#heard + 1] = "quit" end)");
   RunUntil([&] { return boot->IsRunning(); });
   engine::Application::SetPaused(true);
+  engine::Application::SetFocused(false);
+  engine::Application::SetFocused(true);
   engine::Application::SetPaused(false);
   int code = -1;
   engine::Application::SetExit([&](int exit) { code = exit; });
   engine::Application::Quit(3);
   Step();
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true false quit");
+  EXPECT_EQ(Lua("return table.concat(heard, ' ')"), "true nb_pause nb_resume false quit");
 }
 
 TEST_F(BootTest, AFailingMainStopsTheBootWithItsError) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 
 #include "platform/base/system/files.h"
 #include "platform/engine/render/texture.h"
@@ -81,6 +82,28 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   const ProgramRun quit = Client({"--package", Path("package"), "--data", Path("data"), "--fast",
                                   "--headless", "--input", Path("quit.txt")});
   EXPECT_EQ(quit.status, 4) << quit.err;
+}
+
+// A fast run's clock keeps its frames' time: 600 frames are ten seconds to the scripts, however
+// quickly they were drawn.
+TEST_F(ClientTest, AFastRunsClockMovesWithItsFrames) {
+  PackMain(R"(
+local started
+function Main() started = Framework.Utility.GetNowTimestamp() end
+function OnApplicationQuit()
+  print(string.format("elapsed %d ms", Framework.Utility.GetNowTimestamp() - started))
+end)");
+  auto arguments = Usual();
+  arguments.insert(arguments.end(), {"--headless", "--fast", "--frames", "601"});
+  const ProgramRun run = Client(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  int elapsed = 0;
+  const size_t at = run.out.find("elapsed ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "elapsed %d ms", &elapsed), 1);
+  // Main runs some frames after the first one, once the boot has loaded the scripts.
+  EXPECT_GE(elapsed, 9000);
+  EXPECT_LE(elapsed, 10000);
 }
 
 // The back button of a phone is the key "escape".

@@ -179,18 +179,25 @@ TEST_F(ConfigFileLoaderTest, AnUpdateHandsOverOneFileOrEndsTheRunInFlight) {
   RunUntil([&] { return runs == 2; });
   EXPECT_EQ(tables, "AA");
 
-  // An empty download fails whatever run is stored, here one whose table takes retries.
+  // An empty download fails whatever run is stored, here one whose table is still on its way.
+  devserver::DevServer cdn(Path("cdn"));
   WriteFile("cdn/M-3.txt", R"({"E.bytes": "E-1.bytes"})");
-  Params({"E"}, "M-3.txt");
-  Manifest();
+  WriteFile("cdn/E-1.bytes", "slow e");
+  cdn.SetFault("/E-1.bytes", devserver::ParseFault("stall=0"));
+  loader->InitializeParams(cdn.Start(), "M-3.txt", {"E"}, 10);
+  const auto manifest = Manifest();
+  ASSERT_TRUE(manifest.first);
+  ASSERT_THAT(manifest.second, testing::ElementsAre("E"));
   WriteFile("cdn/F-1.bytes", "");
   bool failed = false;
   int completions = 0;
   loader->LoadAllConfig(Function([&](bool ok) { failed = !ok, ++completions; }), nullptr);
   loader->UpdateConfig("F.bytes", "F-1.bytes", nullptr);
   RunUntil([&] { return failed; });
+  EXPECT_EQ(completions, 1);
   EXPECT_THAT(TakeErrors(),
               testing::Contains(testing::HasSubstr("The config is empty: F-1.bytes")));
+  cdn.Stop();
 }
 
 TEST_F(ConfigFileLoaderTest, AnUpdateFromTheCdnIsReportedAsADownloadOrItsFailure) {
@@ -219,6 +226,18 @@ TEST_F(ConfigFileLoaderTest, AnUpdateFromTheCdnIsReportedAsADownloadOrItsFailure
   ASSERT_EQ(events.size(), 1u);
   EXPECT_FALSE(events[0].success());
   EXPECT_EQ(events[0].errorcode(), 1404);
+
+  // One that does not answer within the loader's limit of a second was never answered.
+  loader->InitializeParams(root, "M-2.txt", {"A"}, 1);
+  WriteFile("cdn/G-1.bytes", "slow g");
+  cdn.SetFault("/G-1.bytes", devserver::ParseFault("stall=0"));
+  update("G.bytes", "G-1.bytes");
+  RunUntil([&] { return !TakeErrors().empty(); });
+  events = TakeQueuedNetworkEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_FALSE(events[0].success());
+  EXPECT_EQ(events[0].errorcode(), 120);
+  EXPECT_EQ(events[0].errorstr(), "timeout");
   cdn.Stop();
 }
 

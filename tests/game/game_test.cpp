@@ -159,4 +159,24 @@ TEST_F(GameTest, ScriptsSeeTheSameNames) {
   EXPECT_EQ(Preferences::GetString("GameSettings.EnviromentName"), "Test");
 }
 
+// A language outside a table falls back to the current language's entry, or for the native name
+// to itself; the current entries are kept until the language changes.
+TEST_F(GameTest, LanguageTablesAndScreenSizesReachTheScripts) {
+  script::State lua;
+  GameSettings::SetCurrentLanguage("German");
+  lua.DoString(R"(
+    local S = Game.GameSettings
+    assert(S.CurrentLanguageCode == "de-DE" and S.CurrentLanguageConfigName == "LangDE")
+    assert(S.GetLanguageCode("French") == "fr-FR" and S.GetLanguageCode("Klingon") == "de-DE")
+    assert(S.GetLanguageConfigName("Thai") == "LangDE")
+    assert(S.GetNativeLanguage("French") == "Français" and S.GetNativeLanguage("Thai") == "Thai")
+    local list = S.GetSupportedLanguageList()
+    assert(list[1] == "English" and #list == 7)
+    local r, f = Game.Utility.GetReferenceResolution(), Game.Utility.GetFullScreenTargetSize()
+    assert(r.x == 810 and r.y == 1440 and f.x == 1080 and f.y == 1754))");
+  GameSettings::SetCurrentLanguage("French");
+  EXPECT_EQ(GameSettings::CurrentLanguageCode(), "fr-FR");
+  EXPECT_EQ(GameSettings::GetLanguageConfigName("Thai"), "LangFR");
+}
+
 }  // namespace

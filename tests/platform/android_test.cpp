@@ -123,4 +123,27 @@ TEST_F(AndroidTest, OtherLayersDefineClassesWithConstructorsFieldsAndMethods) {
   EXPECT_ERROR(counter->Call("sub", "(I)I", {int32_t{1}}), "Java method not found");
 }
 
+TEST_F(AndroidTest, AStaticMethodFoundOnceCallsWhatItsClassHoldsNow) {
+  auto& type = StandIns::Define("com.example.Twice").Static("of", "(I)I", [](const JavaArgs& a) {
+    return JavaValue(2 * JavaAs<int32_t>(a[0]));
+  });
+  const auto twice = JavaClass::Find("com.example.Twice").StaticMethod("of", "(I)I");
+  EXPECT_EQ(twice.Call<int32_t>({int32_t{4}}), 8);
+  type.Static("of", "(I)I", [](const JavaArgs& a) { return JavaValue(JavaAs<int32_t>(a[0]) + 2); });
+  EXPECT_EQ(twice.Call<int32_t>({int32_t{4}}), 6);
+
+  EXPECT_ERROR(twice({std::string("4")}), "do not fit the signature of com.example.Twice.of(I)I");
+  EXPECT_ERROR(twice(), "do not fit");
+  EXPECT_ERROR(JavaClass::Find("com.example.Twice").StaticMethod("of", "(J)J"), "not found");
+  std::string unattached;
+  std::thread([&] {
+    try {
+      twice({int32_t{1}});
+    } catch (const JavaError& error) {
+      unattached = error.what();
+    }
+  }).join();
+  EXPECT_EQ(unattached, "The thread is not attached to the Java VM");
+}
+
 }  // namespace

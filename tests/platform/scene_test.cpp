@@ -25,11 +25,19 @@ struct Hooks : Behaviour {
   void OnDestroy() override { heard += tag + ".destroy "; }
 };
 
+// Hooks that ask to run early.
+struct EarlyHooks : Hooks {
+  int UpdateOrder() const override { return -1; }
+};
+
 class SceneTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
     Types().Include(DescribeEngine);
-    Types().Include([](Registry& types) { types.Class<Hooks, Behaviour>("Test.Hooks"); });
+    Types().Include([](Registry& types) {
+      types.Class<Hooks, Behaviour>("Test.Hooks");
+      types.Class<EarlyHooks, Hooks>("Test.EarlyHooks");
+    });
   }
   SceneTest() { heard.clear(); }
   static std::string Heard() { return std::exchange(heard, ""); }
@@ -56,6 +64,25 @@ TEST_F(SceneTest, HooksRunInFrameOrderAndDestroyWaitsForTheEndOfTheFrame) {
   EXPECT_FALSE(b);
   RunFrame(0.1);
   EXPECT_EQ(Heard(), "");
+}
+
+// One enabled during another's update starts in that frame's second round of starts and takes its
+// place by order from the next hook on.
+TEST_F(SceneTest, HooksRunByTheirOrderThenAsTheyStarted) {
+  auto a = Make("a");
+  auto early = SceneObject::Create("early")->AddComponent<EarlyHooks>();
+  early->tag = "early";
+  auto late = SceneObject::Create("late")->AddComponent<EarlyHooks>();
+  late->tag = "late";
+  late->SetEnabled(false);
+  RunFrame(0.1);
+  Heard();
+  a->onUpdate = [&] { late->SetEnabled(true); };
+  RunFrame(0.1);
+  EXPECT_EQ(Heard(), "early.update a.update late.enable late.start early.late late.late a.late ");
+  a->onUpdate = nullptr;
+  RunFrame(0.1);
+  EXPECT_EQ(Heard(), "early.update late.update a.update early.late late.late a.late ");
 }
 
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {

@@ -27,6 +27,8 @@ class AsyncUtils {
 
    protected:
     void OnUpdate() override;
+    // The SDK's queues are drained last, after the game's own work of the frame.
+    int UpdateOrder() const override { return 200; }
     void OnQuit() override;
   };
 

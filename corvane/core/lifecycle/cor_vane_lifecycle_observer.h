@@ -36,6 +36,8 @@ class CorVaneLifecycleObserver : public engine::Behaviour {
   void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
+  // Last, with the SDK's other queue: the context's budget of the frame and its observers.
+  int UpdateOrder() const override { return 200; }
   void OnDestroy() override;
   void OnDisable() override;
   void OnEnable() override;

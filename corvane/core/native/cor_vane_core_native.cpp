@@ -38,9 +38,14 @@ Text Impl::ReadApplicationMetaData(const std::string& name) {
 }
 
 int64_t Impl::GetUptime() {
-  return QMNativeUtils::WrapJNIHandle(android_os_SystemClock, [](android::JavaClass& type) {
-    return type.CallStatic<int64_t>(elapsedRealtime, "()J");
+  QMNativeUtils::AttachJNI();
+  struct Detach {
+    ~Detach() { QMNativeUtils::DetachJNI(); }
+  } detach;
+  std::call_once(_uptimeFound, [&] {
+    _uptime = android::JavaClass::Find(android_os_SystemClock).StaticMethod(elapsedRealtime, "()J");
   });
+  return _uptime->Call<int64_t>();
 }
 
 bool Impl::GetHasNavigationBar() {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+
+#include "platform/android/java.h"
 
 namespace QuenMoor::CorVane::Core {
 
@@ -54,6 +57,11 @@ class CorVaneCoreNativeAndroidImpl : public ICorVaneCoreNative {
   Text GetHardwareInfo() override;
   Text GetCachedDeviceId() override;
   void SetCachedDeviceId(const std::string& deviceId) override;
+
+ private:
+  // The statistics stamp every record with the uptime, so its method is looked up once.
+  std::once_flag _uptimeFound;
+  std::optional<android::JavaStaticMethod> _uptime;
 };
 
 // Fixed answers for running inside the authoring tool; the device id lives in the preferences.

@@ -2,13 +2,15 @@
 
 namespace QuenMoor::CorVane::Core {
 
-std::shared_ptr<void> QMSingleton::Get(std::type_index type,
+std::shared_ptr<void> QMSingleton::Get(const Key& type,
                                        const std::function<std::shared_ptr<void>()>& make) {
   Registry& registry = base::Global<Registry>();
   std::shared_ptr<Slot> slot;
   {
     std::lock_guard lock(registry.lock);
     auto& entry = registry.s_instanceCache[type];
+    // A made instance never changes while its slot is in the map.
+    if (entry && entry->ready) return entry->instance;
     if (!entry) entry = std::make_shared<Slot>();
     slot = entry;
   }
@@ -20,7 +22,7 @@ std::shared_ptr<void> QMSingleton::Get(std::type_index type,
   return slot->instance;
 }
 
-std::shared_ptr<void> QMSingleton::Remove(std::type_index type) {
+std::shared_ptr<void> QMSingleton::Remove(const Key& type) {
   Registry& registry = base::Global<Registry>();
   std::shared_ptr<Slot> slot;
   {
@@ -35,7 +37,7 @@ std::shared_ptr<void> QMSingleton::Remove(std::type_index type) {
   return slot->instance;
 }
 
-bool QMSingleton::Has(std::type_index type) {
+bool QMSingleton::Has(const Key& type) {
   Registry& registry = base::Global<Registry>();
   std::lock_guard lock(registry.lock);
   const auto found = registry.s_instanceCache.find(type);

@@ -29,18 +29,18 @@ class QMSingleton {
   template <class T>
   static std::shared_ptr<T> GetInstance(std::function<std::shared_ptr<T>(std::type_index)> make) {
     return std::static_pointer_cast<T>(
-        Get(typeid(T), [&make] { return std::static_pointer_cast<void>(make(typeid(T))); }));
+        Get(KeyOf<T>(), [&make] { return std::static_pointer_cast<void>(make(typeid(T))); }));
   }
 
   // The instance taken out of the registry, untouched; null when there was none.
   template <class T>
   static std::shared_ptr<T> DestroySingleton() {
-    return std::static_pointer_cast<T>(Remove(typeid(T)));
+    return std::static_pointer_cast<T>(Remove(KeyOf<T>()));
   }
 
   template <class T>
   static bool HasInstance() {
-    return Has(typeid(T));
+    return Has(KeyOf<T>());
   }
 
  private:
@@ -50,15 +50,30 @@ class QMSingleton {
     std::shared_ptr<void> instance;
     std::atomic<bool> ready = false;
   };
+  // A type with its hash, which hashes the type's name, worked out once: some instances are
+  // asked for with every statistics record.
+  struct Key {
+    std::type_index type;
+    size_t hash;
+    bool operator==(const Key& other) const { return type == other.type; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+  template <class T>
+  static const Key& KeyOf() {
+    static const Key key{typeid(T), std::type_index(typeid(T)).hash_code()};
+    return key;
+  }
   struct Registry {
     std::mutex lock;
-    std::unordered_map<std::type_index, std::shared_ptr<Slot>> s_instanceCache;
+    std::unordered_map<Key, std::shared_ptr<Slot>, KeyHash> s_instanceCache;
   };
 
-  static std::shared_ptr<void> Get(std::type_index type,
+  static std::shared_ptr<void> Get(const Key& type,
                                    const std::function<std::shared_ptr<void>()>& make);
-  static std::shared_ptr<void> Remove(std::type_index type);
-  static bool Has(std::type_index type);
+  static std::shared_ptr<void> Remove(const Key& type);
+  static bool Has(const Key& type);
 };
 
 }  // namespace QuenMoor::CorVane::Core

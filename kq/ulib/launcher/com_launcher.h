@@ -50,6 +50,8 @@ class ComLauncher : public engine::Behaviour {
   void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
+  // After the scripts' update hooks: kq's timers and tweens then move for this frame.
+  int UpdateOrder() const override { return 100; }
   void OnFocus(bool focused) override;
 
  private:

@@ -4,7 +4,10 @@
 namespace kq::ulib {
 
 void DescribeLauncher(base::Registry& types) {
-  types.Settings<UlibSettings>("ulib").Field("encryptKey", &UlibSettings::encryptKey);
+  types.Settings<UlibSettings>("ulib")
+      .Field("encryptKey", &UlibSettings::encryptKey)
+      .Doc(
+          "The packaging tools' key for scripts and protocol files; nothing reads it at run time.");
   using L = ComLauncher;
   types.Class<ComLauncher, engine::Behaviour>("kq.ulib.ComLauncher")
       .Field("SplashGO", &L::SplashGO)

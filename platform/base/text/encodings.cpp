@@ -86,10 +86,11 @@ Bytes DecodePercent(std::string_view text) {
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
-  // Most texts are ASCII, which is valid as it stands and much quicker to tell.
-  if (std::all_of(bytes.begin(), bytes.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
-      utf8::is_valid(bytes.begin(), bytes.end())) {
+  // Most texts are ASCII, which is valid as it stands and much quicker to tell: the high bits of
+  // all bytes together, in a loop without an early exit that takes many bytes at a time.
+  unsigned char high = 0;
+  for (const char c : bytes) high |= static_cast<unsigned char>(c);
+  if (high < 0x80 || utf8::is_valid(bytes.begin(), bytes.end())) {
     return std::string(bytes);
   }
   // The extra character makes a sequence that the end cuts short an ordinary invalid one.

@@ -36,6 +36,8 @@ struct TypeInfo {
   uint64_t max = 0;
   bool takesDestroyed = false;  // a Ref takes a destroyed object as null
   bool owns = false;            // a shared_ptr takes only an object that can be shared
+  // Of a tuple or a pair that a function returns as several results: each one's type.
+  std::span<const TypeInfo* const> results;
 
   Fit Match(const Value& value) const;
   void Check(const Value& value) const;  // throws a TypeError: "expected ..., got ..."
@@ -84,6 +86,7 @@ struct Member {
   std::vector<Callable> overloads;
   std::optional<Callable> getter;
   std::optional<Callable> setter;
+  std::string doc;  // one line for the reference, where the name does not say enough
 
   std::string FullName() const;
   // Of a field or property, which always has a getter.
@@ -130,6 +133,7 @@ class Class {
   const Class* base = nullptr;
   std::vector<std::unique_ptr<Member>> members;  // its own, in the order described
   std::vector<std::pair<std::string, int>> enumerators;
+  std::string doc;
 
   bool (*isInstance)(const Object&) = nullptr;
   Object* (*construct)() = nullptr;

@@ -4,6 +4,7 @@
 // that kInfo matches; all checking is in TypeInfo, which keeps these templates small.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -278,7 +279,13 @@ struct Converter<T> {
 template <class T>
   requires requires { std::tuple_size<T>::value; }
 struct Converter<T> {
-  static constexpr TypeInfo kInfo{detail::Shape::List, false, nullptr, &Converter<Value>::kInfo};
+  template <size_t... I>
+  static constexpr std::array<const TypeInfo*, sizeof...(I)> Results(std::index_sequence<I...>) {
+    return {&Converter<std::remove_cvref_t<std::tuple_element_t<I, T>>>::kInfo...};
+  }
+  static constexpr auto kResults = Results(std::make_index_sequence<std::tuple_size_v<T>>());
+  static constexpr TypeInfo kInfo{
+      .shape = detail::Shape::List, .element = &Converter<Value>::kInfo, .results = kResults};
   static Value To(const T& results) {
     return std::apply([](const auto&... each) { return ValueAccess::OfList({Value(each)...}); },
                       results);

@@ -25,15 +25,20 @@ Member& detail::Describer::AddData(std::string_view name, Member::Role role, boo
   return member;
 }
 
+void detail::Describer::AddDoc(std::string_view text) {
+  std::string& doc = _last ? _last->doc : _type.doc;
+  doc = text;
+}
+
 Member& detail::Describer::AddMember(std::string_view name, Member::Role role, bool isStatic) {
   for (const auto& member : _type.members) {
     if (member->name != name || member->isStatic != isStatic) continue;
-    if (role == Member::Role::Method && member->role == role) return *member;
+    if (role == Member::Role::Method && member->role == role) return *(_last = member.get());
     throw Error(member->FullName() + " is described twice");
   }
   auto& member = *_type.members.emplace_back(new Member{std::string(name), &_type, role, isStatic});
   member.extension = _extension;
-  return member;
+  return *(_last = &member);
 }
 
 void Registry::Include(void (*describe)(Registry&)) {

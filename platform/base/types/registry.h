@@ -31,6 +31,7 @@ class Describer {
 
   void AddOverload(std::string_view name, bool isStatic, Callable callable, Defaults defaults);
   Member& AddData(std::string_view name, Member::Role role, bool isStatic, Callable getter);
+  void AddDoc(std::string_view text);
 
   Class& _type;
 
@@ -38,6 +39,7 @@ class Describer {
   Member& AddMember(std::string_view name, Member::Role role, bool isStatic);
 
   bool _extension;
+  Member* _last = nullptr;
 };
 
 template <class Owner, class Type>
@@ -181,6 +183,12 @@ class ClassBuilder : detail::Describer {
   template <class Type>
   ClassBuilder& Constant(std::string_view name, const Type& value) {
     return StaticProperty(name, [value] { return value; });
+  }
+
+  // One line for the reference, on the member described last, or on the class before any.
+  ClassBuilder& Doc(std::string_view text) {
+    AddDoc(text);
+    return *this;
   }
 
   // Lets a record be written as text. The parser gives a null value for bad text.

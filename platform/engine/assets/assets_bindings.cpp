@@ -70,7 +70,9 @@ void DescribeBundle(Registry& types) {
 }  // namespace
 
 void DescribeAssets(Registry& types) {
-  types.Settings<BundleSettings>("bundles").Field("cacheFolder", &BundleSettings::cacheFolder);
+  types.Settings<BundleSettings>("bundles")
+      .Field("cacheFolder", &BundleSettings::cacheFolder)
+      .Doc("Where downloaded bundles are kept; empty is BundleCache in the data folder.");
   types.Record<Hash128>("Engine.Hash128")
       .Static("Parse", &Hash128::Parse)
       .Static("Of", [](const Bytes& bytes) { return Hash128::Of(bytes); })

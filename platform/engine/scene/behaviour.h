@@ -15,6 +15,10 @@ class Behaviour : public Component {
   // Between OnEnable and OnDisable.
   bool IsActiveAndEnabled() const { return _live; }
 
+  // Where its frame hooks run among the others': lower first, equal ones in the order in which
+  // they started. Services whose work the others read in the same frame run early.
+  virtual int UpdateOrder() const { return 0; }
+
   // Routines stop when the object is deactivated or the behaviour destroyed, not when it is
   // disabled. On an inactive object an error is logged and the routine never runs.
   Routine StartRoutine(Routine routine);

@@ -28,6 +28,27 @@ return function(start)
 end
 )lua";
 
+// Kept beside the code above, which it must match.
+constexpr std::string_view kWaitingReference = R"lua(
+--- Runs `body` with the arguments that follow as a routine of the scripts' host; inside it the
+--- waits below suspend it. A failure inside it is logged with its traceback.
+---@param body function
+---@param ... any
+---@return Engine.Routine
+function Engine.Start(body, ...) end
+
+--- Inside Engine.Start: waits for the next frame.
+function Engine.WaitFrame() end
+
+--- Inside Engine.Start: waits this many seconds of game time.
+---@param seconds number
+function Engine.WaitSeconds(seconds) end
+
+--- Inside Engine.Start: waits until a routine, an operation or a request is done.
+---@param awaited Engine.Routine|Engine.Operation|Engine.Object
+function Engine.WaitFor(awaited) end
+)lua";
+
 // `step` runs the script up to its next wait and says what that is for; nothing when it has ended.
 Routine Drive(Function step) {
   while (step) {
@@ -53,6 +74,8 @@ void Looper::OpenWaiting(script::State& state, Behaviour& host) {
     return host->StartRoutine(Drive(step));
   });
 }
+
+std::string_view Looper::WaitingReference() { return kWaitingReference; }
 
 void Looper::OnFixedUpdate() { On(Hook::FixedUpdate).Invoke(Time::FixedDelta()); }
 void Looper::OnUpdate() { On(Hook::Update).Invoke(Time::Delta()); }

@@ -16,6 +16,8 @@ class Looper : public Behaviour {
   // Engine.WaitFrame(), Engine.WaitSeconds(seconds) and Engine.WaitFor(routine, operation or
   // request) suspend it.
   static void OpenWaiting(script::State& state, Behaviour& host);
+  // Those functions as annotations for the scripts' reference, which describes only classes.
+  static std::string_view WaitingReference();
 
  private:
   void OnFixedUpdate() override;

@@ -105,7 +105,11 @@ void DescribeScene(Registry& types) {
   Component::Describe(types);
   Behaviour::Describe(types);
   Transform::Describe(types);
-  types.Extend<Object>().Static("Destroy", &Destroy).Static("DestroyNow", &DestroyNow);
+  types.Extend<Object>()
+      .Static("Destroy", &Destroy)
+      .Doc("Destroys an object with its children, a component or an asset at the end of the frame.")
+      .Static("DestroyNow", &DestroyNow)
+      .Doc("The same, but its handles test false at once.");
   types.Class<RoutineRun>("Engine.Routine")
       .Property("isDone", &RoutineRun::IsDone)
       .Method("Stop", &RoutineRun::Stop);

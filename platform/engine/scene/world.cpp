@@ -22,6 +22,16 @@ void RequireDestroyable(const Object& target) {
   }
 }
 
+// Stable, and in place: the lists are short and mostly in order already.
+void SortByOrder(std::vector<Ref<Behaviour>>& list) {
+  const auto order = [](const Ref<Behaviour>& each) { return each ? each->UpdateOrder() : 0; };
+  for (size_t i = 1; i < list.size(); ++i) {
+    for (size_t j = i; j > 0 && order(list[j - 1]) > order(list[j]); --j) {
+      std::swap(list[j - 1], list[j]);
+    }
+  }
+}
+
 }  // namespace
 
 // A destruction that throws here, in the last frame, has nothing left to report to.
@@ -102,7 +112,11 @@ void World::Enlist(Behaviour& behaviour) {
   if (!behaviour._started) return _starts.push_back({behaviour, _earliestStart});
   for (int hook = 0; hook < 3; ++hook) {
     if (behaviour._ignores[hook] || std::exchange(behaviour._listed[hook], true)) continue;
-    _hooked[hook].emplace_back(behaviour);
+    auto& list = _hooked[hook];
+    if (!list.empty() && list.back() && list.back()->UpdateOrder() > behaviour.UpdateOrder()) {
+      _unsorted[hook] = true;
+    }
+    list.emplace_back(behaviour);
   }
 }
 
@@ -128,6 +142,7 @@ void World::RunHook(Hook hook) {
       &Behaviour::OnFixedUpdate, &Behaviour::OnUpdate, &Behaviour::OnLateUpdate};
   const int index = static_cast<int>(hook);
   auto& list = _hooked[index];
+  if (std::exchange(_unsorted[index], false)) SortByOrder(list);
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Behaviour* behaviour = list[i].Get();
     if (behaviour && behaviour->_live) Log::Guard([&] { (behaviour->*kHooks[index])(); });

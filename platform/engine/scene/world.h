@@ -42,6 +42,8 @@ class World {
   std::vector<PendingStart> _starts;
   int _earliestStart = 0;
   std::vector<Ref<Behaviour>> _hooked[3];
+  // A behaviour joined a list behind one of a higher order: sorted before the list next runs.
+  bool _unsorted[3] = {};
   List _doomed;
   std::vector<std::unique_ptr<Object>> _buried;
 };

@@ -40,7 +40,7 @@ float Fraction(uint64_t done, uint64_t total) {
 }  // namespace
 
 struct WebRequest::Outcome {
-  bool networkError = false;
+  bool networkError = false, timedOut = false;
   int status = 0;
   std::string error;
   net::HttpHeaders headers;
@@ -155,6 +155,7 @@ Task<WebRequest::Outcome> WebRequest::Exchange() {
   Outcome outcome{.headers = response.headers, .data = response.body};
   if (response.outcome != net::HttpOutcome::Answered) {
     outcome.networkError = true;
+    outcome.timedOut = response.outcome == net::HttpOutcome::TimedOut;
     outcome.error = response.error;
   } else {
     outcome.status = response.status;
@@ -189,6 +190,7 @@ Task<WebRequest::Outcome> WebRequest::ReadFile(std::string path) {
 
 void WebRequest::Finish(Outcome outcome) {
   _networkError = outcome.networkError;
+  _timedOut = outcome.timedOut;
   _status = outcome.status;
   _error = std::move(outcome.error);
   _responseHeaders = std::move(outcome.headers);

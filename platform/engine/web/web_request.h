@@ -55,6 +55,8 @@ class WebRequest : public Object, public Awaitable {
   // No answer came: the host could not be reached, the time ran out, the file could not be read,
   // or the request was aborted.
   bool IsNetworkError() const { return _networkError; }
+  // The network error of a request whose `timeout` ran out.
+  bool IsTimedOut() const { return _timedOut; }
   // An answer came with a status of 400 or more.
   bool IsHttpError() const { return _status >= 400; }
   // Empty when neither flag is set, except for a request that could not be made at all (an
@@ -90,7 +92,7 @@ class WebRequest : public Object, public Awaitable {
   std::optional<net::HttpTransfer> _transfer;
   std::optional<Task<>> _completion;
 
-  bool _networkError = false;
+  bool _networkError = false, _timedOut = false;
   int _status = 0;
   std::string _error;
   net::HttpHeaders _responseHeaders;

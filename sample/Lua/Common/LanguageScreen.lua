@@ -152,7 +152,7 @@ local function Build(onBack)
     local button = Button(panel, pictures, name, -405 - (i - 1) * 92,
       language == current and kAccent or kMuted, function()
         Game.GameSettings.CurrentLanguage = language
-        Say("%s (%s), font %s", language, Game.GameSettings.GetLanguageCode(), kFonts[language])
+        Say("%s (%s), font %s", language, Game.GameSettings.CurrentLanguageCode, kFonts[language])
         LanguageScreen.Show(onBack)
       end)
     first = first or button

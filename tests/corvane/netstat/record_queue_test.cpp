@@ -54,6 +54,28 @@ TEST_F(RecordQueueTest, ARecordIsFourLittleEndianWordsAndItsEncoding) {
   EXPECT_EQ(Proto::Parse<Proto::AppInfo>(records[0].body).sdkversion(), "0.0.4");
 }
 
+// Keeps each write apart, as a file would see them.
+class WritesStream : public IRecordStream {
+ public:
+  void Write(std::string_view bytes) override { writes.emplace_back(bytes); }
+  uint64_t Position() const override { return writes.size(); }
+  std::vector<std::string> writes;
+};
+
+TEST_F(RecordQueueTest, EachRecordIsOneWholeWriteSoAStreamNeverEndsInAHeaderAlone) {
+  Core::QMTimeUtils::UpdateServerTime(Core::QMTimeUtils::GetUptime());
+  auto stream = std::make_shared<WritesStream>();
+  // A long record after a short one: the buffer that the first leaves must not show in the next.
+  MsgToWrite::From(Event(std::string(300, 'x')))->WriteTo(stream).ThrowIfFailed();
+  MsgToWrite::From(Event("a"))->WriteTo(stream).ThrowIfFailed();
+  MsgToWrite::From(Event("login!"))->WriteTo(stream).ThrowIfFailed();
+  ASSERT_EQ(stream->writes.size(), 3u);
+  for (const std::string& write : stream->writes) EXPECT_EQ(ParseRecords(write).size(), 1u);
+  EXPECT_EQ(stream->writes[2], Written(MsgToWrite::From(Event("login!"))));
+  EXPECT_EQ(stream->writes[1].size(), 21u);
+  EXPECT_EQ(stream->writes[2].size(), 26u);
+}
+
 TEST_F(RecordQueueTest, TheQueueKeepsOrderStampsUptimeAndDropsEverythingWhileOff) {
   const auto queue = MsgQueue::Instance();
   EXPECT_EQ(queue, MsgQueue::Instance());

@@ -1,0 +1,326 @@
+#include <regex>
+
+#include "platform/base/system/files.h"
+#include "platform/base/types/registry.h"
+#include "platform/script/state.h"
+#include "tests/support/process_test.h"
+#include "tools/luaref/lua_reference.h"
+#include "tools/luaref/reference_files.h"
+#include "tools/luaref/settings_reference.h"
+
+using namespace base;
+
+namespace {
+
+enum class Mode { Off, On };
+
+struct Point {
+  float x = 0;
+  float y = 0;
+};
+
+class Shape : public Object {};
+
+class Badge : public Shape {
+ public:
+  float alpha = 1;
+  std::vector<std::string> tags;
+  std::map<std::string, int> counts;
+  Mode mode = Mode::Off;
+  Function onTap;
+
+  int Count() const { return 3; }
+  Ref<Badge> Find(const std::string&, std::optional<int>) { return nullptr; }
+  Receiver SetAlpha(float value) {
+    alpha = value;
+    return {};
+  }
+  std::pair<int, std::string> Split() const { return {1, "a"}; }
+};
+
+struct Retry {
+  int attempts = 3;
+  double seconds = 1.5;
+};
+
+struct Server {
+  std::string host = "example.invalid";
+  std::vector<std::string> paths{"/a", "/b|c"};
+  Mode mode = Mode::On;
+  Retry retry;
+  std::optional<int> port;
+  Point origin{1, 2};
+  std::string apiKey = "built-in";
+  std::string emptyToken;
+};
+
+struct Quiet {};
+
+// Described once for the whole program: a class belongs to one registry.
+const Registry& Fixture() {
+  static Registry* types = [] {
+    auto* types = new Registry();
+    types->Enum<Mode>("Test.Ui.Mode", {{"Off", Mode::Off}, {"On", Mode::On}});
+    types->Record<Point>("Test.Point")
+        .Field("x", &Point::x)
+        .Field("y", &Point::y)
+        .Constructor<float, float>({0, 0})
+        .Method("__add", [](Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; })
+        .Method("__mul", [](Point a, float by) { return Point{a.x * by, a.y * by}; })
+        .Method("__mul", [](float by, Point a) { return Point{a.x * by, a.y * by}; })
+        .Method("__unm", [](Point a, const Value&) { return Point{-a.x, -a.y}; });
+    types->Class<Shape>("Test.Ui.Shape").Doc("Anything that is drawn.");
+    types->Class<Badge, Shape>("Test.Ui.Badge")
+        .Field("alpha", &Badge::alpha)
+        .Field("tags", &Badge::tags)
+        .Field("counts", &Badge::counts)
+        .Field("mode", &Badge::mode)
+        .Field("onTap", &Badge::onTap)
+        .Doc("Called with the badge.")
+        .Property("count", &Badge::Count)
+        .Method("Find", &Badge::Find)
+        .Doc("A badge inside this one, by name.")
+        .Method("Find", [](Badge&, int) { return Ref<Badge>(); })
+        .Method("SetAlpha", &Badge::SetAlpha)
+        .Method("Split", &Badge::Split)
+        .Static("Join", [](const std::string&, Args) { return 0.5; })
+        .StaticProperty("Instance", [] { return Ref<Badge>(); });
+    types->Statics("Test.Ui.Tools")
+        .Static("Scale", [](double x, double by) { return x * by; }, {2.0});
+    types->Settings<Server>("server")
+        .Doc("Where the client connects.")
+        .Field("host", &Server::host)
+        .Doc("A name or an address.")
+        .Field("paths", &Server::paths)
+        .Field("mode", &Server::mode)
+        .Field("retry", &Server::retry)
+        .Field("port", &Server::port)
+        .Field("origin", &Server::origin)
+        .Field("apiKey", &Server::apiKey)
+        .Field("emptyToken", &Server::emptyToken);
+    types->Unlisted<Retry>().Field("attempts", &Retry::attempts).Field("seconds", &Retry::seconds);
+    types->Settings<Quiet>("alpha");
+    return types;
+  }();
+  return *types;
+}
+
+constexpr std::string_view kFixtureLua = R"(---@meta
+-- Written by luaref from the class descriptions. Do not edit: rebuild the target
+-- lua-reference instead.
+
+Test = {}
+Test.Ui = {}
+
+---@class Test.Point
+---@field x number
+---@field y number
+---@operator add(Test.Point): Test.Point
+---@operator mul(number): Test.Point
+---@operator unm: Test.Point
+Test.Point = {}
+
+---@param arg1? number
+---@param arg2? number
+---@return Test.Point
+function Test.Point.New(arg1, arg2) end
+
+---@class Test.Ui.Badge : Test.Ui.Shape
+---@field alpha number
+---@field tags string[]
+---@field counts table<string, integer>
+---@field mode Test.Ui.Mode
+---@field onTap function? Called with the badge.
+---@field count integer read-only
+---@field Instance Test.Ui.Badge? of the class, read-only
+Test.Ui.Badge = {}
+
+--- A badge inside this one, by name.
+---@param arg1 string
+---@param arg2? integer
+---@return Test.Ui.Badge?
+---@overload fun(self: Test.Ui.Badge, arg1: integer): Test.Ui.Badge?
+function Test.Ui.Badge:Find(arg1, arg2) end
+
+---@param arg1 number
+---@return self
+function Test.Ui.Badge:SetAlpha(arg1) end
+
+---@return integer
+---@return string
+function Test.Ui.Badge:Split() end
+
+---@param arg1 string
+---@param ... any
+---@return number
+function Test.Ui.Badge.Join(arg1, ...) end
+
+---@enum Test.Ui.Mode
+Test.Ui.Mode = {
+  Off = 0,
+  On = 1,
+}
+
+--- Anything that is drawn.
+---@class Test.Ui.Shape
+Test.Ui.Shape = {}
+
+---@class Test.Ui.Tools
+Test.Ui.Tools = {}
+
+---@param arg1 number
+---@param arg2? number
+---@return number
+function Test.Ui.Tools.Scale(arg1, arg2) end
+)";
+
+// Runs a reference's files in a table of their own, and gives a function that tells whether a
+// script's dotted name is in it: a class, a function, an enumerator, or a field of a class or of
+// one of its bases. It follows the name while it leads through tables, as a script would.
+constexpr std::string_view kLoader = R"lua(
+  return function(sources)
+    local reference, bases, fields = {}, {}, {}
+    for name, source in pairs(sources) do
+      local class
+      for line in source:gmatch("[^\n]+") do
+        local named, base = line:match("^%-%-%-@class ([%w_.]+) ?:? ?([%w_.]*)")
+        if named then class, bases[named] = named, base ~= "" and base or nil end
+        local field = line:match("^%-%-%-@field ([%w_]+)")
+        if field then fields[class .. "." .. field] = true end
+      end
+      local chunk = assert(loadstring(source, "@" .. name))
+      setfenv(chunk, reference)
+      chunk()
+    end
+    local function find(name)
+      local value = reference
+      for part in name:gmatch("[^.]+") do
+        if type(value) ~= "table" then return nil end
+        value = value[part]
+      end
+      return value
+    end
+    for class, base in pairs(bases) do
+      setmetatable(assert(find(class), class), { __index = assert(find(base), base) })
+    end
+    return function(name)
+      local reached = ""
+      for part in name:gmatch("[^.]+") do
+        local path = reached == "" and part or reached .. "." .. part
+        local value = find(path)
+        if type(value) ~= "table" then
+          if value ~= nil then return true end
+          for class in function(_, at) return bases[at] end, nil, reached do
+            if fields[class .. "." .. part] then return true end
+          end
+          return fields[reached .. "." .. part] == true
+        end
+        reached = path
+      end
+      return true
+    end
+  end
+)lua";
+
+class LuaReferenceTest : public ProcessTest {
+ protected:
+  Function Knows(const std::map<std::string, std::string>& files) {
+    Table sources = lua.NewTable();
+    for (const auto& [name, content] : files) sources.Set(name, content);
+    return lua.DoString(kLoader).As<Function>()(sources).As<Function>();
+  }
+
+  static std::map<std::string, std::string> CheckedIn() {
+    std::map<std::string, std::string> files;
+    for (const std::string& path : files::List(std::string(SOURCE_TREE) + "/docs/lua")) {
+      if (paths::Extension(path) == ".lua") files[paths::FileName(path)] = files::Read(path);
+    }
+    return files;
+  }
+
+  script::State lua;
+};
+
+TEST_F(LuaReferenceTest, DescribedClassesBecomeAnnotations) {
+  const auto files = luaref::WriteLuaReference(Fixture());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.at("Test.lua"), kFixtureLua);
+}
+
+TEST_F(LuaReferenceTest, TheReferenceRunsAsLuaAndHoldsItsNames) {
+  const Function knows = Knows(luaref::WriteLuaReference(Fixture()));
+  for (const char* name : {"Test.Point.New", "Test.Ui.Badge.Find", "Test.Ui.Badge.alpha",
+                           "Test.Ui.Badge.Instance", "Test.Ui.Mode.On", "Test.Ui.Tools.Scale"}) {
+    EXPECT_TRUE(knows(name).As<bool>()) << name;
+  }
+  for (const char* name : {"Test.Ui.Badge.Lose", "Test.Ui.Shape.alpha", "Test.Ui.Mode.Half"}) {
+    EXPECT_FALSE(knows(name).As<bool>()) << name;
+  }
+}
+
+// The checked-in reference is what an editor reads: every name that the sample's scripts use
+// must be in it.
+TEST_F(LuaReferenceTest, TheSampleScriptsNamesAreInTheCheckedInReference) {
+  const auto reference = CheckedIn();
+  ASSERT_GE(reference.size(), 4u);
+  const Function knows = Knows(reference);
+  const std::regex dotted(R"((^|[^.\w])((Engine|Framework|Game|kq)(\.[A-Za-z_]\w*)+))");
+  int names = 0;
+  for (const std::string& path : files::ListRecursively(std::string(SOURCE_TREE) + "/sample/Lua")) {
+    const std::string source = files::Read(path);
+    for (std::sregex_iterator it(source.begin(), source.end(), dotted), end; it != end; ++it) {
+      ++names;
+      EXPECT_TRUE(knows((*it)[2].str()).As<bool>()) << (*it)[2].str() << " in " << path;
+    }
+  }
+  EXPECT_GT(names, 100);
+}
+
+TEST_F(LuaReferenceTest, SettingsSectionsBecomeTablesOfTheirKeys) {
+  const std::string text = luaref::WriteSettingsReference(Fixture());
+  EXPECT_THAT(text, testing::StartsWith("# Settings\n"));
+  EXPECT_THAT(text, testing::HasSubstr(R"(
+## `alpha`
+
+No keys.
+
+## `server`
+
+Where the client connects.
+
+| key | type | default | meaning |
+|---|---|---|---|
+| `host` | string | `"example.invalid"` | A name or an address. |
+| `paths` | list of string | `["/a","/b\|c"]` |  |
+| `mode` | one of `Off`, `On` | `On` |  |
+| `retry.attempts` | integer | `3` |  |
+| `retry.seconds` | number | `1.5` |  |
+| `port` | integer, or null | `null` |  |
+| `origin` | Test.Point | `{"x":1,"y":2}` |  |
+| `apiKey` | string | set by the build, not shown |  |
+| `emptyToken` | string | `""` |  |
+)"));
+}
+
+TEST_F(LuaReferenceTest, StaleFilesAreFoundAndRewritten) {
+  const luaref::Reference reference{{{"A.lua", "a"}, {"B.lua", "b"}}, "settings"};
+  const std::string folder = Path("lua"), settings = Path("settings.md");
+  EXPECT_THAT(luaref::StaleFiles(reference, folder, settings),
+              testing::ElementsAre(folder + "/A.lua", folder + "/B.lua", settings));
+
+  luaref::WriteReference(reference, folder, settings);
+  EXPECT_THAT(luaref::StaleFiles(reference, folder, settings), testing::IsEmpty());
+
+  WriteFile("lua/B.lua", "changed by hand");
+  WriteFile("lua/Gone.lua", "of a namespace that no class uses any more");
+  WriteFile("lua/README.md", "how to use it");
+  EXPECT_THAT(luaref::StaleFiles(reference, folder, settings),
+              testing::ElementsAre(folder + "/B.lua", folder + "/Gone.lua"));
+  luaref::WriteReference(reference, folder, settings);
+  EXPECT_THAT(luaref::StaleFiles(reference, folder, settings), testing::IsEmpty());
+  EXPECT_EQ(files::Read(folder + "/B.lua"), "b");
+  EXPECT_FALSE(files::IsFile(folder + "/Gone.lua"));
+  EXPECT_EQ(files::Read(folder + "/README.md"), "how to use it");
+}
+
+}  // namespace
