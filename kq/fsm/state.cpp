@@ -269,17 +269,17 @@ std::shared_ptr<Runnable> State::Own(std::shared_ptr<Runnable> runnable) {
   return runnable;
 }
 
-std::shared_ptr<Timer> State::Later(base::Function handler) {
-  return Own(Util::Later(std::move(handler)));
+std::shared_ptr<Timer> State::Later(const base::Function& handler) {
+  return Own(Util::Later(handler));
 }
 
-std::shared_ptr<Timer> State::Delay(double time, base::Function handler) {
-  return Own(Util::Delay(time, std::move(handler)));
+std::shared_ptr<Timer> State::Delay(double time, const base::Function& handler) {
+  return Own(Util::Delay(time, handler));
 }
 
-std::shared_ptr<Timer> State::Loop(base::Function onOnce, double interval, int count,
-                                   base::Function onComplete) {
-  return Own(Util::Loop(std::move(onOnce), interval, count, std::move(onComplete)));
+std::shared_ptr<Timer> State::Loop(const base::Function& onOnce, double interval, int count,
+                                   const base::Function& onComplete) {
+  return Own(Util::Loop(onOnce, interval, count, onComplete));
 }
 
 std::shared_ptr<kq::Tween> State::Tween(std::vector<base::Value> targets) {

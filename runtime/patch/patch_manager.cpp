@@ -87,7 +87,7 @@ engine::Routine PatchManager::Initialize() {
 // the old one.
 void PatchManager::CheckBuildTimestamp() {
   const std::optional<std::string> stored = Preferences::GetString(BuildTimestampKey);
-  if (stored == _buildInfo->timestamp) return;
+  if (!_buildInfo || stored == _buildInfo->timestamp) return;
   Log("Got new build timestamp. ");
   try {
     Preferences::Together([&] {

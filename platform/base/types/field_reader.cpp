@@ -90,6 +90,7 @@ void FieldReader::ReadInto(Value& target, const Value& data, const std::string& 
 
 void FieldReader::SetMember(Value& target, const Member& member, const Value& data,
                             const std::string& path) const {
+  if (!member.setter) throw TypeError(path + ": read-only");
   const Value value = Read(*member.setter->signature->parameters.back(), data, path);
   At(path, [&] { member.Set(target, value); });
 }
