@@ -50,7 +50,7 @@ void CatchSignals() {
 }
 
 void Report(const std::string& text) {
-  std::cerr << "client: " << text.substr(0, text.find('\n')) << std::endl;
+  std::cerr << "client: " << text.substr(0, text.find('\n')) << '\n';
 }
 
 // The command line wins over the settings file.
@@ -149,7 +149,7 @@ class FrameLoop {
       return Application::Quit(128 + number);
     }
     if (const auto& boot = Game::GameManager::Instance; boot && boot->BootFailure()) {
-      Report("the boot failed: " + *boot->BootFailure());
+      Report("the boot failed: " + boot->BootFailure().value_or(""));
       return Application::Quit(1);
     }
     engine::PumpHostEvents();

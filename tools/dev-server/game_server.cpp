@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -110,7 +111,7 @@ struct GameServer::State : std::enable_shared_from_this<State> {
         });
   }
   template <class F>
-  void ForEachSession(F action) {
+  void ForEachSession(const F& action) {
     asio::post(context, [self = shared_from_this(), action] {
       for (const auto& weak : self->sessions) {
         if (auto session = weak.lock(); session && session->IsOpen()) action(*session);
@@ -120,7 +121,13 @@ struct GameServer::State : std::enable_shared_from_this<State> {
 };
 
 GameServer::GameServer() : _state(std::make_shared<State>()) {}
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+  try {
+    Stop();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the game server did not stop: %s\n", error.what());
+  }
+}
 
 int GameServer::Start(int port) {
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
