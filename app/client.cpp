@@ -8,12 +8,15 @@
 #include "app/client_options.h"
 #include "app/game_manager.h"
 #include "app/input_script.h"
+#include "app/random_input.h"
+#include "app/usage_report.h"
 #include "corvane/core/async/async_utils.h"
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
 #include "platform/base/system/settings.h"
+#include "platform/base/tasks/threads.h"
 #include "platform/base/text/format.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/bundle_cache.h"
@@ -47,7 +50,7 @@ void CatchSignals() {
 }
 
 void Report(const std::string& text) {
-  std::cerr << "client: " << text.substr(0, text.find('\n')) << std::endl;
+  std::cerr << "client: " << text.substr(0, text.find('\n')) << '\n';
 }
 
 // The command line wins over the settings file.
@@ -105,7 +108,9 @@ std::shared_ptr<ManualClock> FrameClock(const ClientOptions& options) {
 class FrameLoop {
  public:
   FrameLoop(const ClientOptions& options, InputScript input, std::shared_ptr<ManualClock> clock)
-      : _options(options), _input(std::move(input)), _clock(std::move(clock)) {}
+      : _options(options), _input(std::move(input)), _clock(std::move(clock)) {
+    if (options.randomInput) _random.emplace(*options.randomInput);
+  }
 
   int Run() {
     Application::SetExit([this](int code) { _exitCode = code; });
@@ -128,6 +133,9 @@ class FrameLoop {
       engine::RunFrame(seconds);
       _elapsed += seconds;
       ++_frames;
+      if (_options.reportEvery && (_frames % *_options.reportEvery == 0 || _exitCode)) {
+        Log::Info(Format("client: frame {0}: {1}", _frames, UsageReport()));
+      }
     }
     return *_exitCode;
   }
@@ -141,12 +149,34 @@ class FrameLoop {
       return Application::Quit(128 + number);
     }
     if (const auto& boot = Game::GameManager::Instance; boot && boot->BootFailure()) {
-      Report("the boot failed: " + *boot->BootFailure());
+      Report("the boot failed: " + boot->BootFailure().value_or(""));
       return Application::Quit(1);
     }
     engine::PumpHostEvents();
     _input.ApplyDue(_elapsed);
+    if (_random) {
+      for (const InputEvent& event :
+           _random->NextFrame(engine::Screen::Width(), engine::Screen::Height())) {
+        ApplyEvent(event);
+      }
+    }
+    RestartWhenDue();
     if (_options.frames && _frames + 1 >= *_options.frames) Application::Quit(0);
+  }
+
+  // As a script asks for it: from the frame's main-thread jobs, once the boot is done and no
+  // other restart is under way.
+  void RestartWhenDue() {
+    if (_options.restartEvery && _frames > 0 && _frames % *_options.restartEvery == 0) {
+      _restartDue = true;
+    }
+    const auto& boot = Game::GameManager::Instance;
+    if (!_restartDue || !boot || !boot->IsRunning() || boot->IsRestarting()) return;
+    _restartDue = false;
+    Log::Info(Format("client: restart {0} at frame {1}", ++_restarts, _frames));
+    PostToMain([boot] {
+      if (boot) boot->RestartGame();
+    });
   }
 
   // Real time, paced to 60 frames a second, unless the run is fast.
@@ -168,6 +198,9 @@ class FrameLoop {
   const ClientOptions& _options;
   InputScript _input;
   std::shared_ptr<ManualClock> _clock;
+  std::optional<RandomInput> _random;
+  bool _restartDue = false;
+  int _restarts = 0;
   std::optional<int> _exitCode;
   double _elapsed = 0;
   int _frames = 0;

@@ -38,6 +38,22 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                  "failure, such as service ads.fail 204); points are pixels from the bottom-left "
                  "corner")
       ->check(CLI::ExistingFile);
+  cli.add_option("--random-input", options.randomInput,
+                 "make input events at every frame from a generator with this seed, anywhere on "
+                 "the screen and after those of --input: the mouse clicks, drags and scrolls, two "
+                 "fingers tap and swipe, keys go down and up (escape is the back button), words "
+                 "are typed, and now and then the program is paused or loses focus for a while; "
+                 "a seed gives the same events again");
+  cli.add_option("--restart-every", options.restartEvery,
+                 "restart the game every this many frames, as a script does with "
+                 "Game.GameManager.Instance:RestartGame(), once the boot has ended; one that falls "
+                 "due during a restart waits for its end")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--report-every", options.reportEvery,
+                 "log every this many frames, and at the last one, the process's resident memory, "
+                 "threads and open descriptors, the scene's objects, and the Lua references held "
+                 "and Lua's memory after a full collection")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot", options.screenshot, "write the last frame drawn to this PNG file");
   cli.add_flag("--strict", options.strict, "exit 1 if an error was logged");
   try {

@@ -1,6 +1,7 @@
 // What the command line of `client` asks for.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct ClientOptions {
   bool fast = false;  // frames of 1/60 s, one after the other
   std::optional<int> frames;
   std::optional<std::string> input;
+  std::optional<uint32_t> randomInput;  // the seed
+  std::optional<int> restartEvery;      // frames
+  std::optional<int> reportEvery;       // frames
   std::optional<std::string> screenshot;
   bool strict = false;
 };

@@ -9,6 +9,7 @@
 #include "game/game_settings.h"
 #include "game/native_receiver.h"
 #include "game/utility.h"
+#include "platform/base/system/scope_exit.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/assets/scenes.h"
@@ -176,6 +177,11 @@ Routine GameManager::InitializeAssets() {
 // The Lua state, its looper and every service but their restart work survive; "DestroyGame" lets
 // the scripts let go of the old game first.
 Routine GameManager::Restart() {
+  ++_restarting;
+  // Also when the restart fails or is stopped with the boot object.
+  base::ScopeExit done([self = base::Ref<GameManager>(this)] {
+    if (self) --self->_restarting;
+  });
   const auto lua = Framework::LuaManager::Instance;
   lua->ClearSearchBundle();
   lua->CallFunction("DestroyGame");

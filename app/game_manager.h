@@ -32,6 +32,8 @@ class GameManager : public Framework::Manager {
   const std::optional<std::string>& BootFailure() const { return _bootFailure; }
   // The start routine has run to its end.
   bool IsRunning() const { return _running; }
+  // A restart has begun and not yet run the scripts' Main again.
+  bool IsRestarting() const { return _restarting > 0; }
 
   static void Describe(base::Registry& types);
 
@@ -60,6 +62,7 @@ class GameManager : public Framework::Manager {
   base::Ref<engine::SceneObject> _logViewer, _fpsDisplay, _launcher;
   std::optional<std::string> _bootFailure;
   bool _running = false;
+  int _restarting = 0;  // restarts under way
 };
 
 }  // namespace Game

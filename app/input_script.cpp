@@ -156,8 +156,50 @@ InputScript InputScript::Read(const std::string& path) {
   return script;
 }
 
-void InputScript::ApplyDue(double seconds) {
+void ApplyEvent(const InputEvent& event) {
   using engine::Application;
+  switch (event.kind) {
+    case Kind::Pause:
+      Application::SetPaused(true);
+      break;
+    case Kind::Resume:
+      Application::SetPaused(false);
+      break;
+    case Kind::Focus:
+      Application::SetFocused(true);
+      break;
+    case Kind::Blur:
+      Application::SetFocused(false);
+      break;
+    case Kind::Quit:
+      Application::Quit(event.code);
+      break;
+    case Kind::Service:
+      ServiceEvents::Raise(event.action, event.arguments);
+      break;
+    case Kind::Pointer:
+      Pointer(event);
+      break;
+    case Kind::Touch:
+      Touch(event);
+      break;
+    case Kind::Scroll:
+      engine::Input::ScrollMouse({event.x, event.y});
+      break;
+    case Kind::Text:
+      engine::Input::TypeText(event.key);
+      break;
+    case Kind::Key:
+      if (event.action == "down") {
+        engine::Keyboard::Press(base::ToLower(event.key));
+      } else {
+        engine::Keyboard::Release(base::ToLower(event.key));
+      }
+      break;
+  }
+}
+
+void InputScript::ApplyDue(double seconds) {
   bool mouseChanged = false;
   std::set<int> fingersChanged;
   for (; _next < _events.size() && _events[_next].seconds <= seconds; ++_next) {
@@ -167,45 +209,7 @@ void InputScript::ApplyDue(double seconds) {
     } else if (event.kind == Kind::Touch) {
       if (!fingersChanged.insert(event.button).second) return;
     }
-    switch (event.kind) {
-      case Kind::Pause:
-        Application::SetPaused(true);
-        break;
-      case Kind::Resume:
-        Application::SetPaused(false);
-        break;
-      case Kind::Focus:
-        Application::SetFocused(true);
-        break;
-      case Kind::Blur:
-        Application::SetFocused(false);
-        break;
-      case Kind::Quit:
-        Application::Quit(event.code);
-        break;
-      case Kind::Service:
-        ServiceEvents::Raise(event.action, event.arguments);
-        break;
-      case Kind::Pointer:
-        Pointer(event);
-        break;
-      case Kind::Touch:
-        Touch(event);
-        break;
-      case Kind::Scroll:
-        engine::Input::ScrollMouse({event.x, event.y});
-        break;
-      case Kind::Text:
-        engine::Input::TypeText(event.key);
-        break;
-      case Kind::Key:
-        if (event.action == "down") {
-          engine::Keyboard::Press(base::ToLower(event.key));
-        } else {
-          engine::Keyboard::Release(base::ToLower(event.key));
-        }
-        break;
-    }
+    ApplyEvent(event);
   }
 }
 

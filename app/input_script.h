@@ -39,15 +39,17 @@ struct InputEvent {
   int code = 0;                        // of a quit
 };
 
+// Lifecycle events through engine::Application, keys through engine::Keyboard, the mouse and
+// touches through engine::Input, and service events through ServiceEvents.
+void ApplyEvent(const InputEvent& event);
+
 class InputScript {
  public:
   // Throws base::Error naming the file, the line and the fault. Events keep their order in the
   // file; their times must not go backwards.
   static InputScript Read(const std::string& path);
 
-  // Applies the events that are due at `seconds`, in order: lifecycle events through
-  // engine::Application, keys through engine::Keyboard, the mouse and touches through
-  // engine::Input.
+  // Applies the events that are due at `seconds`, in order.
   // The mouse and each finger change at most once a frame, as a device reports them: an event
   // for one already changed in this call waits, with all after it, for the next call.
   void ApplyDue(double seconds);

@@ -37,6 +37,7 @@ void DescribeSprite(base::Registry& types) {
 
 std::vector<std::shared_ptr<Sprite>> MakeSprites() {
   std::vector<std::shared_ptr<Sprite>> sprites;
+  sprites.reserve(kTweens);
   for (int i = 0; i < kTweens; ++i) sprites.push_back(std::make_shared<Sprite>());
   return sprites;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/base/system/files.h"
+#include "platform/base/text/format.h"
 #include "platform/base/types/errors.h"
 
 extern char** environ;
@@ -41,6 +42,7 @@ class Run {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     const int failed =
@@ -58,7 +60,8 @@ class Run {
       if (count < 0 && errno == EINTR) continue;
       if (count <= 0) {
         close(pipe[0]);
-        throw base::Error(command[0] + " ended without saying \"" + marker + "\":\n" + seen);
+        throw base::Error(
+            base::Format("{0} ended without saying \"{1}\":\n{2}", command[0], marker, seen));
       }
       seen.append(buffer, size_t(count));
     }

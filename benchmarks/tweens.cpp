@@ -30,6 +30,7 @@ class Sprite : public base::Object {
 
 std::vector<std::shared_ptr<Sprite>> MakeSprites() {
   std::vector<std::shared_ptr<Sprite>> sprites;
+  sprites.reserve(kTweens);
   for (int i = 0; i < kTweens; ++i) sprites.push_back(std::make_shared<Sprite>());
   return sprites;
 }
@@ -89,6 +90,7 @@ float Step(Motion& motion) {
 void Reference(benchmark::State& state) {
   auto sprites = MakeSprites();
   std::vector<Setter> setters;
+  setters.reserve(sprites.size());
   for (const auto& sprite : sprites) setters.push_back(SetterOf(sprite));
   auto motions = MotionsOf(sprites);
   const long before = bench::Allocations();

@@ -15,6 +15,13 @@ using namespace engine;
 
 constexpr int kImages = 5000;
 
+// Image i sits in a grid of 100 columns, 8 units apart.
+base::Vector2 Cell(int i) {
+  const int row = i / 100;
+  const int column = i % 100;
+  return {float(column) * 8, float(row) * 8};
+}
+
 void Prepare(benchmark::State& state, int moving) {
   static const bool described = [] {
     Types().Include(DescribeEngine);
@@ -27,7 +34,7 @@ void Prepare(benchmark::State& state, int moving) {
     auto image = SceneObject::Create("Image", &canvas->GetTransform())->AddComponent<Image>();
     rects.emplace_back(image->GetRectTransform());
     rects.back()->SetSizeDelta({8, 8});
-    rects.back()->SetAnchoredPosition({float(i % 100) * 8, float(i / 100) * 8});
+    rects.back()->SetAnchoredPosition(Cell(i));
   }
   RunFrame(1.0 / 60);
   float offset = 0;
@@ -35,7 +42,7 @@ void Prepare(benchmark::State& state, int moving) {
     offset = offset == 0 ? 1 : 0;
     for (int i = 0; i < moving; ++i) {
       RectTransform& rect = *rects[i];
-      rect.SetAnchoredPosition({float(i % 100) * 8 + offset, float(i / 100) * 8});
+      rect.SetAnchoredPosition(Cell(i) + base::Vector2{offset, 0});
     }
     OnPhase(Phase::Layout).Invoke();
     OnPhase(Phase::Meshes).Invoke();

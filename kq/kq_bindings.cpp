@@ -69,7 +69,7 @@ void DescribeCore(base::Registry& types) {
       .Static("LoggerLevel", &Util::LoggerLevel)
       .Static("ErrorCodeToString", &Util::ErrorCodeToString)
       .Static("GetCallStack",
-              [](std::optional<std::string> prefix) {
+              [](const std::optional<std::string>& prefix) {
                 return Util::GetCallStack(prefix.value_or("\t"));
               })
       .StaticProperty("TimeRunning", &Util::TimeRunning)

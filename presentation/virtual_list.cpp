@@ -373,7 +373,9 @@ bool VirtualList::RequestItem(bool isFront) {
   return true;
 }
 
-void VirtualList::ReleaseItem(bool isFront, Item item) {
+// The item is a copy: the caller may pass an element of the list that this erases.
+void VirtualList::ReleaseItem(bool isFront,
+                              Item item) {  // NOLINT(performance-unnecessary-value-param)
   const auto found = std::find(_items.begin(), _items.end(), item);
   if (found == _items.end()) return;
   _items.erase(found);

@@ -104,7 +104,7 @@ vendor::AttributionConfig AdjustComponent::Configuration(const std::string& appT
   // The delegates run on the service's thread: they hold a handle, never the component itself,
   // and what acts goes to the main thread.
   const base::Ref<AdjustComponent> self(this);
-  const auto onMain = [self](auto action) {
+  const auto onMain = [self](const auto& action) {
     Framework::ThreadLoom::QueueOnMainThread([self, action] {
       if (self) action(*self);
     });
@@ -175,7 +175,7 @@ int AdjustComponent::GetAppTrackingAuthorizationStatus() {
   return _sdk->GetAppTrackingAuthorizationStatus();
 }
 
-void AdjustComponent::RequestTrackingAuthorization(base::Function callback) {
+void AdjustComponent::RequestTrackingAuthorization(const base::Function& callback) {
   _sdk->RequestTrackingAuthorization([self = base::Ref(this), callback](int status) {
     Framework::ThreadLoom::QueueOnMainThread([self, callback, status] {
       Framework::LuaFunctionHelper::Call(callback, status);

@@ -34,7 +34,7 @@ class AdjustComponent : public Framework::FrameworkComponent {
   std::string GetIdfa();
   const std::string& GetGoogleID() const { return _googleAdId; }
   int GetAppTrackingAuthorizationStatus();
-  void RequestTrackingAuthorization(base::Function callback);
+  void RequestTrackingAuthorization(const base::Function& callback);
   // A new map in the fixed order; empty while the service knows no attribution.
   base::Map GetAttribution();
 

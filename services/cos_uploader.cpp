@@ -94,7 +94,8 @@ void CosUploader::Start(net::PutObjectRequest request, const base::Function& onP
         Debug::LogErrorFormat("Upload failed.  httpCode:[{0}]", code);
         Complete(callbacks, false);
       },
-      [callbacks](std::optional<std::string> clientError, std::optional<std::string> serverError) {
+      [callbacks](const std::optional<std::string>& clientError,
+                  const std::optional<std::string>& serverError) {
         for (const auto& error : {clientError, serverError}) {
           const base::Value text[] = {error.value_or("")};
           if (error) Debug::LogFormat("Upload failed. Exception:[{0}]", text);

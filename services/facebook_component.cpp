@@ -65,7 +65,7 @@ void FacebookComponent::Initialize(const base::Function& onDeepLinkActivated) {
 
 void FacebookComponent::OnAppLink(const base::Value& url) {
   if (!url.IsString() || url.AsString().empty()) return;
-  const std::string link = url.AsString();
+  const std::string& link = url.AsString();
   Log("result.Url = {0}", link);
   Framework::ThreadLoom::QueueOnMainThread([self = base::Ref<FacebookComponent>(this), link] {
     if (self) LuaFunctionHelper::Call(self->_onDeepLinkActivated, link);

@@ -60,7 +60,7 @@ base::Value LocalNotificationComponent::GetLastNotification() {
   const auto notification = NotificationCenter()->GetLastNotification();
   if (!notification) return nullptr;
   base::Map table;
-  if (notification->name) table["name"] = *notification->name;
+  if (const auto& name = notification->name) table["name"] = *name;
   table["title"] = notification->title;
   table["message"] = notification->message;
   for (const auto& [key, value] : notification->data) {
@@ -74,7 +74,7 @@ bool LocalNotificationComponent::IsAuthorizationAlertShowed() {
   return NotificationCenter()->IsAuthorizationAlertShowed();
 }
 
-void LocalNotificationComponent::RequestAuthorizationDialog(base::Function onEnd) {
+void LocalNotificationComponent::RequestAuthorizationDialog(const base::Function& onEnd) {
   const auto center = NotificationCenter();
   if (!center) {
     LuaFunctionHelper::Call(onEnd, false, "No notification center on curr platform");

@@ -36,7 +36,7 @@ class LocalNotificationComponent : public FrameworkComponent {
   base::Value GetLastNotification();
   bool IsAuthorizationAlertShowed();
   // onEnd(granted, text), through the safe call.
-  void RequestAuthorizationDialog(base::Function onEnd);
+  void RequestAuthorizationDialog(const base::Function& onEnd);
 
   // Run in order at each pause, each through the safe call; the scripts may read and replace it.
   std::vector<OnPauseAction> onPauseAction;

@@ -104,6 +104,16 @@ QuenMoorSDK& QuenMoorSDK::Instance() {
   return *instance;  // throws when the object carries no bridge
 }
 
+android::JavaClass& QuenMoorSDK::Sdk() {
+  if (!androidClass) androidClass = android::JavaClass::Find(kSdkClass);
+  return *androidClass;
+}
+
+android::JavaClass& QuenMoorSDK::Bridge() {
+  if (!FBManager) FBManager = android::JavaClass::Find(kBridgeClass);
+  return *FBManager;
+}
+
 void QuenMoorSDK::OnWake() {
   const base::Ref<QuenMoorSDK> self(this);
   android::NativeMessages::Listen(kObjectName, [self](const std::string& method, const Text& text) {
@@ -138,9 +148,9 @@ void QuenMoorSDK::InitUserinfo(const InitUserData& given) {
     userInfo = record;
   }
   if (adjustId) record.adjustId = adjustId;
-  androidClass->CallStatic("InitUserinfo", "(Ljava/lang/String;ILjava/lang/String;JZ)V",
-                           {Java(record.uid), static_cast<int32_t>(record.loginType),
-                            Java(record.adjustId), record.registerTime, record.isNewUser});
+  Sdk().CallStatic("InitUserinfo", "(Ljava/lang/String;ILjava/lang/String;JZ)V",
+                   {Java(record.uid), static_cast<int32_t>(record.loginType), Java(record.adjustId),
+                    record.registerTime, record.isNewUser});
 }
 
 void QuenMoorSDK::ReportPay(const Text& orderId, const Text& itemId, QMPayType option,
@@ -164,7 +174,7 @@ void QuenMoorSDK::ReportPay(const PaymentReportInfo& record) {
               {Java(record.orderId), Java(record.extraParam), Java(PayTypeText(record.option)),
                Java(record.itemId), Java(record.productName), record.productCount, record.sceneId,
                record.payAmount});
-  androidClass->CallStatic("ReportPay", "(Lcom/quenmoor/data/QMPayData;)V", {payment});
+  Sdk().CallStatic("ReportPay", "(Lcom/quenmoor/data/QMPayData;)V", {payment});
 }
 
 void QuenMoorSDK::OnLogin(int32_t zoneId, const Text& roleId, const Text& userId, int32_t level,
@@ -190,13 +200,13 @@ void QuenMoorSDK::OnLogin(const RoleDataReportInfo& given) {
                              {record.zoneId, Java(record.roleId), Java(record.roleName)});
   // The registration goes once, with the first login after a new user's initialisation.
   if (isNewUser) {
-    androidClass->CallStatic(
+    Sdk().CallStatic(
         "ReportRegister", "(Ljava/lang/String;ILjava/lang/String;)V",
         {Java(userInfo.uid), static_cast<int32_t>(userInfo.loginType), Java(record.adjustId)});
     isNewUser = false;
   }
-  androidClass->CallStatic("onLogin", "(Lcom/quenmoor/user/QMRoleinfo;Ljava/lang/String;)V",
-                           {role, Java(record.adjustId)});
+  Sdk().CallStatic("onLogin", "(Lcom/quenmoor/user/QMRoleinfo;Ljava/lang/String;)V",
+                   {role, Java(record.adjustId)});
 }
 
 void QuenMoorSDK::ReportAdData(const Text& sceneId, const Text& adType, AdvertStepType advertStep,
@@ -210,16 +220,13 @@ void QuenMoorSDK::ReportAdData(const Text& sceneId, const Text& adType, AdvertSt
 }
 
 void QuenMoorSDK::ReportAdData(const AdvertReportInfo& record) {
-  androidClass->CallStatic(
-      "ReportAdData", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;F)V",
-      {Java(record.sceneId), Java(record.adType), static_cast<int32_t>(record.advertStep),
-       static_cast<int32_t>(record.result), Java(record.advertChannel),
-       static_cast<float>(record.income)});
+  Sdk().CallStatic("ReportAdData", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;F)V",
+                   {Java(record.sceneId), Java(record.adType),
+                    static_cast<int32_t>(record.advertStep), static_cast<int32_t>(record.result),
+                    Java(record.advertChannel), static_cast<float>(record.income)});
 }
 
-void QuenMoorSDK::OnLogEvent(int32_t step) {
-  androidClass->CallStatic("onLogEvent", "(I)V", {step});
-}
+void QuenMoorSDK::OnLogEvent(int32_t step) { Sdk().CallStatic("onLogEvent", "(I)V", {step}); }
 
 void QuenMoorSDK::OnActivityProgress(const AcivityDataReportInfo& record) {
   const auto info = android::JavaClass::Find("com.quenmoor.analysis.QMActInfo")
@@ -228,7 +235,7 @@ void QuenMoorSDK::OnActivityProgress(const AcivityDataReportInfo& record) {
                             "Ljava/lang/String;)V",
                             {Java(record.sceneId), Java(record.activityId), Java(record.action),
                              Java(record.progress)});
-  androidClass->CallStatic("onActivityProgress", "(Lcom/quenmoor/analysis/QMActInfo;)V", {info});
+  Sdk().CallStatic("onActivityProgress", "(Lcom/quenmoor/analysis/QMActInfo;)V", {info});
 }
 
 void QuenMoorSDK::FBLogInWithReadPermissions(const std::vector<std::string>& permissions,
@@ -238,16 +245,16 @@ void QuenMoorSDK::FBLogInWithReadPermissions(const std::vector<std::string>& per
   fbLoginFail = onFail;
   Text joined;
   if (!permissions.empty()) joined = base::Join(permissions, ",");
-  FBManager->CallStatic("FBLogin", "(Ljava/lang/String;)V", {Java(joined)});
+  Bridge().CallStatic("FBLogin", "(Ljava/lang/String;)V", {Java(joined)});
 }
 
 std::optional<FBAccessTokenInfo> QuenMoorSDK::FBCurrentAccessToken() {
-  const Text json = FBManager->CallStatic<Text>("FBCurrentToken", "()Ljava/lang/String;");
+  const Text json = Bridge().CallStatic<Text>("FBCurrentToken", "()Ljava/lang/String;");
   if (!json || json->empty()) return std::nullopt;
   return FromJson<FBAccessTokenInfo>(*json);
 }
 
-void QuenMoorSDK::FBLogOut() { FBManager->CallStatic("FBLogOut", "()V"); }
+void QuenMoorSDK::FBLogOut() { Bridge().CallStatic("FBLogOut", "()V"); }
 
 void QuenMoorSDK::FBShareLink(const Text& link, const FBShareSuccessCallBack& onSuccess,
                               const FBShareFailCallBack& onFail,
@@ -255,7 +262,7 @@ void QuenMoorSDK::FBShareLink(const Text& link, const FBShareSuccessCallBack& on
   fbShareSuccess = onSuccess;
   fbShareFail = onFail;
   fbShareCancel = onCancel;
-  FBManager->CallStatic("FBShareLink", "(Ljava/lang/String;)V", {Java(link)});
+  Bridge().CallStatic("FBShareLink", "(Ljava/lang/String;)V", {Java(link)});
 }
 
 void QuenMoorSDK::FBShareToMessengerNormal(const Text& contentUrl, const Text& pageId,
@@ -263,8 +270,8 @@ void QuenMoorSDK::FBShareToMessengerNormal(const Text& contentUrl, const Text& p
                                            const FBShareFailCallBack& onFail) {
   fbShareSuccess = onSuccess;
   fbShareFail = onFail;
-  FBManager->CallStatic("FBShareToMessengerNormal", "(Ljava/lang/String;Ljava/lang/String;)V",
-                        {Java(contentUrl), Java(pageId)});
+  Bridge().CallStatic("FBShareToMessengerNormal", "(Ljava/lang/String;Ljava/lang/String;)V",
+                      {Java(contentUrl), Java(pageId)});
 }
 
 void QuenMoorSDK::FBAppRequest(const FBAppRequestInfo& info,
@@ -272,25 +279,25 @@ void QuenMoorSDK::FBAppRequest(const FBAppRequestInfo& info,
                                const FBShareFailCallBack& onFail) {
   fbAppRequestSuccess = onSuccess;
   fbShareFail = onFail;
-  FBManager->CallStatic("FBInviteFriend", "(Ljava/lang/String;)V", {ToJson(info)});
+  Bridge().CallStatic("FBInviteFriend", "(Ljava/lang/String;)V", {ToJson(info)});
 }
 
 void QuenMoorSDK::FBFetchDeferredAppLink(const base::Function& action) {
   AppDeferedLink = action;
-  FBManager->CallStatic("FBFetchDeferredAppLink", "()V");
+  Bridge().CallStatic("FBFetchDeferredAppLink", "()V");
 }
 
 void QuenMoorSDK::FBGetAppLink(const base::Function& action) {
-  const Text link = FBManager->CallStatic<Text>("FBGetAppLink", "()Ljava/lang/String;");
+  const Text link = Bridge().CallStatic<Text>("FBGetAppLink", "()Ljava/lang/String;");
   LuaFunctionHelper::Call(action, link ? base::Value(*link) : base::Value());
 }
 
 void QuenMoorSDK::FBSetDisplayName(const Text& displayName) {
-  FBManager->CallStatic("FBDisplayNameSet", "(Ljava/lang/String;)V", {Java(displayName)});
+  Bridge().CallStatic("FBDisplayNameSet", "(Ljava/lang/String;)V", {Java(displayName)});
 }
 
 void QuenMoorSDK::FBAdvertiserTrackingEnabled(bool enabled) {
-  FBManager->CallStatic("FBAdvertiserTrackingEnabled", "(Z)V", {enabled});
+  Bridge().CallStatic("FBAdvertiserTrackingEnabled", "(Z)V", {enabled});
 }
 
 void QuenMoorSDK::FBLoginSuccess(const Text& loginParams) {

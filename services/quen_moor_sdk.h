@@ -35,6 +35,9 @@ class QuenMoorSDK : public engine::Behaviour {
   static QuenMoorSDK& Instance();
   static inline base::Ref<QuenMoorSDK> instance;
   static inline std::optional<android::JavaClass> androidClass, FBManager;
+  // The two Java classes, found on first use for a component that Instance did not make.
+  static android::JavaClass& Sdk();
+  static android::JavaClass& Bridge();
 
   void startInit() {}
   // A new user is kept for the registration that the next login report sends.

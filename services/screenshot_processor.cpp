@@ -136,8 +136,8 @@ std::shared_ptr<Texture2D> ScreenshotProcessor::ScaleTexture(base::Vector2 targe
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       // At the centre of each result pixel, so that equal sizes copy exactly.
-      pixels[size_t(r) * size_t(width) + size_t(c)] = Color32::From(
-          _tempTexture->GetPixelBilinear((c + 0.5f) / float(width), (r + 0.5f) / float(height)));
+      pixels[size_t(r) * size_t(width) + size_t(c)] = Color32::From(_tempTexture->GetPixelBilinear(
+          (float(c) + 0.5f) / float(width), (float(r) + 0.5f) / float(height)));
     }
   }
   result->SetPixels32(std::move(pixels));
@@ -173,8 +173,8 @@ std::shared_ptr<Texture2D> ScreenshotProcessor::ComposeAndScaleTexture(
   auto result = NewTexture(width, height);
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const Color base =
-          _tempTexture->GetPixelBilinear((c + 0.5f) / float(width), (r + 0.5f) / float(height));
+      const Color base = _tempTexture->GetPixelBilinear((float(c) + 0.5f) / float(width),
+                                                        (float(r) + 0.5f) / float(height));
       const bool covered = c > cx && r > cy && c - cx < cover.Width() && r - cy < cover.Height();
       result->SetPixel(c, r, covered ? Over(cover.GetPixel(c - cx, r - cy), base) : base);
     }

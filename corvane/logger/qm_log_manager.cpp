@@ -145,7 +145,7 @@ void QMLogManager::Destroy() {
       if (!owner || owner->empty())
         owner = Preferences::GetString(PERSIST_KEY_LAST_LOGIN_PLAYER_UID);
       std::string folder = QMLoggerConfig::LOG_STORAGE_DIR();
-      if (IsUsableOwner(owner)) folder = base::paths::Join(folder, *owner);
+      if (IsUsableOwner(owner)) folder = base::paths::Join(folder, owner.value_or(""));
       base::files::CreateFolders(folder);
       const std::string name = hour + "_" + (index < 10 ? "0" : "") + std::to_string(index) + ".q7";
       _file.Open(base::paths::Join(folder, name));

@@ -41,10 +41,11 @@ class QMLogManager : public std::enable_shared_from_this<QMLogManager> {
   static constexpr const char* PERSIST_KEY_LOG_UPLOAD_FAILED_COUNT_ =
       "PERSIST_KEY_LOG_UPLOAD_FAILED_COUNT_";
 
-  static constexpr uint64_t kMaxFileBytes = 1024 * 1024;  // a file closes at this size or more
+  static constexpr uint64_t kMaxFileBytes =
+      uint64_t{1024} * 1024;  // a file closes at this size or more
   static constexpr int kFlushEntryCount = 50;
   static constexpr int kMaxFilesPerHour = 100;
-  static constexpr size_t kBufferBytes = 16 * 1024;
+  static constexpr size_t kBufferBytes = size_t{16} * 1024;
   static constexpr int64_t kKeepMs = 7 * 86400000LL;
 
   // Starts receiving and the upload loop, and subscribes to the observer's pause and quit (when

@@ -168,7 +168,10 @@ bool QMLogManager::WriteQueuedEntries(bool& outOfHour) {
   return true;
 }
 
-void QMLogManager::WriteLogMessage(const std::string& text) { _file.Write(text, _buffer, *_key); }
+void QMLogManager::WriteLogMessage(const std::string& text) {
+  if (!_key) return;  // without a key nothing is written
+  _file.Write(text, _buffer, *_key);
+}
 
 void QMLogManager::CloseWritingFile() {
   bool outOfHour = false;

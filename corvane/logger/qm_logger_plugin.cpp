@@ -17,7 +17,7 @@ std::string Entry(const QMLoggerPlugin::ExtraParams& extraParams, const std::str
 }
 
 // The session's token at the moment of each upload; none without a session.
-QMLogManager::TokenSource SessionToken(std::weak_ptr<Core::CorVaneContext> context) {
+QMLogManager::TokenSource SessionToken(const std::weak_ptr<Core::CorVaneContext>& context) {
   return [context]() -> QMLogManager::Text {
     const auto found = context.lock();
     const auto session = found ? found->sessionMgr() : nullptr;

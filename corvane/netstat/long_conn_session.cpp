@@ -32,7 +32,7 @@ base::Task<> ResolveEventAddress(std::shared_ptr<SharedNetworkEvent> event, std:
   std::vector<std::string> addresses;
   try {
     addresses = co_await net::LookUpHost(domain);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // A name that does not resolve leaves the address empty, as one without addresses does.
   }
   watch.Stop();

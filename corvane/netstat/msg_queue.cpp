@@ -34,7 +34,7 @@ void MsgQueue::AddNetworkEvent(const Proto::NetworkEvent& event) {
   if (!NetStatConfig::IsStatEnabled()) return;
   auto shared = SharedNetworkEvent::Make();
   *shared->event = event;
-  AddStamped(MsgToWrite::From(std::move(shared)), "Queue -> NetworkEvent:");
+  AddStamped(MsgToWrite::From(shared), "Queue -> NetworkEvent:");
 }
 
 void MsgQueue::AddNetworkStat(std::shared_ptr<Proto::NetworkStat> stat) {

@@ -73,7 +73,7 @@ std::shared_ptr<MsgToWrite> MsgToWrite::From(std::shared_ptr<Proto::NetworkStat>
   return Record(Proto::RecordTypeNetworkStat, std::move(stat));
 }
 
-std::shared_ptr<MsgToWrite> MsgToWrite::From(std::shared_ptr<SharedNetworkEvent> event) {
+std::shared_ptr<MsgToWrite> MsgToWrite::From(const std::shared_ptr<SharedNetworkEvent>& event) {
   if (!event) throw base::NullError("A statistics record needs a message");
   // Both share the holder's life, so the lookup may outlive the queue's hold and the reverse.
   std::shared_ptr<google::protobuf::Message> message(event, event->event);

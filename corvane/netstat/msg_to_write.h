@@ -66,7 +66,7 @@ class MsgToWrite : public std::enable_shared_from_this<MsgToWrite> {
       std::shared_ptr<Quenmoor::Corvane::Proto::AppEvent> event);
   static std::shared_ptr<MsgToWrite> From(
       std::shared_ptr<Quenmoor::Corvane::Proto::NetworkStat> stat);
-  static std::shared_ptr<MsgToWrite> From(std::shared_ptr<SharedNetworkEvent> event);
+  static std::shared_ptr<MsgToWrite> From(const std::shared_ptr<SharedNetworkEvent>& event);
 
   // Writes the header words and the body in one write. A network event without a server
   // address waits for one first, up to about 5 s, on the first write only. A message that cannot

@@ -17,6 +17,7 @@ engine::Routine TestMain::Run() {
   Core::QMStopWatch watch;
   watch.Start();
   std::vector<base::Task<std::vector<std::string>>> loops;
+  loops.reserve(Threads);
   for (int n = 0; n < Threads; ++n) loops.push_back(DownloadLoop(n, URLList));
   co_await base::WhenAll(std::vector<base::AnyTask>(loops.begin(), loops.end()));
   watch.Stop();

@@ -96,6 +96,7 @@ void Fountain2DCtrl::MakeObject(int kind, const base::Ref<engine::Transform>& co
 
   const auto& chosen = transform.Position().x < collectPos.x ? _bezierPoints : _bezierPointsRight;
   std::vector<base::Vector3> points;
+  points.reserve(chosen.size());
   for (const auto& point : chosen) points.push_back(LocalPointOf(point));
   auto collect = std::make_shared<CollectState>(
       &transform, &Owner().GetTransform(), std::move(points),

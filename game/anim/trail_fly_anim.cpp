@@ -127,8 +127,11 @@ void TrailFlyAnim::StartFlight(const std::shared_ptr<LobbyFuncTask>& task) {
   tweener->To(task->endPos, duration, 0);
 }
 
+// The trail is a copy: the tween whose completion calls this may go with it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void TrailFlyAnim::Arrive(const std::shared_ptr<LobbyFuncTask>& task,
                           base::Ref<engine::SceneObject> trail) {
+  // NOLINTEND(performance-unnecessary-value-param)
   if (const auto burst = Spawn(task->boom, task->endPos)) {
     for (const auto& system : burst->GetComponents(engine::ClassOf<engine::ParticleSystem>(),
                                                    engine::SceneObject::Search::Children)) {

@@ -43,11 +43,12 @@ void Book::Describe(base::Registry& types) {
       .Method("ReleasePage", &T::ReleasePage)
       .Method("TweenForward", &T::TweenForward)
       .Method("TweenBack", &T::TweenBack)
-      .Method("TweenTo", [](T& self, base::Vector3 to, float duration, base::Function onFinish) {
-        std::function<void()> finish;
-        if (onFinish) finish = [onFinish] { Framework::LuaFunctionHelper::Call(onFinish); };
-        return self.TweenTo(to, duration, std::move(finish));
-      });
+      .Method("TweenTo",
+              [](T& self, base::Vector3 to, float duration, const base::Function& onFinish) {
+                std::function<void()> finish;
+                if (onFinish) finish = [onFinish] { Framework::LuaFunctionHelper::Call(onFinish); };
+                return self.TweenTo(to, duration, std::move(finish));
+              });
 }
 
 void AutoFlip::Describe(base::Registry& types) {

@@ -136,13 +136,13 @@ void ConfigFileLoader::LogSource(const std::string& url, const std::string& file
   }
 }
 
-void ConfigFileLoader::LoadManifest(base::Function onComplete) {
+void ConfigFileLoader::LoadManifest(const base::Function& onComplete) {
   _configDict.clear();
   if (!IsSafeName(_manifestFileName)) {
     LogError("The config manifest name is unsafe: {0}", _manifestFileName);
     return LuaFunctionHelper::Call(onComplete, false, std::vector<std::string>());
   }
-  const std::string url = *GetFileURL("config_md5", _manifestFileName, false);
+  const std::string url = GetFileURL("config_md5", _manifestFileName, false).value_or("");
   LogSource(url, _manifestFileName);
   const base::Ref<ConfigFileLoader> self(this);
   kq::Util::Load(url, "string", base::Function([self, url, onComplete](const base::Value& result) {
@@ -154,8 +154,11 @@ void ConfigFileLoader::LoadManifest(base::Function onComplete) {
                  kTryCount, kTryDelay, kTimeout);
 }
 
+// The callback is a copy: the load whose completion calls this may go during the call.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void ConfigFileLoader::OnManifest(const std::string& url, const base::Value& result,
                                   base::Function onComplete) {
+  // NOLINTEND(performance-unnecessary-value-param)
   if (!result.IsString()) {
     kq::Util::Info("get config manifest error : {0}", result);
     return LuaFunctionHelper::Call(onComplete, false, std::vector<std::string>());
@@ -217,7 +220,7 @@ void ConfigFileLoader::StartTable(const std::shared_ptr<Run>& run, const std::st
     return EndTable(run, false);
   }
   run->kept.push_back(fileName);
-  const std::string url = *GetFileURL(key, fileName, false);
+  const std::string url = GetFileURL(key, fileName, false).value_or("");
   LogSource(url, fileName);
   const base::Ref<ConfigFileLoader> self(this);
   _loaders.push_back(kq::Util::Load(
@@ -305,7 +308,7 @@ engine::Routine ConfigFileLoader::Update(std::string fileKey, std::string fileNa
     LogError("Download config[{0}] filed. Error: {1}", fileName, "unsafe file name");
     co_return FailRun();
   }
-  const std::string url = *GetFileURL(fileKey, fileName, false);
+  const std::string url = GetFileURL(fileKey, fileName, false).value_or("");
   const auto stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetShortConnectionStat();
   const bool remote = Framework::TransferOutcome::IsReported(url);
   QuenMoor::CorVane::Core::QMStopWatch watch;

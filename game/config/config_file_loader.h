@@ -29,7 +29,7 @@ class ConfigFileLoader : public Framework::FrameworkComponent {
                         const std::vector<std::string>& requiredConfigList, int requestTimeout);
   void SetMaxLoadingFileCount(int count) { _maxLoadingFileCount = count; }
   // onComplete(success, names of the required tables that must be downloaded).
-  void LoadManifest(base::Function onComplete);
+  void LoadManifest(const base::Function& onComplete);
   // onLoadSingleConfigSuccess(tableName, bytes) for each table, then onComplete(success) once.
   void LoadAllConfig(base::Function onComplete, base::Function onLoadSingleConfigSuccess);
   // onComplete(fileKey without its extension, bytes) on success; a failure ends the run in flight.

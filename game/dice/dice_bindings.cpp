@@ -64,8 +64,9 @@ void DescribeDice(base::Registry& types) {
       .Field("MaxRandRotation", &T::MaxRandRotation)
       .Field("diceSkinId", &T::diceSkinId)
       .Method("Init", &T::Init)
-      .Method("SetCollisionCallback",
-              [](T& self, base::Function callback) { self.SetCollisionCallback(callback); })
+      .Method(
+          "SetCollisionCallback",
+          [](T& self, base::Function callback) { self.SetCollisionCallback(std::move(callback)); })
       .Method("ResetDiceState", &T::ResetDiceState)
       .Method("SimAndPlay", &T::SimAndPlay, {std::nullopt})
       .Method("LuaRollDice", &T::LuaRollDice, {base::Function(), base::Function(), false, false})

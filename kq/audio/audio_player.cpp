@@ -153,7 +153,7 @@ AudioPlayer& AudioPlayer::Stop(bool trigger, std::optional<double> to, double vo
 }
 
 std::shared_ptr<Tween> AudioPlayer::Fade(double to, double time) {
-  const auto tween = Util::Tween(Self());
+  auto tween = Util::Tween(Self());
   if (!tween) return nullptr;
   volumeForTween = volume;
   tween->To(TweenProperties{{std::string(kFadeKey), to}}, time);

@@ -115,7 +115,7 @@ void SetAudioPlayer(const base::Class* playerClass) { Notify(GID::ni_audio_playe
 
 std::shared_ptr<AudioPlayer> Play(const std::string& url, int group, double volumeBegin,
                                   double volumeTime, double volume, double delay, int count,
-                                  base::Function onOnce, base::Function onComplete) {
+                                  const base::Function& onOnce, const base::Function& onComplete) {
   return Notify<std::shared_ptr<AudioPlayer>>(GID::ni_audio_play, url, group, volumeBegin,
                                               volumeTime, volume, delay, count, onOnce, onComplete);
 }

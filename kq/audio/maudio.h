@@ -48,8 +48,8 @@ void SetAudioPlayer(const base::Class* playerClass);
 // Times in ms. Null while no player class is set.
 std::shared_ptr<AudioPlayer> Play(const std::string& url, int group = 0, double volumeBegin = 1,
                                   double volumeTime = 1000, double volume = 1, double delay = 0,
-                                  int count = 1, base::Function onOnce = nullptr,
-                                  base::Function onComplete = nullptr);
+                                  int count = 1, const base::Function& onOnce = nullptr,
+                                  const base::Function& onComplete = nullptr);
 void Pause(std::optional<int> group = std::nullopt);
 void Resume(std::optional<int> group = std::nullopt);
 void Stop(std::optional<int> group = std::nullopt, bool trigger = false);

@@ -64,7 +64,7 @@ void WriteEntry(const std::string& dataPath, std::string_view data, const std::s
   } catch (...) {
     try {
       WriteIndex(indexPath, oldLines);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // The new line names data that is not there, and goes at the next opening.
     }
     throw;

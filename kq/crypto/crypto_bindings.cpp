@@ -14,12 +14,13 @@ void DescribeCrypto(base::Registry& types) {
       .Static("MD532", [](const Bytes& bytes) { return Util::MD532(bytes); })
       .Static("XOR", &Util::XOR)
       .Static("AESEncrypt",
-              [](const Bytes& bytes, const Bytes& key, std::optional<Bytes> iv) {
+              [](const Bytes& bytes, const Bytes& key, const std::optional<Bytes>& iv) {
                 return Util::AESEncrypt(bytes, key, iv);
               })
-      .Static("AESDecrypt", [](const Bytes& bytes, const Bytes& key, std::optional<Bytes> iv) {
-        return Util::AESDecrypt(bytes, key, iv);
-      });
+      .Static("AESDecrypt",
+              [](const Bytes& bytes, const Bytes& key, const std::optional<Bytes>& iv) {
+                return Util::AESDecrypt(bytes, key, iv);
+              });
 }
 
 }  // namespace kq

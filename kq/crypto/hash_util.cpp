@@ -51,7 +51,9 @@ std::string MD532(const std::string& text) { return UpperHex(MD5(text)); }
 base::Bytes XOR(const base::Bytes& bytes, const base::Bytes& key) {
   if (key.empty() && !bytes.empty()) throw base::ArgumentError("XOR needs a key of some bytes");
   base::Bytes result(bytes);
-  for (size_t i = 0; i < result.size(); ++i) result[i] ^= key[i % key.size()];
+  for (size_t i = 0; i < result.size(); ++i) {
+    result[i] = static_cast<char>(result[i] ^ key[i % key.size()]);
+  }
   return result;
 }
 

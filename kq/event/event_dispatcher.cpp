@@ -4,7 +4,7 @@
 
 namespace kq {
 
-EventDispatcher::EventDispatcher(base::Value target) : _target(target) {}
+EventDispatcher::EventDispatcher(const base::Value& target) : _target(target) {}
 
 base::Value EventDispatcher::Target() const {
   return _target.IsGiven() ? _target.Get() : base::Value(*this);
@@ -32,6 +32,7 @@ EventDispatcher& EventDispatcher::Once(std::string_view type, EventHandler handl
 template <class Map>
 std::vector<std::string> EventDispatcher::Types(const Map& map) {
   std::vector<std::string> types;
+  types.reserve(map.size());
   for (const auto& entry : map) types.push_back(entry.first);
   return types;
 }

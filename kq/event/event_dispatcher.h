@@ -18,7 +18,7 @@ namespace kq {
 class EventDispatcher : public ObjectEx, public IEventDispatcher {
  public:
   // Without a target the dispatcher is the target of its own events.
-  explicit EventDispatcher(base::Value target = {});
+  explicit EventDispatcher(const base::Value& target = {});
 
   EventDispatcher& AddEventListener(std::string_view type, EventHandler handler,
                                     base::List cache = {}) override;

@@ -35,14 +35,16 @@ bool HandleList::Has(const EventHandler* handler) const {
                      [handler](const auto& handle) { return *handle == *handler; });
 }
 
-void CallListeners(Event& event, HandleList::Snapshot snapshot,
+// The snapshot is a copy, since a listener may change the list it came from.
+void CallListeners(Event& event,
+                   HandleList::Snapshot snapshot,  // NOLINT(performance-unnecessary-value-param)
                    const std::function<bool(const EventHandler&)>& has,
                    const std::function<void(const EventHandler&)>& remove) {
   const std::optional<base::List> arguments = event.Args;
   for (const auto& handle : snapshot) {
     if (!has(handle->Handler)) continue;  // removed by an earlier listener
-    if (handle->Cache && !handle->Cache->empty()) {
-      base::List merged = *handle->Cache;
+    if (const auto& cache = handle->Cache; cache && !cache->empty()) {
+      base::List merged = *cache;
       if (arguments) merged.insert(merged.end(), arguments->begin(), arguments->end());
       event.Args = std::move(merged);
     } else {

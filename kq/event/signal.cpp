@@ -2,7 +2,7 @@
 
 namespace kq {
 
-Signal::Signal(base::Value target) : _target(target) {}
+Signal::Signal(const base::Value& target) : _target(target) {}
 
 Signal& Signal::AddListener(EventHandler handler, base::List cache) {
   _handles.Add(std::nullopt, std::move(handler), std::move(cache), false);

@@ -11,7 +11,7 @@ namespace kq {
 
 class Signal : public ObjectEx {
  public:
-  explicit Signal(base::Value target = {});
+  explicit Signal(const base::Value& target = {});
 
   // Null once an object given has gone.
   base::Value Target() const { return _target.Get(); }

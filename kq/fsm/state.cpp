@@ -8,9 +8,9 @@
 
 namespace kq {
 
-State::State(std::optional<std::string> alias) : Alias(alias.value_or(KQID)) {}
+State::State(const std::optional<std::string>& alias) : Alias(alias.value_or(KQID)) {}
 
-State& State::SetAlias(std::optional<std::string> alias) {
+State& State::SetAlias(const std::optional<std::string>& alias) {
   Alias = alias.value_or(KQID);
   return *this;
 }
@@ -226,6 +226,8 @@ State& State::UnbindState(const State* state, bool defocusable) {
   const auto found = std::find_if(_stateBoundList.begin(), _stateBoundList.end(),
                                   [state](const auto& each) { return each.get() == state; });
   if (found == _stateBoundList.end()) return *this;
+  // A copy: the erase below ends the element that `found` points at.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<State> unbound = *found;
   _stateBoundList.erase(found);
   if (defocusable) unbound->Defocus();
@@ -267,17 +269,17 @@ std::shared_ptr<Runnable> State::Own(std::shared_ptr<Runnable> runnable) {
   return runnable;
 }
 
-std::shared_ptr<Timer> State::Later(base::Function handler) {
-  return Own(Util::Later(std::move(handler)));
+std::shared_ptr<Timer> State::Later(const base::Function& handler) {
+  return Own(Util::Later(handler));
 }
 
-std::shared_ptr<Timer> State::Delay(double time, base::Function handler) {
-  return Own(Util::Delay(time, std::move(handler)));
+std::shared_ptr<Timer> State::Delay(double time, const base::Function& handler) {
+  return Own(Util::Delay(time, handler));
 }
 
-std::shared_ptr<Timer> State::Loop(base::Function onOnce, double interval, int count,
-                                   base::Function onComplete) {
-  return Own(Util::Loop(std::move(onOnce), interval, count, std::move(onComplete)));
+std::shared_ptr<Timer> State::Loop(const base::Function& onOnce, double interval, int count,
+                                   const base::Function& onComplete) {
+  return Own(Util::Loop(onOnce, interval, count, onComplete));
 }
 
 std::shared_ptr<kq::Tween> State::Tween(std::vector<base::Value> targets) {

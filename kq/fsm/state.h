@@ -21,9 +21,9 @@ namespace kq {
 class State : public Node {
  public:
   // Without an alias a state goes by its kq id.
-  explicit State(std::optional<std::string> alias = std::nullopt);
+  explicit State(const std::optional<std::string>& alias = std::nullopt);
 
-  State& SetAlias(std::optional<std::string> alias);
+  State& SetAlias(const std::optional<std::string>& alias);
 
   bool IsConstructed() const { return stateStep.IsConstructed; }
   bool IsFocused() const { return stateStep.IsFocused; }
@@ -61,10 +61,10 @@ class State : public Node {
 
   // Timers and tweens owned by this state, as stoppable; null when no module answers. A tween
   // without targets is over this state.
-  std::shared_ptr<Timer> Later(base::Function handler);
-  std::shared_ptr<Timer> Delay(double time, base::Function handler);
-  std::shared_ptr<Timer> Loop(base::Function onOnce, double interval = 0, int count = 0,
-                              base::Function onComplete = nullptr);
+  std::shared_ptr<Timer> Later(const base::Function& handler);
+  std::shared_ptr<Timer> Delay(double time, const base::Function& handler);
+  std::shared_ptr<Timer> Loop(const base::Function& onOnce, double interval = 0, int count = 0,
+                              const base::Function& onComplete = nullptr);
   std::shared_ptr<kq::Tween> Tween(std::vector<base::Value> targets = {});
 
   // Only states are taken. The child is known by its alias at this moment.

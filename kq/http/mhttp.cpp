@@ -79,17 +79,18 @@ void DescribeHttpModule(Library& library) {
 
 namespace Util {
 
-std::shared_ptr<HttpRequest> HttpGet(const std::string& url, base::Function onComplete,
-                                     MHttp::Headers headers, base::Function onRetry, int tryCount,
-                                     int tryDelay, int timeout) {
+std::shared_ptr<HttpRequest> HttpGet(const std::string& url, const base::Function& onComplete,
+                                     const MHttp::Headers& headers, const base::Function& onRetry,
+                                     int tryCount, int tryDelay, int timeout) {
   return Notify<std::shared_ptr<HttpRequest>>(GID::ni_http_get, url, headers, tryCount, tryDelay,
                                               timeout, onRetry, onComplete);
 }
 
-std::shared_ptr<HttpRequest> HttpPost(const std::string& url, std::optional<base::Bytes> data,
-                                      base::Function onComplete, MHttp::Headers headers,
-                                      base::Function onRetry, int tryCount, int tryDelay,
-                                      int timeout) {
+std::shared_ptr<HttpRequest> HttpPost(const std::string& url,
+                                      const std::optional<base::Bytes>& data,
+                                      const base::Function& onComplete,
+                                      const MHttp::Headers& headers, const base::Function& onRetry,
+                                      int tryCount, int tryDelay, int timeout) {
   return Notify<std::shared_ptr<HttpRequest>>(GID::ni_http_post, url, data, headers, tryCount,
                                               tryDelay, timeout, onRetry, onComplete);
 }

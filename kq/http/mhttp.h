@@ -46,14 +46,16 @@ namespace Util {
 
 // Each returns the queued request, or null when no HTTP module answers. With the defaults a
 // request may take eleven attempts of five seconds, one second apart.
-std::shared_ptr<HttpRequest> HttpGet(const std::string& url, base::Function onComplete = nullptr,
-                                     MHttp::Headers headers = std::nullopt,
-                                     base::Function onRetry = nullptr, int tryCount = 10,
+std::shared_ptr<HttpRequest> HttpGet(const std::string& url,
+                                     const base::Function& onComplete = nullptr,
+                                     const MHttp::Headers& headers = std::nullopt,
+                                     const base::Function& onRetry = nullptr, int tryCount = 10,
                                      int tryDelay = 1000, int timeout = 5000);
-std::shared_ptr<HttpRequest> HttpPost(const std::string& url, std::optional<base::Bytes> data,
-                                      base::Function onComplete = nullptr,
-                                      MHttp::Headers headers = std::nullopt,
-                                      base::Function onRetry = nullptr, int tryCount = 10,
+std::shared_ptr<HttpRequest> HttpPost(const std::string& url,
+                                      const std::optional<base::Bytes>& data,
+                                      const base::Function& onComplete = nullptr,
+                                      const MHttp::Headers& headers = std::nullopt,
+                                      const base::Function& onRetry = nullptr, int tryCount = 10,
                                       int tryDelay = 1000, int timeout = 5000);
 void HttpRequestMax(int max);
 

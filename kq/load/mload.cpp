@@ -108,9 +108,10 @@ void DescribeLoadModule(Library& library) {
 
 namespace Util {
 
-std::shared_ptr<Loader> Load(const std::string& url, std::optional<std::string> type,
-                             base::Function onComplete, base::Function onProgress,
-                             base::Function onRetry, int tryCount, int tryDelay, int timeout) {
+std::shared_ptr<Loader> Load(const std::string& url, const std::optional<std::string>& type,
+                             const base::Function& onComplete, const base::Function& onProgress,
+                             const base::Function& onRetry, int tryCount, int tryDelay,
+                             int timeout) {
   return Notify<std::shared_ptr<Loader>>(GID::ni_loader_load, url, type, tryCount, tryDelay,
                                          timeout, onProgress, onRetry, onComplete);
 }
@@ -119,7 +120,7 @@ void LoaderClass(const std::string& type, const base::Class* loaderClass) {
   Notify(GID::ni_loader_register, type, loaderClass);
 }
 
-void LoaderDefault(const std::string& extension, std::optional<std::string> type) {
+void LoaderDefault(const std::string& extension, const std::optional<std::string>& type) {
   Notify(GID::ni_loader_default, extension, type);
 }
 

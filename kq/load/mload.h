@@ -47,12 +47,14 @@ namespace Util {
 
 // Returns the queued loader, or null when no load module answers or no class can load the type.
 // With the defaults a load may take eleven attempts of five minutes, ten seconds apart.
-std::shared_ptr<Loader> Load(const std::string& url, std::optional<std::string> type = std::nullopt,
-                             base::Function onComplete = nullptr,
-                             base::Function onProgress = nullptr, base::Function onRetry = nullptr,
-                             int tryCount = 10, int tryDelay = 10000, int timeout = 300000);
+std::shared_ptr<Loader> Load(const std::string& url,
+                             const std::optional<std::string>& type = std::nullopt,
+                             const base::Function& onComplete = nullptr,
+                             const base::Function& onProgress = nullptr,
+                             const base::Function& onRetry = nullptr, int tryCount = 10,
+                             int tryDelay = 10000, int timeout = 300000);
 void LoaderClass(const std::string& type, const base::Class* loaderClass);
-void LoaderDefault(const std::string& extension, std::optional<std::string> type);
+void LoaderDefault(const std::string& extension, const std::optional<std::string>& type);
 void LoaderMax(int max);
 
 }  // namespace Util

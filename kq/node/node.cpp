@@ -82,7 +82,7 @@ std::shared_ptr<Node> Node::RemoveChild(const Node* child) {
 std::shared_ptr<Node> Node::RemoveChildAt(int index) {
   if (index < 0 || index >= NumChildren()) return nullptr;
   const auto self = weak_from_this().lock();  // listeners may let go of this node
-  const std::shared_ptr<Node> child = _children[index];
+  std::shared_ptr<Node> child = _children[index];
   if (child->HasEventListener(GID::e_remove) && child->Dispatch(GID::e_remove, {child})) {
     return nullptr;
   }

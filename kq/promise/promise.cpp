@@ -5,7 +5,7 @@
 namespace kq {
 namespace detail {
 
-std::string Describe(std::exception_ptr failure) {
+std::string Describe(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
@@ -98,18 +98,19 @@ std::shared_ptr<Promise<>> PromiseBase::Catch(ReasonCallback handler) {
     if (!handler) return;
     try {
       handler(reason);
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+      // A failing catch handler ends the chain as a handled one does.
     }
   });
 }
 
-std::shared_ptr<Promise<>> PromiseBase::Anyway(Callback handler) {
+std::shared_ptr<Promise<>> PromiseBase::Anyway(const Callback& handler) {
   return Then(handler, [handler](const kq::Reason&) {
     if (handler) handler();
   });
 }
 
-std::shared_ptr<Promise<>> PromiseBase::All(std::vector<Member> members) {
+std::shared_ptr<Promise<>> PromiseBase::All(const std::vector<Member>& members) {
   auto all = std::make_shared<Promise<>>();
   auto done = std::make_shared<size_t>(0);
   const size_t count = members.size();
@@ -152,7 +153,7 @@ std::shared_ptr<Promise<>> PromiseBase::All(std::vector<Member> members) {
   return all;
 }
 
-std::shared_ptr<Promise<>> PromiseBase::Race(std::vector<Member> members) {
+std::shared_ptr<Promise<>> PromiseBase::Race(const std::vector<Member>& members) {
   auto race = std::make_shared<Promise<>>();
   bool anyDone = false;
   for (const Member& member : members) {

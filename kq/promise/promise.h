@@ -56,16 +56,16 @@ class PromiseBase : public base::Object {
   // Fulfilled whatever happens; the handler's failure is swallowed.
   std::shared_ptr<Promise<>> Catch(ReasonCallback handler = nullptr);
   // The handler runs on either outcome.
-  std::shared_ptr<Promise<>> Anyway(Callback handler = nullptr);
+  std::shared_ptr<Promise<>> Anyway(const Callback& handler = nullptr);
 
   // Ends when the promise settles; fails with the reason when it is rejected.
   base::Task<> GetTask() const { return _settled.GetTask(); }
   auto operator co_await() const { return GetTask().operator co_await(); }
 
   // Fulfilled when every member is done, rejected by the first rejection.
-  static std::shared_ptr<Promise<>> All(std::vector<Member> members);
+  static std::shared_ptr<Promise<>> All(const std::vector<Member>& members);
   // Settled by the first member that settles. Members may not be null.
-  static std::shared_ptr<Promise<>> Race(std::vector<Member> members);
+  static std::shared_ptr<Promise<>> Race(const std::vector<Member>& members);
 
  protected:
   // Records the outcome, ends the awaitable side and runs the continuations in order.
@@ -90,7 +90,7 @@ class Promise<void> : public PromiseBase {
 
 namespace detail {
 // How a failure of a continuation becomes the rejection of its own promise.
-std::string Describe(std::exception_ptr failure);
+std::string Describe(const std::exception_ptr& failure);
 }  // namespace detail
 
 // A promise with a payload. T is a handle type (a Value or a shared_ptr).

@@ -39,6 +39,7 @@ std::shared_ptr<Dynamic> Dynamic::Clone() const {
 
 std::vector<std::string> Dynamic::Keys() const {
   std::vector<std::string> keys;
+  keys.reserve(cache.size());
   for (const auto& [key, value] : cache) keys.push_back(key);
   return keys;
 }

@@ -72,7 +72,7 @@ class JsonReader {
     if (c == '"') {
       std::string text;
       if (!ReadText(text)) return false;
-      value = Value(std::move(text));
+      value = Value(text);
       return true;
     }
     if (c == '-' || IsDigit(c)) return ReadNumber(value);
@@ -250,7 +250,8 @@ class JsonReader {
       } else {
         Value element;
         if (!ReadValue(element)) return false;
-        map[*key] = std::move(element);
+        // A value comes only after a key and its colon.
+        map[*key] = std::move(element);  // NOLINT(bugprone-unchecked-optional-access)
         valueNext = false;
       }
     }

@@ -20,7 +20,7 @@ using base::Value;
 
 constexpr std::string_view kTimestampPath = "/rest/api3.do?api=mtop.common.getTimestamp";
 constexpr std::string_view kSysTimePath = "/getSysTime.do";
-constexpr int64_t kUtc8 = 8 * 3600 * 1000;  // the second service answers in its local time
+constexpr int64_t kUtc8 = int64_t{8} * 3600 * 1000;  // the second service answers in its local time
 
 using Reader = std::optional<double> (*)(std::string_view answer, int64_t roundTrip);
 
@@ -57,8 +57,11 @@ std::optional<int64_t> ReadDateTime(std::string_view text) {
   base::DateTime::Fields fields;
   size_t at = 0;
   if (text.size() == 14 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+    // Fourteen digits give every field.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     fields = {*Digits(text, at, 4, 4), *Digits(text, at, 2, 2), *Digits(text, at, 2, 2),
               *Digits(text, at, 2, 2), *Digits(text, at, 2, 2), *Digits(text, at, 2, 2)};
+    // NOLINTEND(bugprone-unchecked-optional-access)
   } else {
     const auto year = Digits(text, at, 4, 4);
     if (!year || !Take(text, at, "-/")) return std::nullopt;
@@ -149,7 +152,8 @@ std::optional<double> MTime::ReadTimestampAnswer(std::string_view answer, int64_
   int64_t milliseconds = 0;
   const auto [end, error] = std::from_chars(t->data(), t->data() + t->size(), milliseconds);
   if (error != std::errc() || end != t->data() + t->size()) return std::nullopt;
-  return static_cast<double>(milliseconds + roundTrip / 2);
+  const int64_t halfTrip = roundTrip / 2;  // whole milliseconds
+  return static_cast<double>(milliseconds + halfTrip);
 }
 
 std::optional<double> MTime::ReadSysTimeAnswer(std::string_view answer, int64_t roundTrip) {
@@ -161,7 +165,8 @@ std::optional<double> MTime::ReadSysTimeAnswer(std::string_view answer, int64_t 
     if (digits && digits->size() == 14) local = ReadDateTime(*digits);
   }
   if (!local) return std::nullopt;
-  return static_cast<double>(*local - kUtc8 + roundTrip / 2);
+  const int64_t halfTrip = roundTrip / 2;  // whole milliseconds
+  return static_cast<double>(*local - kUtc8 + halfTrip);
 }
 
 base::Task<> MTime::OnSync(NoticeResult& result) {

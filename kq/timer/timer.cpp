@@ -50,20 +50,17 @@ Timer& Timer::Stop(bool trigger) {
 
 namespace Util {
 
-std::shared_ptr<Timer> Delay(double time, base::Function handler) {
-  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, time, 1, 1, base::Function(),
-                                        std::move(handler));
+std::shared_ptr<Timer> Delay(double time, const base::Function& handler) {
+  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, time, 1, 1, base::Function(), handler);
 }
 
-std::shared_ptr<Timer> Later(base::Function handler) {
-  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, 0, 1, 1, base::Function(),
-                                        std::move(handler));
+std::shared_ptr<Timer> Later(const base::Function& handler) {
+  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, 0, 1, 1, base::Function(), handler);
 }
 
-std::shared_ptr<Timer> Loop(base::Function onOnce, double interval, int count,
-                            base::Function onComplete) {
-  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, interval, count, 1, std::move(onOnce),
-                                        std::move(onComplete));
+std::shared_ptr<Timer> Loop(const base::Function& onOnce, double interval, int count,
+                            const base::Function& onComplete) {
+  return Notify<std::shared_ptr<Timer>>(GID::ni_timer_new, interval, count, 1, onOnce, onComplete);
 }
 
 }  // namespace Util

@@ -45,10 +45,10 @@ class Timer : public Promise<>, public IRunnable {
 namespace Util {
 
 // Each returns the new timer, or null when no timer module answers.
-std::shared_ptr<Timer> Delay(double time, base::Function handler = nullptr);
-std::shared_ptr<Timer> Later(base::Function handler = nullptr);
-std::shared_ptr<Timer> Loop(base::Function onOnce, double interval = 0, int count = 0,
-                            base::Function onComplete = nullptr);
+std::shared_ptr<Timer> Delay(double time, const base::Function& handler = nullptr);
+std::shared_ptr<Timer> Later(const base::Function& handler = nullptr);
+std::shared_ptr<Timer> Loop(const base::Function& onOnce, double interval = 0, int count = 0,
+                            const base::Function& onComplete = nullptr);
 
 }  // namespace Util
 }  // namespace kq

@@ -104,7 +104,7 @@ class Tween final : public Promise<>, public IRunnable {
   }
   void PrefetchStep() const {
     if (!_current) return;  // a tween that has passed its last step
-    for (int line = 0; line < 3; ++line) {
+    for (std::ptrdiff_t line = 0; line < 3; ++line) {
       __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
     }
   }

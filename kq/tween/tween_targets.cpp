@@ -12,7 +12,9 @@ void TweenTargets::Build(const std::vector<base::Value>& targets,
     const auto same = [&](const base::Value& other) {
       return target.Identity() && other.Identity() == target.Identity();
     };
-    if (target.IsNull() || std::any_of(targets.begin(), targets.begin() + i, same)) continue;
+    if (target.IsNull() ||
+        std::any_of(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(i), same))
+      continue;
     for (size_t goal = 0; goal < paths.size(); ++goal) {
       if (auto info = TweenInfo::Parse(target, paths[goal])) {
         _nested |= info->KeyInfos.size() > 1;

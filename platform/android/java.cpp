@@ -208,7 +208,7 @@ JavaClass JavaClass::Find(const std::string& name) {
 }
 
 JavaValue JavaClass::CallStatic(const std::string& method, const std::string& signature,
-                                std::vector<JavaValue> arguments) const {
+                                const std::vector<JavaValue>& arguments) const {
   detail::RequireAttached();
   const MemberName member{_type->Name(), method, "", signature};
   const Signature parsed = Parse(signature);
@@ -245,7 +245,7 @@ JavaValue JavaClass::GetStaticField(const std::string& field, const std::string&
 }
 
 std::shared_ptr<JavaObject> JavaClass::New(const std::string& signature,
-                                           std::vector<JavaValue> arguments) const {
+                                           const std::vector<JavaValue>& arguments) const {
   detail::RequireAttached();
   static const std::string kInit = "<init>";
   const MemberName member{_type->Name(), kInit, "", signature};
@@ -262,7 +262,7 @@ const std::string& JavaClass::Name() const { return _type->Name(); }
 const std::string& JavaObject::ClassName() const { return _type->Name(); }
 
 JavaValue JavaObject::Call(const std::string& method, const std::string& signature,
-                           std::vector<JavaValue> arguments) {
+                           const std::vector<JavaValue>& arguments) {
   detail::RequireAttached();
   const MemberName member{ClassName(), method, "", signature};
   const Signature parsed = Parse(signature);

@@ -104,11 +104,11 @@ class JavaClass {
   const std::string& Name() const;
 
   JavaValue CallStatic(const std::string& method, const std::string& signature,
-                       std::vector<JavaValue> arguments = {}) const;
+                       const std::vector<JavaValue>& arguments = {}) const;
   template <class T>
   T CallStatic(const std::string& method, const std::string& signature,
-               std::vector<JavaValue> arguments = {}) const {
-    return JavaAs<T>(CallStatic(method, signature, std::move(arguments)));
+               const std::vector<JavaValue>& arguments = {}) const {
+    return JavaAs<T>(CallStatic(method, signature, arguments));
   }
 
   // Throws as CallStatic does when the class has no such method.
@@ -122,7 +122,7 @@ class JavaClass {
 
   // A constructor's signature returns void: "(I)V".
   std::shared_ptr<JavaObject> New(const std::string& signature,
-                                  std::vector<JavaValue> arguments = {}) const;
+                                  const std::vector<JavaValue>& arguments = {}) const;
 
  private:
   explicit JavaClass(std::shared_ptr<const StandInClass> type) : _type(std::move(type)) {}
@@ -138,11 +138,11 @@ class JavaObject {
   const std::string& ClassName() const;
 
   JavaValue Call(const std::string& method, const std::string& signature,
-                 std::vector<JavaValue> arguments = {});
+                 const std::vector<JavaValue>& arguments = {});
   template <class T>
   T Call(const std::string& method, const std::string& signature,
-         std::vector<JavaValue> arguments = {}) {
-    return JavaAs<T>(Call(method, signature, std::move(arguments)));
+         const std::vector<JavaValue>& arguments = {}) {
+    return JavaAs<T>(Call(method, signature, arguments));
   }
   JavaValue GetField(const std::string& field, const std::string& signature) const;
   void SetField(const std::string& field, const std::string& signature, JavaValue value);

@@ -44,7 +44,7 @@ std::string Shown(const JavaValue& value) {
   return "?";
 }
 
-StandInClass::StaticMethod Recorder(std::string name) {
+StandInClass::StaticMethod Recorder(const std::string& name) {
   return [name](const JavaArgs& arguments) -> JavaValue {
     std::string call = name + "(";
     for (size_t i = 0; i < arguments.size(); ++i) call += (i ? ", " : "") + Shown(arguments[i]);
@@ -119,7 +119,7 @@ JavaValue Login(const JavaArgs& arguments) {
   base::List granted(permissions.begin(), permissions.end());
   base::Map token;
   token["access_token"] = base::Value(base::Guid::New().ToHex());
-  token["expiration_timestamp"] = base::Value(std::to_string(now + 60 * 24 * 3600));
+  token["expiration_timestamp"] = base::Value(std::to_string(now + int64_t{60} * 24 * 3600));
   token["user_id"] = base::Value(Android().socialUserId);
   token["permissions"] = base::Value(granted);
   token["granted_permissions"] = base::Value(granted);
@@ -261,7 +261,7 @@ void DefineMakerSdkClasses(const DefineClass& define) {
                 Recorder("FBFetchDeferredAppLink")(arguments);
                 auto link = OrderedAppLink();
                 if (!link) link = Android().deferredAppLink;
-                if (link) Answer("FBAppDeferedLink", *link);
+                if (link) Answer("FBAppDeferedLink", link);
                 return {};
               })
       .Static("FBGetAppLink", "()Ljava/lang/String;",

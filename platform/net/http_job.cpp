@@ -128,7 +128,7 @@ void HttpJob::SetHeaders() {
       throw Error("a header holds a forbidden character");
     }
     hasContentType |= EqualsIgnoringCase(name, "Content-Type");
-    add(value.empty() ? name + ";" : name + ": " + value);
+    add(value.empty() ? name + ";" : std::string(name).append(": ").append(value));
   }
   // A bare name removes a header that libcurl would add by itself. Not from a signed request:
   // the signature would cover the removed header as an empty one, which is never sent.

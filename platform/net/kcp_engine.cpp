@@ -79,7 +79,9 @@ int KcpEngine::Recv(std::span<char> buffer) {
   char* out = buffer.data();
   for (size_t count = HeadMessageSegments(); count > 0; --count) {
     const std::string& data = _rcvQueue.front().data;
-    if (!data.empty()) std::memcpy(out, data.data(), data.size());
+    // Messages are bytes, not text: no terminator follows them.
+    if (!data.empty())
+      std::memcpy(out, data.data(), data.size());  // NOLINT(bugprone-not-null-terminated-result)
     out += data.size();
     _rcvQueue.pop_front();
   }

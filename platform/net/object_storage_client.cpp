@@ -92,14 +92,14 @@ void ObjectStorageClient::PutObjectAsync(PutObjectRequest request, OnSuccess onS
   base::PostToPool([config = _config, credential = _credential, request = std::move(request),
                     address = std::move(address), onSuccess = std::move(onSuccess),
                     onFailure = std::move(onFailure)]() mutable {
-    Send(std::move(config), std::move(credential), std::move(request), std::move(address),
-         std::move(onSuccess), std::move(onFailure));
+    Send(config, credential, std::move(request), std::move(address), std::move(onSuccess),
+         std::move(onFailure));
   });
 }
 
-void ObjectStorageClient::Send(ObjectStorageConfig config, SessionCredential credential,
-                               PutObjectRequest request, std::string address, OnSuccess onSuccess,
-                               OnFailure onFailure) {
+void ObjectStorageClient::Send(const ObjectStorageConfig& config,
+                               const SessionCredential& credential, PutObjectRequest request,
+                               std::string address, OnSuccess onSuccess, OnFailure onFailure) {
   HttpRequest put{.url = std::move(address), .method = "PUT"};
   try {
     put.body =

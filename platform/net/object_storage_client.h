@@ -59,7 +59,7 @@ class ObjectStorageClient {
   static bool IsHostLabel(const std::string& text);
 
  private:
-  static void Send(ObjectStorageConfig config, SessionCredential credential,
+  static void Send(const ObjectStorageConfig& config, const SessionCredential& credential,
                    PutObjectRequest request, std::string address, OnSuccess onSuccess,
                    OnFailure onFailure);
 

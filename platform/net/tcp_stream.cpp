@@ -66,7 +66,7 @@ class NetworkThread {
 void SetTimeout(tcp::socket& socket, int option, int milliseconds) {
   timeval value{};
   value.tv_sec = milliseconds / 1000;
-  value.tv_usec = (milliseconds % 1000) * 1000;
+  value.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
   if (::setsockopt(socket.native_handle(), SOL_SOCKET, option, &value, sizeof value) != 0) {
     throw SocketError("the socket refused a time-out of " + std::to_string(milliseconds) + " ms");
   }
@@ -82,7 +82,10 @@ void Apply(tcp::socket& socket, const Option& option) {
 class AsioTcpStream final : public TcpStream, public std::enable_shared_from_this<AsioTcpStream> {
  public:
   AsioTcpStream(std::shared_ptr<asio::io_context> context, tcp::endpoint endpoint)
-      : _context(std::move(context)), _socket(*_context), _timer(*_context), _endpoint(endpoint) {}
+      : _context(std::move(context)),
+        _socket(*_context),
+        _timer(*_context),
+        _endpoint(std::move(endpoint)) {}
 
   void Connect(const TcpStreamOptions& options, double timeoutSeconds, Events events) override {
     boost::system::error_code error;

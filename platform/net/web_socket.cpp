@@ -216,7 +216,7 @@ class StreamSession : public WebSocket::Session {
     Lowest().expires_after(kOpenTimeout);
     _resolver.async_resolve(
         _address.host, _address.port,
-        [self = Self()](const ErrorCode& error, tcp::resolver::results_type to) {
+        [self = Self()](const ErrorCode& error, const tcp::resolver::results_type& to) {
           if (self->_ended) return;
           if (error) return self->Fail("lookup", error);
           self->Lowest().async_connect(
@@ -372,7 +372,10 @@ WebSocket::WebSocket(std::string_view address, WebSocketEvents events) {
   }
 }
 
-WebSocket::~WebSocket() { Close(); }
+// Closing only posts to the connection's thread; a failure to do so leaves nothing to close.
+WebSocket::~WebSocket() {  // NOLINT(bugprone-exception-escape)
+  Close();
+}
 
 void WebSocket::Open() { _session->Open(); }
 bool WebSocket::IsOpen() const { return _session->IsOpen(); }

@@ -14,8 +14,10 @@ class Arguments {
       _pointers = _manyPointers.data();
     }
     for (int i = 0; i < _count; ++i) {
-      if (lua_type(L, i + 1) == LUA_TUSERDATA && (_pointers[i] = Machine::ProxyAt(L, i + 1)))
-        continue;
+      if (lua_type(L, i + 1) == LUA_TUSERDATA) {
+        _pointers[i] = Machine::ProxyAt(L, i + 1);
+        if (_pointers[i]) continue;
+      }
       try {
         _pointers[i] = _count > kFew ? &(_manyValues[i] = machine.Read(L, i + 1))
                                      : &_fewValues[i].emplace(machine.Read(L, i + 1));

@@ -28,11 +28,15 @@ AttributionConfig DesktopAttribution::Config() const {
 
 void DesktopAttribution::TrackEvent(const AttributionEvent& event) {
   std::string line = "TrackEvent " + event.EventToken();
-  for (const auto& [key, value] : event.CallbackParameters()) line += " " + key + "=" + value;
-  for (const auto& [key, value] : event.PartnerParameters())
-    line += " partner:" + key + "=" + value;
-  if (event.Revenue())
-    line += " revenue " + std::to_string(*event.Revenue()) + " " + event.Currency();
+  for (const auto& [key, value] : event.CallbackParameters()) {
+    line.append(" ").append(key).append("=").append(value);
+  }
+  for (const auto& [key, value] : event.PartnerParameters()) {
+    line.append(" partner:").append(key).append("=").append(value);
+  }
+  if (const auto& revenue = event.Revenue()) {
+    line.append(" revenue ").append(std::to_string(*revenue)).append(" ").append(event.Currency());
+  }
   _calls.Add(line);
 }
 

@@ -74,6 +74,7 @@ void DesktopEngagementOffers::LoadOffers(const std::vector<std::string>& placeme
     return;
   }
   std::vector<OfferCollection> collections;
+  collections.reserve(placements.size());
   for (const std::string& placement : placements) {
     collections.push_back({placement,
                            {{0, placement + "-small", "com.example.coins.small"},

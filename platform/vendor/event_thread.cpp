@@ -41,7 +41,8 @@ void EventThread::Loop() {
     lock.unlock();
     try {
       job();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+      // A job's failure is its own; the thread goes on with the next.
     }
     job = nullptr;
     lock.lock();

@@ -79,7 +79,8 @@ int AudioPlayer::PlayMusic(const std::string& path, int loopTimes, float delayTi
 
 int AudioPlayer::Play(const std::string& path, AudioType type, int loopTimes, float delayTime,
                       float volume, base::Function onEnd) {
-  auto para = std::make_shared<AudioParams>(path, type, loopTimes, delayTime, volume, onEnd);
+  auto para =
+      std::make_shared<AudioParams>(path, type, loopTimes, delayTime, volume, std::move(onEnd));
   if (path.empty()) {
     LogError("Audio path cannot be empty.");
     // Nothing is kept, the callback included.
@@ -140,7 +141,9 @@ void AudioPlayer::OnUpdate() {
     if (!audio->source || audio->startTime == 0) continue;
     const auto& clip = audio->source->Clip();
     if (clip && clip->Length() > now - audio->startTime) continue;
-    if (para.loopTimes > 0 && para.loopTimes-- == 1) {
+    const bool lastLoop = para.loopTimes == 1;
+    if (para.loopTimes > 0) --para.loopTimes;
+    if (lastLoop) {
       finished.push_back(id);
       LuaFunctionHelper::Call(para.onEnd);
       continue;

@@ -250,7 +250,7 @@ void RichText::Recalculate(const engine::VertexHelper& mesh) {
     node->visible = false;
     node->position = {0, 0};
     if (node->type == RichTextType::HyperLink || !HasGlyph(mesh, node->index)) continue;
-    const auto first = vertices.begin() + 4 * node->index;
+    const auto first = vertices.begin() + std::ptrdiff_t{4} * node->index;
     const auto [left, right] = std::minmax_element(
         first, first + 4, [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
     const auto [bottom, top] = std::minmax_element(

@@ -9,8 +9,6 @@
 namespace Framework {
 namespace {
 
-bool IsEmpty(const TextEffect::Name& name) { return !name || name->empty(); }
-
 template <class Effect>
 bool IsLive(const base::Ref<engine::Component>& component) {
   const engine::Component& target = *component;
@@ -66,7 +64,7 @@ void TextEffect::ApplyEffect() {
 void TextEffect::SetGradientType(Name name) {
   _gradientType = name;
   const auto& table = TextEffectSettings::GradientColorDict;
-  if (IsEmpty(name) || (!table.contains(*name) && *name != Custom)) {
+  if (!name || name->empty() || (!table.contains(*name) && *name != Custom)) {
     RemoveEffect(_gradient);
     _gradientType.reset();
     return;
@@ -88,7 +86,7 @@ void TextEffect::SetShadowLike(Name& type, Name name,
                                base::Color custom, base::Ref<Effect>& cached,
                                const std::function<base::Vector2(int)>& distance) {
   type = name;
-  if (IsEmpty(name) || (!table.contains(*name) && *name != Custom)) {
+  if (!name || name->empty() || (!table.contains(*name) && *name != Custom)) {
     RemoveEffect(cached);
     type.reset();
     return;
@@ -113,7 +111,7 @@ void TextEffect::SetOutlineType(Name name) {
 
 void TextEffect::SetItalicType(Name name) {
   const auto& table = TextEffectSettings::ItalicSlopeDict;
-  if (IsEmpty(name) || !table.contains(*name)) {
+  if (!name || name->empty() || !table.contains(*name)) {
     RemoveEffect(_italic);
     _italicType.reset();
     return;

@@ -26,14 +26,14 @@ class TextEffect : public engine::Behaviour {
 
   // From the font size; a rule that is emptied leaves the effect's own value.
   static inline std::function<base::Vector2(int)> GetShadowDistance = [](int fontSize) {
-    return base::Vector2{0, -std::clamp(fontSize * 0.0625f, 1.8f, 3.6f)};
+    return base::Vector2{0, -std::clamp(static_cast<float>(fontSize) * 0.0625f, 1.8f, 3.6f)};
   };
   static inline std::function<base::Vector2(int)> GetOutlineDistance = [](int fontSize) {
-    const float d = std::clamp(fontSize / 25.f, 1.f, 2.f);
+    const float d = std::clamp(static_cast<float>(fontSize) / 25.f, 1.f, 2.f);
     return base::Vector2{d, d};
   };
   static inline std::function<float(int, float)> GetItalicSlope = [](int fontSize, float slope) {
-    return fontSize * slope;
+    return static_cast<float>(fontSize) * slope;
   };
 
   const Name& GradientType() const { return _gradientType; }

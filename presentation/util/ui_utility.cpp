@@ -71,7 +71,7 @@ std::string UIUtility::GetTransformPath(const Ref<engine::Transform>& transform,
   if (editorOnly && !engine::Application::Facts().editor) return own.Owner().Name();
   std::string path = own.Owner().Name();
   for (Ref<engine::Transform> up = own.Parent(); up; up = up->Parent()) {
-    path = up->Owner().Name() + "/" + path;
+    path.insert(0, "/").insert(0, up->Owner().Name());
   }
   return path;
 }
@@ -163,15 +163,13 @@ std::vector<float> UIUtility::GetMeshMaterialColors(const Ref<SceneObject>& obje
   const auto renderer = object ? engine::LiveComponent<MeshRenderer>(*object) : nullptr;
   if (!renderer) return alphas;
   for (const auto& material : renderer->Materials()) {
-    if (!material) {
-      alphas.push_back(0);
-    } else if (material->HasProperty(kColor)) {
-      alphas.push_back(material->GetColor(kColor).a);
-    } else if (material->HasProperty(kTintColor)) {
-      alphas.push_back(material->GetColor(kTintColor).a);
-    } else {
-      alphas.push_back(0);
+    float alpha = 0;  // no material, or one without a colour
+    if (material && material->HasProperty(kColor)) {
+      alpha = material->GetColor(kColor).a;
+    } else if (material && material->HasProperty(kTintColor)) {
+      alpha = material->GetColor(kTintColor).a;
     }
+    alphas.push_back(alpha);
   }
   return alphas;
 }

@@ -36,6 +36,10 @@ class Installed {
     std::shared_ptr<Interface> kept;
   };
   static Slot& TheSlot() { return base::Global<Slot>(); }
+
+  // Only the interface that names itself here derives from it.
+  Installed() = default;
+  friend Interface;
 };
 
 }  // namespace Framework

@@ -16,7 +16,7 @@
 
 namespace Framework {
 
-FileDownloader::FileDownloader(std::string url, std::string savePath)
+FileDownloader::FileDownloader(std::string url, const std::string& savePath)
     : _timeout(s_defaultTimeout), _url(std::move(url)) {
   if (!savePath.empty()) {
     _savePath =

@@ -17,7 +17,7 @@ namespace Framework {
 class FileDownloader : public base::Object {
  public:
   // `savePath` is below the persistent data folder; empty keeps no copy.
-  FileDownloader(std::string url, std::string savePath);
+  FileDownloader(std::string url, const std::string& savePath);
 
   // Queues it; `onComplete(success)` is called once, `onProgress(0 to 1)` each frame meanwhile.
   void Download(base::Function onComplete, base::Function onProgress);

@@ -35,7 +35,8 @@ void ThreadLoom::RunAsync(Action action) {
   base::PostToPool([action = std::move(action)] {
     try {
       action();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+      // An action's failure is its own; the count of running ones must still fall.
     }
     --_running;
   });

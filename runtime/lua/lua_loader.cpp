@@ -40,7 +40,7 @@ std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) cons
   // A name may not climb out of the folders it is looked up in.
   if (!paths::StaysInside(name)) return std::nullopt;
   for (const std::string& folder : _searchPaths) {
-    const std::string path = paths::Join(folder, name);
+    std::string path = paths::Join(folder, name);
     if (files::IsFile(path)) return path;
   }
   return std::nullopt;

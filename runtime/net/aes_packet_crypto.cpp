@@ -97,7 +97,7 @@ size_t PacketTransform::Run(std::span<const char> in, std::span<char> out) {
       EVP_CipherFinal_ex(_context.get(), output + written, &last) != 1) {
     throw base::CipherError(_encrypts ? "the packet cipher failed" : "the padding is invalid");
   }
-  return static_cast<size_t>(written + last);
+  return static_cast<size_t>(written) + static_cast<size_t>(last);
 }
 
 const std::string& AESPacketCrypto::DefaultCryptoKey() {

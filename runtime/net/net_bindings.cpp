@@ -24,7 +24,9 @@ void DescribePacketBuilder(base::Registry& types) {
           [](PacketBuilder& self, bool value) { self.usingCrypt(value); })
       .Property(
           "cryptoKey", [](const PacketBuilder& self) { return self.cryptoKey(); },
-          [](PacketBuilder& self, std::optional<std::string> value) { self.cryptoKey(value); })
+          [](PacketBuilder& self, std::optional<std::string> value) {
+            self.cryptoKey(std::move(value));
+          })
       .Method("Build",
               [](PacketBuilder& self, const base::Bytes& buffer, int startIndex, int length) {
                 CheckSlice(buffer, startIndex, length);
@@ -74,7 +76,9 @@ void DescribeClient(base::Registry& types) {
           [](NetStreamClient& self, bool value) { self.usingCrypt(value); })
       .Property(
           "cryptoKey", [](const NetStreamClient& self) { return self.cryptoKey(); },
-          [](NetStreamClient& self, std::optional<std::string> value) { self.cryptoKey(value); })
+          [](NetStreamClient& self, std::optional<std::string> value) {
+            self.cryptoKey(std::move(value));
+          })
       .Property("status", [](const NetStreamClient& self) { return self.status(); })
       .Field("onReceivePacketBytesDelegate", &NetStreamClient::onReceivePacketBytesDelegate)
       .Field("onConnectStatusChangeDelegate", &NetStreamClient::onConnectStatusChangeDelegate);

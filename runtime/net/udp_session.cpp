@@ -139,7 +139,7 @@ void UDPSession::RawSend(std::string_view datagram) {
   try {
     // No room in the system's buffer loses the datagram, as the network may; the engine resends.
     _socket->Send(datagram);
-  } catch (const net::SocketError&) {
+  } catch (const net::SocketError&) {  // NOLINT(bugprone-empty-catch)
     // The same for a refusal of a peer that is not there yet: the receive side reports it.
   }
 }

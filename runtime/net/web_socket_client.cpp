@@ -65,7 +65,7 @@ void WebSocketClient::Connect(const std::string& destURI) {
       // A server that closes the socket has ended the connection as surely as a failure has, so
       // the scripts hear of it rather than go on sending into nothing.
       .onClose =
-          [shared, generation](uint16_t code, std::string message) {
+          [shared, generation](uint16_t code, const std::string& message) {
             Shared::Post(
                 shared, generation, [shared, generation, code, message](auto& listener, auto&) {
                   const base::Value arguments[] = {base::Value(static_cast<int>(code)),

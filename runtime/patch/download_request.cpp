@@ -107,16 +107,15 @@ std::shared_ptr<DownloadRequest> DownloadRequest::Start(const std::string& url,
   request.onData = [sink](std::string_view piece) { sink->Take(piece); };
   request.keepBody = false;
   auto transfer = std::make_shared<DownloadRequest>();
-  transfer->webRequest = net::HttpTransfer::Start(std::move(request));
-  transfer->landed =
-      Land(*transfer->webRequest, std::move(sink), std::move(expected), transfer->exchange);
+  auto& webRequest = transfer->webRequest.emplace(net::HttpTransfer::Start(std::move(request)));
+  transfer->landed = Land(webRequest, std::move(sink), std::move(expected), transfer->exchange);
   transfer->startTime = transfer->lastProgressChangeTime = now;
   return transfer;
 }
 
 void DownloadRequest::AbortAsStalled() {
   stalled = true;
-  webRequest->Abort();
+  if (webRequest) webRequest->Abort();
 }
 
 }  // namespace Framework

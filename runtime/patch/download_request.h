@@ -42,7 +42,10 @@ struct DownloadRequest {
   static std::shared_ptr<DownloadRequest> Start(const std::string& url, std::string stagedPath,
                                                 ExpectedFile expected, double now);
 
-  uint64_t ReceivedBytes() const { return webRequest->Progress().received; }
+  uint64_t ReceivedBytes() const {
+    if (!webRequest) return 0;
+    return webRequest->Progress().received;
+  }
   // Aborts it as stalled; the followers then fail it as a time-out.
   void AbortAsStalled();
 

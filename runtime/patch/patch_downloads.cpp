@@ -67,7 +67,7 @@ struct StoredValues {
           value ? Preferences::SetInt(key, *value) : Preferences::DeleteKey(key);
         }
       });
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // Still unwritable; the previous values are back in memory, which is what matters.
     }
   }
@@ -142,7 +142,8 @@ void PatchManager::UpdatePatch(base::Function onComplete, base::Function updateP
   StartDownload(_updatePatchRequest);
 }
 
-void PatchManager::StartDownload(Batch batch) {
+// The batch is a copy: completing it may drop the caller's own reference.
+void PatchManager::StartDownload(Batch batch) {  // NOLINT(performance-unnecessary-value-param)
   _reuqestList.push_back(batch);
   // An empty batch completes inside this call.
   batch->downloadCoroutine = StartRoutine(DownloadList(batch));
@@ -271,7 +272,8 @@ base::Task<bool> PatchManager::MoveIntoPlace(const std::vector<AssetBundleFileIn
 }
 
 void PatchManager::OnComplete(const Batch& given, bool success) {
-  const Batch batch = given;  // the list may hold the last other reference
+  // A copy: the list may hold the last other reference.
+  const Batch batch = given;  // NOLINT(performance-unnecessary-copy-initialization)
   const auto found = std::ranges::find(_reuqestList, batch);
   if (!batch || found == _reuqestList.end()) return;
   _reuqestList.erase(found);

@@ -21,7 +21,7 @@ using engine::Preferences;
 
 namespace {
 
-base::Task<std::optional<std::string>> ReadOnPool(std::string path) {
+base::Task<std::optional<std::string>> ReadOnPool(const std::string& path) {
   return base::RunOnPool([path]() -> std::optional<std::string> {
     try {
       return files::Read(path);
@@ -87,7 +87,7 @@ engine::Routine PatchManager::Initialize() {
 // the old one.
 void PatchManager::CheckBuildTimestamp() {
   const std::optional<std::string> stored = Preferences::GetString(BuildTimestampKey);
-  if (stored == _buildInfo->timestamp) return;
+  if (!_buildInfo || stored == _buildInfo->timestamp) return;
   Log("Got new build timestamp. ");
   try {
     Preferences::Together([&] {
@@ -116,8 +116,8 @@ std::string PatchManager::BuildSign(std::string_view fileName) const {
 // be a sign is dropped like a missing file, since it would become a path.
 std::string PatchManager::StoredSign(std::string_view fileName) const {
   const char* key = fileName == ConfigFileName ? ConfigSignKey : RemoteConfigSignKey;
-  const std::string build = BuildSign(fileName);
-  const std::string stored = Preferences::GetString(key).value_or("");
+  std::string build = BuildSign(fileName);
+  std::string stored = Preferences::GetString(key).value_or("");
   if (stored.empty() || stored == build) return build;
   if (AssetBundleFileInfo::IsSign(stored) &&
       files::IsFile(paths::Join(_persistentDataPath,

@@ -19,11 +19,10 @@ void EngineEventListener::Subscribe(engine::SceneObject& object, Event Widget::*
   // The callback reads the listener through a watched reference, so it does nothing once this
   // listener is gone.
   const base::Ref<EngineEventListener> self(this);
-  const base::ListenerId id = ((*widget).*event).Add([self](A... values) {
+  const base::ListenerId id = ((*widget).*event).Add([self](const A&... values) {
     if (self) LuaFunctionHelper::Call(self.Get()->listener, values...);
   });
-  base::Ref<Widget> target = widget;
-  _removeAction = [target, event, id] {
+  _removeAction = [target = widget, event, id] {
     if (target) ((*target.Get()).*event).Remove(id);
   };
 }

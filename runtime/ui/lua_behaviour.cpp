@@ -94,7 +94,8 @@ void LuaBehaviour::SetSprite(const Object& object, std::shared_ptr<engine::Sprit
   if (setNativeSize) image->SetNativeSize();
 }
 
-void LuaBehaviour::SetSprite(const Object& object, std::shared_ptr<engine::Texture2D> texture,
+void LuaBehaviour::SetSprite(const Object& object,
+                             const std::shared_ptr<engine::Texture2D>& texture,
                              bool setNativeSize) {
   if (!object) return;
   std::shared_ptr<engine::Sprite> sprite;

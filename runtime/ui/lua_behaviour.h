@@ -40,7 +40,7 @@ class LuaBehaviour : public engine::Behaviour {
   static void SetSprite(const Object& object, std::shared_ptr<engine::Sprite> sprite,
                         bool setNativeSize);
   // A sprite over the whole texture; a missing texture clears the image's sprite.
-  static void SetSprite(const Object& object, std::shared_ptr<engine::Texture2D> texture,
+  static void SetSprite(const Object& object, const std::shared_ptr<engine::Texture2D>& texture,
                         bool setNativeSize);
   static void SetAlpha(const Object& object, float alpha);
   // 1 for a missing element, and with a warning for one without a graphic.

@@ -41,7 +41,7 @@ class LuaDelageteCreator {
  private:
   template <class T>
   static std::function<void(T)> Of(const base::Function& function) {
-    return [function](T value) { function(value); };
+    return [function](const T& value) { function(value); };
   }
 };
 

@@ -10,7 +10,7 @@ void DescribeLuaBehaviour(base::Registry& types) {
   using L = LuaBehaviour;
   using Object = L::Object;
   using SpriteOf = void (*)(const Object&, std::shared_ptr<engine::Sprite>, bool);
-  using TextureOf = void (*)(const Object&, std::shared_ptr<engine::Texture2D>, bool);
+  using TextureOf = void (*)(const Object&, const std::shared_ptr<engine::Texture2D>&, bool);
   types.Class<L, engine::Behaviour>("Framework.LuaBehaviour")
       .Field("stringData", &L::stringData)
       .Method("RegOnActiveChanged", &L::RegOnActiveChanged)
@@ -26,9 +26,9 @@ void DescribeLuaBehaviour(base::Registry& types) {
             static_cast<SpriteOf>(&L::SetSprite)(object, std::move(sprite), setNativeSize);
           })
       .Method("SetSprite",
-              [](L&, const Object& object, std::shared_ptr<engine::Texture2D> texture,
+              [](L&, const Object& object, const std::shared_ptr<engine::Texture2D>& texture,
                  bool setNativeSize) {
-                static_cast<TextureOf>(&L::SetSprite)(object, std::move(texture), setNativeSize);
+                static_cast<TextureOf>(&L::SetSprite)(object, texture, setNativeSize);
               })
       .Method("SetAlpha", [](L&, const Object& object, float alpha) { L::SetAlpha(object, alpha); })
       .Method("GetAlpha", [](L&, const Object& object) { return L::GetAlpha(object); })

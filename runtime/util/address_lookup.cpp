@@ -15,7 +15,7 @@ base::Task<> AddressLookup::Run(std::shared_ptr<AddressLookup> self,
     address = co_await task.ResumeOn(true);
   } catch (const base::Cancelled&) {
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // A lookup that fails has found nothing.
   }
   co_await base::SwitchToMain();

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <regex>
 
 #include "platform/base/system/files.h"
 #include "platform/engine/render/texture.h"
@@ -35,7 +36,8 @@ TEST_F(ClientTest, HelpNamesEveryOption) {
   const ProgramRun help = Client({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--package", "--data", "--settings", "--size", "--headless", "--fast",
-                             "--frames", "--input", "--screenshot", "--strict"}) {
+                             "--frames", "--input", "--random-input", "--restart-every",
+                             "--report-every", "--screenshot", "--strict"}) {
     EXPECT_THAT(help.out, testing::HasSubstr(option));
   }
 }
@@ -54,6 +56,9 @@ TEST_F(ClientTest, BadInputGetsOneLineNamingTheFault) {
       {{"--package", Path("empty"), "--data", Path("data")}, "no package here"},
       {{"--size", "1080*1920"}, "expected WxH"},
       {{"--frames", "0"}, "--frames"},
+      {{"--restart-every", "0"}, "--restart-every"},
+      {{"--report-every", "-5"}, "--report-every"},
+      {{"--random-input", "seven"}, "--random-input"},
       {{"--input", Path("input.txt")}, "input.txt:2: wrong arguments for pointer"},
       {{"--settings", Path("settings.json")}, "screenWidth"},
   };
@@ -82,6 +87,46 @@ TEST_F(ClientTest, ItEndsAfterItsFramesOrWithTheCodeOfAQuit) {
   const ProgramRun quit = Client({"--package", Path("package"), "--data", Path("data"), "--fast",
                                   "--headless", "--input", Path("quit.txt")});
   EXPECT_EQ(quit.status, 4) << quit.err;
+}
+
+// The restarts that a long run asks for are the scripts' own: "DestroyGame", then Main again, on
+// the same Lua state, while a generator's clicks reach the scripts and the reports count.
+TEST_F(ClientTest, ItRestartsTheGameEveryFewFramesUnderRandomInputAndReportsWhatItHolds) {
+  PackMain(R"(
+function Main()
+  Mains = (Mains or 0) + 1
+  print("main " .. Mains)
+  if not Presses then
+    Presses = 0
+    Engine.Looper.onUpdate:AddListener(function()
+      if Engine.Input.GetMouseButtonDown(0) then Presses = Presses + 1 end
+    end)
+  end
+end
+function DestroyGame() print("destroyed after main " .. Mains) end
+function OnApplicationQuit() print("presses " .. Presses) end
+)");
+  auto arguments = Usual();
+  arguments.insert(arguments.end(), {"--headless", "--fast", "--frames", "400", "--restart-every",
+                                     "100", "--report-every", "200", "--random-input", "5"});
+  const ProgramRun run = Client(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  size_t at = 0;
+  for (const char* line :
+       {"main 1", "restart 1 at frame 100", "destroyed after main 1", "main 2", "frame 200: memory",
+        "restart 3 at frame 300", "main 4", "presses ", "frame 400: memory"}) {
+    at = run.out.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("main 5"), std::string::npos);
+  EXPECT_GT(std::stoi(run.out.substr(run.out.find("presses ") + 8)), 5);
+  // Whatever the figures are, they are there: the objects of the boot, the Lua that it holds.
+  std::smatch report;
+  ASSERT_TRUE(std::regex_search(
+      run.out, report,
+      std::regex(R"(frame 400: memory (\d+) KiB, threads (\d+), descriptors (\d+), objects (\d+), )"
+                 R"(Lua references (\d+), Lua (\d+) KiB)")));
+  for (size_t i = 1; i < report.size(); ++i) EXPECT_GT(std::stol(report[i]), 0) << i;
 }
 
 // A fast run's clock keeps its frames' time: 600 frames are ten seconds to the scripts, however

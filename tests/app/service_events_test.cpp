@@ -74,7 +74,9 @@ TEST_F(ServiceEventsTest, InputLinesFailLoadsAndDeliverPushMessages) {
       [&](const vendor::OffersError& error) { hear("offers " + std::to_string(error.code)); });
   push->OnMessageReceived().Add([&](const vendor::MessageEvent& event) {
     std::string text = "push";
-    for (const auto& [key, value] : *event.message->data) text += " " + key + "=" + value;
+    for (const auto& [key, value] : *event.message->data) {
+      text.append(" ").append(key).append("=").append(value);
+    }
     hear(text);
   });
   script.ApplyDue(0);

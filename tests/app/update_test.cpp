@@ -205,7 +205,9 @@ TEST_F(UpdateTest, AFailedWriteOrMoveFailsTheUpdateAndChangesNothingInUse) {
     for (const std::string& name : updateFiles) {
       SCOPED_TRACE(std::string(folder) + "/" + name);
       const std::string data = "data" + std::to_string(run++);
-      const std::string blocker = WriteFile(data + "/" + folder + "/" + name + "/blocker", "");
+      const std::string blocker = WriteFile(
+          std::string(data).append("/").append(folder).append("/").append(name).append("/blocker"),
+          "");
       const ProgramRun failed = RunProgram(Client(data), Path(""));
       EXPECT_EQ(failed.status, 3) << failed.out << failed.err;
       EXPECT_THAT(Contents(failed.out), testing::ElementsAre("1/1"));

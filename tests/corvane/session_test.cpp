@@ -228,7 +228,7 @@ TEST_F(SessionTest, AWrongSecretIsRefusedAndTheWaitsGrowTo120Seconds) {
   for (int attempt = 1; attempt <= 13; ++attempt) {
     RunUntil([&] { return logServer.Logins().size() == static_cast<size_t>(attempt); });
     WaitForLine("next attempt in " + std::to_string(expected) + " ms", attempt == 13 ? 2 : 1);
-    Advance(expected / 1000.0);
+    Advance(static_cast<double>(expected) / 1000.0);
     expected = std::min<int64_t>(expected + 10000, 120000);
   }
   EXPECT_GE(logServer.Refused("login"), 13);

@@ -90,7 +90,8 @@ class FullWidthSwitcherTest : public ProcessTest {
   }
   static void DragBy(float by, int steps = 20) {
     for (int i = 1; i <= steps; ++i) {
-      Input::MoveMouse(kFrom - Vector2{12, 0} + Vector2{by * static_cast<float>(i) / steps, 0});
+      Input::MoveMouse(kFrom - Vector2{12, 0} +
+                       Vector2{by * static_cast<float>(i) / static_cast<float>(steps), 0});
       Frames();
     }
   }

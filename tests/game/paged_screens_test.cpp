@@ -182,7 +182,7 @@ TEST_F(PagedScreensTest, TheHomeScreenFollowsTheScrollWithItsBarTabsAndPages) {
   Input::PressMouse(0);
   Frames();
   for (int i = 1; i <= 10; ++i) {
-    Input::MoveMouse({100.f + 3 * i, 50});
+    Input::MoveMouse({100.f + 3.f * static_cast<float>(i), 50});
     Frames();
   }
   Input::ReleaseMouse(0);

@@ -74,7 +74,7 @@ class ScrollSnapHelperTest : public ProcessTest {
     Input::PressMouse(0);
     Frames();
     for (int i = 1; i <= steps; ++i) {
-      Input::MoveMouse(from + Vector2{by * static_cast<float>(i) / steps, 0});
+      Input::MoveMouse(from + Vector2{by * static_cast<float>(i) / static_cast<float>(steps), 0});
       Frames();
     }
     Input::ReleaseMouse(0);

@@ -47,7 +47,8 @@ class EngineAudioTest : public KqTest {
     SF_INFO info{.samplerate = 8000, .channels = 1, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     std::vector<short> samples(static_cast<size_t>(seconds * 8000));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = short(6000 * std::sin(i * 0.1));
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = short(6000 * std::sin(static_cast<double>(i) * 0.1));
     sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
     return base::files::Read(path);

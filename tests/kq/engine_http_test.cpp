@@ -43,9 +43,8 @@ class EngineHttpTest : public KqTest {
 
   base::Value Post(std::optional<base::Bytes> data, MHttp::Headers headers) {
     base::Value result;
-    Util::HttpPost(root + "/echo", std::move(data),
-                   base::Function([&](base::Value r) { result = r; }), std::move(headers), nullptr,
-                   1, 0, 5000);
+    Util::HttpPost(root + "/echo", data, base::Function([&](base::Value r) { result = r; }),
+                   headers, nullptr, 1, 0, 5000);
     return Wait(result);
   }
 

@@ -98,7 +98,7 @@ std::string Wav(uint32_t samples) {
   put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
   bytes += "data";
   put(samples * 2, 4);
-  bytes += std::string(samples * 2, '\0');
+  bytes += std::string(size_t{samples} * 2, '\0');
   return bytes;
 }
 

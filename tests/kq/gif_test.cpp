@@ -142,7 +142,10 @@ TEST_F(GifTest, AFullTableWithoutClearCodeGoesOnDecoding) {
   for (int i = 0; i < count; ++i) {
     codes.emplace_back(i % 4, size);
     expected[i] = Red(i % 4);
-    if (i > 0 && next < 4096 && ++next == (1 << size) && next < 4096) ++size;
+    if (i > 0 && next < 4096) {
+      ++next;
+      if (next == (1 << size) && next < 4096) ++size;
+    }
   }
   codes.emplace_back(5, size);
   const GIF gif{Bytes(RawGif(count, 1).Image(count, 1, 2, codes).End().bytes)};

@@ -199,7 +199,7 @@ TEST_F(LoaderCacheTest, AddressesThatTheIndexCannotHoldAreNotCached) {
   ASSERT_TRUE(Open());
   EXPECT_TRUE(Util::Notify<bool>("ni_loader_cache_new", "http://cdn/a.png?v=\xC3\xA9", Bytes("e")));
   // Both are "?v=?" to the digest and have the same stem, so they would share one file.
-  for (std::string url :
+  for (const std::string& url :
        {std::string("http://cdn/a|b"), std::string("http://cdn/a\nb"),
         std::string("http://cdn/a\0b", 14), std::string("http://cdn/a.png?v=\xC3\xBC")}) {
     EXPECT_FALSE(Util::Notify<bool>("ni_loader_cache_new", url, Bytes("x"))) << url;

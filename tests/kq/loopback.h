@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "platform/base/system/global.h"
@@ -43,8 +44,10 @@ class BlackHole {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(_socket, 64);
+    if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(_socket, 64) != 0) {
+      throw std::runtime_error("the black hole cannot listen on loopback");
+    }
     socklen_t size = sizeof address;
     getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
     url = base::Format("http://127.0.0.1:{0}/never", ntohs(address.sin_port));

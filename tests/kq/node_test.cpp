@@ -46,7 +46,8 @@ class NodeTest : public ProcessTest {
 
   NodePtr Parent(int children) {
     auto parent = Make("p");
-    for (int i = 0; i < children; ++i) parent->AddChild(Make(std::string(1, 'a' + i)));
+    for (int i = 0; i < children; ++i)
+      parent->AddChild(Make(std::string(1, static_cast<char>('a' + i))));
     return parent;
   }
 

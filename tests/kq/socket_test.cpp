@@ -62,7 +62,7 @@ class Peer {
     const ssize_t got =
         ::recvfrom(Data(), bytes.data(), count, 0, reinterpret_cast<sockaddr*>(&from), &size);
     // A UDP peer answers whoever wrote last.
-    if (_connection < 0) ::connect(_fd, reinterpret_cast<sockaddr*>(&from), size);
+    if (_connection < 0) (void)::connect(_fd, reinterpret_cast<sockaddr*>(&from), size);
     bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return bytes;
   }

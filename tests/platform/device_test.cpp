@@ -101,7 +101,7 @@ TEST_F(DeviceTest, DamagedPreferencesStartEmptyAndAreWrittenWholeAgain) {
 }
 
 TEST_F(DeviceTest, AKilledWriterLeavesWholePreferences) {
-  const std::string big(256 * 1024, 'x');
+  const std::string big(size_t{256} * 1024, 'x');
   const pid_t child = fork();
   if (child == 0) {
     for (int round = 0;; ++round) Preferences::SetString("value", std::to_string(round) + big);

@@ -63,7 +63,7 @@ TEST_F(HttpTest, BodiesStreamBothWaysAndProgressCountsWithoutALength) {
   auto stream = [&] {
     return [&](char* buffer, size_t room) -> size_t {
       if (pieces == 2 || room < 2) return 0;
-      buffer[0] = 'a' + pieces++;
+      buffer[0] = static_cast<char>('a' + pieces++);
       return 1;
     };
   };

@@ -140,7 +140,8 @@ TEST(KcpEngine, TakesAMessageLongerThanItsWindow) {
                              .wnd = 32,
                              .ts = now,
                              .sn = next};
-      receiver.engine.Input(Segment(header, std::string_view(payload).substr(next * 1376, 1376)));
+      receiver.engine.Input(
+          Segment(header, std::string_view(payload).substr(size_t{next} * 1376, 1376)));
     }
     receiver.engine.Update(now);
     for (const KcpHeader& header : receiver.Headers()) {

@@ -56,7 +56,8 @@ class SoundTest : public ProcessTest {
     std::vector<short> samples(frames * channels);
     for (sf_count_t i = 0; i < frames; ++i) {
       for (int c = 0; c < channels; ++c) {
-        samples[i * channels + c] = static_cast<short>(8000 * std::sin(i * 0.06 * (c + 1)));
+        samples[i * channels + c] =
+            static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.06 * (c + 1)));
       }
     }
     sf_writef_short(file, samples.data(), frames);

@@ -68,7 +68,8 @@ class WebSocketTest : public ProcessTest {
 std::string Payload(int index) {
   const size_t size = index % 500 == 0 ? 65'536 - index % 7 : (index * 7'919) % 1'500;
   std::string bytes(size, '\0');
-  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(index * 31 + i);
+  for (size_t i = 0; i < size; ++i)
+    bytes[i] = static_cast<char>(static_cast<size_t>(index) * 31 + i);
   return bytes;
 }
 

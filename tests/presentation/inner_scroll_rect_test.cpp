@@ -132,13 +132,13 @@ TEST_F(InnerScrollRectTest, WithoutDraggableAncestorsItIsAPlainScrollView) {
       MakeView<InnerScrollRect>(&canvas->GetTransform(), {50, 100}, {300, 100}, {1200, 100}, true);
   Frames();
   Press();
-  for (int i = 1; i <= 15; ++i) MoveBy({0, 3.f * i});
+  for (int i = 1; i <= 15; ++i) MoveBy({0, 3.f * static_cast<float>(i)});
   EXPECT_EQ(inner->CurrentDragTarget(), Target::Self);
   EXPECT_TRUE(inner->IsDragging());
   Release();
   EXPECT_EQ(Inner(), (Vector2{0, 0}));
   Press();
-  for (int i = 1; i <= 15; ++i) MoveBy({-3.f * i, 0});
+  for (int i = 1; i <= 15; ++i) MoveBy({-3.f * static_cast<float>(i), 0});
   Release();
   // It follows from where the drag began, 12 pixels along.
   EXPECT_NEAR(Inner().x, -33, 0.01);

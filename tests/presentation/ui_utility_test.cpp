@@ -182,9 +182,9 @@ TEST_F(UIUtilityTest, AMeshFadeTweensEachMaterialsAlphaAndCompletesOncePerMateri
 
 TEST_F(UIUtilityTest, AnIconSheetLaysItsRowsOutFromTheTop) {
   auto base = std::make_shared<engine::Texture2D>(600, 400);
-  base->SetPixels32(std::vector<Color32>(600 * 400, Color32{0, 0, 255, 255}));
+  base->SetPixels32(std::vector<Color32>(size_t{600} * 400, Color32{0, 0, 255, 255}));
   auto picture = std::make_shared<engine::Texture2D>(100, 100);
-  picture->SetPixels32(std::vector<Color32>(100 * 100, Color32{255, 0, 0, 128}));
+  picture->SetPixels32(std::vector<Color32>(size_t{100} * 100, Color32{255, 0, 0, 128}));
   auto baseSprite = engine::Sprite::Create(base, {0, 0, 600, 400});
   auto iconSprite = engine::Sprite::Create(picture, {0, 0, 100, 100});
 

@@ -247,7 +247,7 @@ TEST_P(BundleFaultTest, FailsTheUpdateOnceChangesNothingAndTheRetryFetchesOnlyWh
   const Answers retried = Update(newer.configSign);
   EXPECT_THAT(retried.update, testing::ElementsAre(true));
   EXPECT_EQ(cdn.Requests(CdnPath("lua_common", "print('two')")), luaFetches);
-  EXPECT_EQ(cdn.Requests(spoiled), GetParam().removed ? 2 : 2);
+  EXPECT_EQ(cdn.Requests(spoiled), 2);
   EXPECT_TRUE(Persisted("ui_c", std::string(3000, 'c')));
   EXPECT_EQ(Preferences::GetString("Patch.ConfigSign"), newer.configSign);
   TakeErrors();

@@ -26,7 +26,7 @@ std::shared_ptr<engine::Texture2D> Picture() {
   auto texture = std::make_shared<engine::Texture2D>(3, 2);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) {
-      texture->SetPixel(x, y, base::Color{x / 2.0f, float(y), 0.5f, 1});
+      texture->SetPixel(x, y, base::Color{static_cast<float>(x) / 2.0f, float(y), 0.5f, 1});
     }
   }
   return texture;

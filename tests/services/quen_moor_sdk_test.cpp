@@ -69,6 +69,7 @@ TEST_F(QuenMoorSDKTest, ReportsCarryTheJavaSidesAttributionIdOnceItIsKnown) {
                         "onLogin(QMRoleinfo(3, \"r1\", \"Rolf\"), \"rec-id\")",
                         "onLogin(QMRoleinfo(4, \"r2\", null), \"native-id\")",
                         "InitUserinfo(\"u2\", 0, \"native-id\", 0, false)",
+                        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one call, split to fit
                         "ReportPay(QMPayData(\"o1\", null, \"payermax\", \"gem\", \"Gems\", 2, 5, "
                         "199))",
                         "ReportPay(QMPayData(\"o2\", null, null, \"gem\", null, 1, 0, 0))",

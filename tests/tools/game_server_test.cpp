@@ -6,19 +6,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/process_test.h"
 
 namespace {
 
 class GameServerTest : public ProcessTest {
  protected:
-  GameServerTest() {
+  GameServerTest() { EXPECT_EQ(Connect(server.Start()), 0); }
+
+  // 0, or -1 with errno set; the socket is new either way.
+  int Connect(int port) {
+    if (socket >= 0) ::close(socket);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(server.Start()));
+    address.sin_port = htons(static_cast<uint16_t>(port));
     socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
   }
   ~GameServerTest() override {
     ::close(socket);
@@ -61,6 +66,20 @@ TEST_F(GameServerTest, EchoesWholeFramesHoweverTheyAreSplit) {
 TEST_F(GameServerTest, BytesThatAreNoFrameCloseTheConnection) {
   Write("XM" + kAbc.substr(2));
   EXPECT_EQ(Read(1), "");
+}
+
+// Between a stop and the next start on the same port, connecting is refused, also while a
+// program that the test started runs on.
+TEST_F(GameServerTest, AfterAStopItStartsAgainOnItsPort) {
+  const int port = server.Port();
+  ChildProcess child({"/bin/sleep", "60"}, Path(""));
+  server.Stop();
+  EXPECT_EQ(Connect(port), -1);
+  EXPECT_EQ(errno, ECONNREFUSED);
+  EXPECT_EQ(server.Start(port), port);
+  ASSERT_EQ(Connect(port), 0);
+  Write(kAbc);
+  EXPECT_EQ(Read(kAbc.size()), kAbc);
 }
 
 }  // namespace

@@ -142,7 +142,10 @@ std::optional<Fault> DevServer::TakeFault(const std::string& path) {
   const auto found = _faults.find(path);
   if (found == _faults.end()) return std::nullopt;
   Fault fault = found->second;
-  if (found->second.times > 0 && --found->second.times == 0) _faults.erase(found);
+  if (found->second.times > 0) {
+    --found->second.times;
+    if (found->second.times == 0) _faults.erase(found);
+  }
   return fault;
 }
 

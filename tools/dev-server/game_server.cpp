@@ -1,11 +1,14 @@
 #include "tools/dev-server/game_server.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -100,6 +103,7 @@ struct GameServer::State : std::enable_shared_from_this<State> {
         [self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
           if (error) return;  // stopped
           ++self->accepted;
+          fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);  // as the acceptor is
           auto session = std::make_shared<Session>(std::move(socket), self->echoed);
           self->sessions.push_back(session);
           session->Start();
@@ -107,7 +111,7 @@ struct GameServer::State : std::enable_shared_from_this<State> {
         });
   }
   template <class F>
-  void ForEachSession(F action) {
+  void ForEachSession(const F& action) {
     asio::post(context, [self = shared_from_this(), action] {
       for (const auto& weak : self->sessions) {
         if (auto session = weak.lock(); session && session->IsOpen()) action(*session);
@@ -117,15 +121,28 @@ struct GameServer::State : std::enable_shared_from_this<State> {
 };
 
 GameServer::GameServer() : _state(std::make_shared<State>()) {}
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+  try {
+    Stop();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the game server did not stop: %s\n", error.what());
+  }
+}
 
 int GameServer::Start(int port) {
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
+  // A server that has stopped starts again on a context that runs afresh.
+  _state->context.restart();
   _state->acceptor.open(endpoint.protocol());
+  // A program started from this process must not keep the port listening after a stop.
+  fcntl(_state->acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
   _state->acceptor.set_option(tcp::acceptor::reuse_address(true));
   boost::system::error_code error;
   _state->acceptor.bind(endpoint, error);
-  if (error) throw std::runtime_error("the game server cannot listen: " + error.message());
+  if (error) {
+    _state->acceptor.close();
+    throw std::runtime_error("the game server cannot listen: " + error.message());
+  }
   _state->acceptor.listen();
   _state->port = _state->acceptor.local_endpoint().port();
   _state->Accept();

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -32,7 +33,7 @@ net::KcpOptions Options() {
 }
 
 struct Conversation {
-  Conversation(uint32_t conv, udp::socket& socket, udp::endpoint peer)
+  Conversation(uint32_t conv, udp::socket& socket, const udp::endpoint& peer)
       : engine(
             conv,
             [&socket, peer](std::string_view datagram) {
@@ -128,7 +129,13 @@ struct KcpEcho::State : std::enable_shared_from_this<State> {
 };
 
 KcpEcho::KcpEcho() : _state(std::make_shared<State>()) {}
-KcpEcho::~KcpEcho() { Stop(); }
+KcpEcho::~KcpEcho() {
+  try {
+    Stop();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the KCP echo did not stop: %s\n", error.what());
+  }
+}
 
 int KcpEcho::Start(int port) {
   const udp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));

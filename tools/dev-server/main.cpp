@@ -11,7 +11,8 @@
 #include "tools/dev-server/record.h"
 #include "tools/dev-server/web_socket_echo_options.h"
 
-int main(int argc, char** argv) {
+// Outside the try, only declaring the options can throw, which would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app(
       "The client's other side on loopback: a CDN serving a folder (the one that pack --cdn "
       "fills), POST /post/..., which records what it receives, and game servers that echo "
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                  "to log_report) or realtime (batches posted to event_report)")
       ->check(CLI::IsMember({"off", "files", "realtime"}))
       ->capture_default_str();
-  int64_t fileSize = 64 * 1024;
+  int64_t fileSize = int64_t{64} * 1024;
   app.add_option("--statistics-file-size", fileSize,
                  "the size in bytes at which the client finishes a statistics file and uploads it")
       ->check(CLI::PositiveNumber)
@@ -131,11 +132,13 @@ int main(int argc, char** argv) {
       window.set_logtimeend(now + logWindow * 1000);
       server.LogSrv().SetClientLogWindow(window);
     }
-    std::cout << "dev-server listening on " << address << std::endl;
-    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << std::endl;
+    std::cout << "dev-server listening on " << address << '\n' << std::flush;
+    std::cout << "game server listening on tcp://127.0.0.1:" << game.Start(gamePort) << '\n'
+              << std::flush;
     const auto echoes = echoOptions.Start(std::cout);
     devserver::KcpEcho kcp;
-    std::cout << "game server listening on kcp://127.0.0.1:" << kcp.Start(kcpPort) << std::endl;
+    std::cout << "game server listening on kcp://127.0.0.1:" << kcp.Start(kcpPort) << '\n'
+              << std::flush;
     int signal = 0;
     sigwait(&signals, &signal);
     kcp.Stop();

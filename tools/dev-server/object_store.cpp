@@ -101,7 +101,7 @@ std::optional<std::string> ObjectStore::Refusal(const httplib::Request& request)
   const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                           std::chrono::system_clock::now().time_since_epoch())
                           .count();
-  if (!when || std::abs(*when - now) > 15 * 60 || date.substr(0, 8) != scope[1]) {
+  if (!when || std::abs(*when - now) > int64_t{15} * 60 || date.substr(0, 8) != scope[1]) {
     return "a date out of range";
   }
   if (!credential.sessionToken.empty() &&

@@ -11,6 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <cstdio>
 #include <list>
 #include <mutex>
 #include <stdexcept>
@@ -94,6 +95,7 @@ class EchoConnection : public Connection,
   }
 
   void Close() {
+    if (!_closing) return;
     _socket.async_close(*_closing, [self = this->shared_from_this()](const ErrorCode&) {});
   }
 
@@ -108,7 +110,7 @@ class EchoConnection : public Connection,
 
 class WebSocketEcho::Server {
  public:
-  Server(std::string certificateFile, std::string keyFile)
+  Server(const std::string& certificateFile, const std::string& keyFile)
       : _secure(!certificateFile.empty()), _tls(asio::ssl::context::tls_server) {
     if (!_secure) return;
     ErrorCode error;
@@ -188,9 +190,16 @@ class WebSocketEcho::Server {
   std::thread _thread;
 };
 
-WebSocketEcho::WebSocketEcho(std::string certificateFile, std::string keyFile)
-    : _server(std::make_shared<Server>(std::move(certificateFile), std::move(keyFile))) {}
-WebSocketEcho::~WebSocketEcho() { Stop(); }
+WebSocketEcho::WebSocketEcho(const std::string& certificateFile, const std::string& keyFile)
+    : _server(std::make_shared<Server>(certificateFile, keyFile)) {}
+
+WebSocketEcho::~WebSocketEcho() {
+  try {
+    Stop();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the WebSocket echo did not stop: %s\n", error.what());
+  }
+}
 
 std::string WebSocketEcho::Start(int port) { return _server->Start(port); }
 void WebSocketEcho::Stop() { _server->Stop(); }
@@ -205,7 +214,7 @@ void WriteSelfSignedCertificate(const std::string& certificateFile, const std::s
   X509* certificate = X509_new();
   ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
   X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), long{24} * 3600);
   X509_set_pubkey(certificate, key);
   X509_NAME* name = X509_get_subject_name(certificate);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,

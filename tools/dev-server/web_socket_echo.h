@@ -11,7 +11,7 @@ namespace devserver {
 class WebSocketEcho {
  public:
   // Without files, plain WebSocket; with a PEM certificate chain and key, WebSocket over TLS.
-  WebSocketEcho(std::string certificateFile = {}, std::string keyFile = {});
+  WebSocketEcho(const std::string& certificateFile = {}, const std::string& keyFile = {});
   // Stops, as Stop does.
   ~WebSocketEcho();
   WebSocketEcho(const WebSocketEcho&) = delete;

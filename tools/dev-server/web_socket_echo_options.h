@@ -32,14 +32,14 @@ struct WebSocketEchoOptions {
   std::vector<std::unique_ptr<WebSocketEcho>> Start(std::ostream& out) const {
     std::vector<std::unique_ptr<WebSocketEcho>> echoes;
     echoes.push_back(std::make_unique<WebSocketEcho>());
-    out << "game server listening on " << echoes.back()->Start(wsPort) << std::endl;
+    out << "game server listening on " << echoes.back()->Start(wsPort) << '\n' << std::flush;
     if (certificate.empty() != key.empty()) {
       throw std::invalid_argument("--wss-certificate and --wss-key go together");
     }
     if (!certificate.empty()) {
       if (!std::filesystem::exists(certificate)) WriteSelfSignedCertificate(certificate, key);
       echoes.push_back(std::make_unique<WebSocketEcho>(certificate, key));
-      out << "game server listening on " << echoes.back()->Start(wssPort) << std::endl;
+      out << "game server listening on " << echoes.back()->Start(wssPort) << '\n' << std::flush;
     }
     return echoes;
   }

@@ -21,7 +21,8 @@ std::string BuildTimestamp() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Outside the try, only declaring the options can throw, which would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app(
       "Turns a source folder (Lua/, GameAssets/, Config/, Resources/; only Lua/Common/Main.lua is "
       "required) into a package of bundles, and with --cdn also publishes that version in a CDN "

@@ -145,7 +145,8 @@ void PublishCatalogue(const std::vector<Built>& shipped, const std::string& mani
   for (const Built& built : shipped) {
     const std::string hash = built.hash.ToString();
     lines += built.name + "|" + hash + "|" + std::to_string(built.size) + "\n";
-    writer.PackageCopy(folder + "/" + built.name + "_" + hash, built.path);
+    writer.PackageCopy(std::string(folder).append("/").append(built.name).append("_").append(hash),
+                       built.path);
   }
   const std::string hash = Hash128::Of(lines).ToString();
   writer.PackageFile(folder + "/bundles_" + hash + ".txt", lines);

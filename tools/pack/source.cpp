@@ -96,8 +96,10 @@ void ReadScripts(Source& source, const std::string& root) {
 
 int LineOf(const std::string& text, const std::string& part) {
   const size_t at = text.find(part);
-  return at == text.npos ? 1
-                         : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+  return at == text.npos
+             ? 1
+             : 1 + static_cast<int>(std::count(
+                       text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 void CollectReferences(const Value& value, std::vector<std::string>& paths) {

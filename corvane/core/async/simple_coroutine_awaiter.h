@@ -38,7 +38,9 @@ class SimpleCoroutineAwaiter {
     std::lock_guard lock(_lock);
     if (!_isDone) throw AwaiterAssertionError("the result was asked for before completion");
     if (_exception) std::rethrow_exception(_exception);
-    if constexpr (!std::is_void_v<T>) return *_result;
+    // Done without an exception means done with a result.
+    if constexpr (!std::is_void_v<T>)
+      return *_result;  // NOLINT(bugprone-unchecked-optional-access)
   }
 
   // One continuation, registered before completion; it runs through RunOnMainThread.
@@ -49,15 +51,15 @@ class SimpleCoroutineAwaiter {
     _continuation = std::move(continuation);
   }
 
-  void Complete(std::exception_ptr exception)
+  void Complete(const std::exception_ptr& exception)
     requires std::is_void_v<T>
   {
-    Finish(std::monostate(), std::move(exception));
+    Finish(std::monostate(), exception);
   }
-  void Complete(Stored result, std::exception_ptr exception)
+  void Complete(Stored result, const std::exception_ptr& exception)
     requires(!std::is_void_v<T>)
   {
-    Finish(std::move(result), std::move(exception));
+    Finish(std::move(result), exception);
   }
 
   // Ends with the completion; awaiting it from a coroutine goes on on the main thread.
@@ -65,7 +67,7 @@ class SimpleCoroutineAwaiter {
   auto operator co_await() const { return AsTask().ResumeOn(true); }
 
  private:
-  void Finish(Stored result, std::exception_ptr exception) {
+  void Finish(Stored result, const std::exception_ptr& exception) {
     std::function<void()> continuation;
     {
       std::lock_guard lock(_lock);

@@ -32,7 +32,7 @@ void TaskExtensions::CaptureErrors(const base::AnyTask& task) {
       } else {
         LogEnd(task);
       }
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
       // A failing log output must not break whoever ended the task.
     }
   });

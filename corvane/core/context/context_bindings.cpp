@@ -23,7 +23,7 @@ void DescribeContext(base::Registry& types) {
       .Method("GetPlugin", [](const CorVaneContext& context,
                               const base::Class* type) { return context.GetPlugin(type); })
       .Static("RunOnMainThreadLimited",
-              [](base::Function action) {
+              [](const base::Function& action) {
                 CorVaneContext::RunOnMainThreadLimited([action] { action.Call({}); });
               })
       .Method("StartUp", &CorVaneContext::StartUp)

@@ -252,7 +252,7 @@ Task<std::string> QMDeviceInfo::GetDeviceIDForAndroid() {
   if (!hardware.empty()) {
     try {
       parsed = base::ParseJson(hardware);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // Text that is no JSON at all is left out.
     }
   }

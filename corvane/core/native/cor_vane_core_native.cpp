@@ -79,8 +79,7 @@ Text CorVaneCoreNativeEditorImpl::GetCachedDeviceId() {
   }
   const auto seed = static_cast<uint32_t>(base::Clock::UtcNow().UnixMilliseconds());
   std::mt19937 generator(seed);
-  const std::string id =
-      std::to_string(std::uniform_int_distribution<int32_t>(0, 2147483646)(generator));
+  std::string id = std::to_string(std::uniform_int_distribution<int32_t>(0, 2147483646)(generator));
   engine::Preferences::SetString(kDeviceIdKey, id);
   return id;
 }

@@ -43,8 +43,9 @@ class QMPluginHookRun : public base::Object, public engine::Awaitable {
 template <class Message, class Hook>
 auto HookOf(Hook hook) {
   return [hook](QMPlugin& plugin, const base::Bytes& encoded) {
-    return QMPluginHookRun::Start<Message>(
-        encoded, [&](std::shared_ptr<Message> message) { return (plugin.*hook)(message); });
+    return QMPluginHookRun::Start<Message>(encoded, [&](std::shared_ptr<Message> message) {
+      return (plugin.*hook)(std::move(message));
+    });
   };
 }
 

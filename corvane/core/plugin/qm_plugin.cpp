@@ -10,10 +10,13 @@ QMPlugin::QMPlugin() : _logger(QMLogger::GetLogger<QMPlugin>()->WithPrefixTag("C
 
 QMPlugin::~QMPlugin() = default;
 
+// The hooks take their messages by value: an override is a coroutine, which must own them.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 base::Task<> QMPlugin::OnCorVaneLoginParam(LoginReq) { return {}; }
 base::Task<> QMPlugin::OnCorVaneLoginRsp(LoginRsp) { return {}; }
 base::Task<> QMPlugin::OnCorVanePullParam(PullReq) { return {}; }
 base::Task<> QMPlugin::OnCorVanePullRsp(PullRsp) { return {}; }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void QMPlugin::ScheduleUpdate() {
   const auto context = ctx() ? ctx() : CorVaneContext::Instance();

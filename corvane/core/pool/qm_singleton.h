@@ -22,7 +22,7 @@ class QMSingleton {
   }
 
   template <class T>
-  static std::shared_ptr<T> GetInstance(std::shared_ptr<IFactory<T>> factory) {
+  static std::shared_ptr<T> GetInstance(const std::shared_ptr<IFactory<T>>& factory) {
     return GetInstance<T>([factory](std::type_index) { return factory->Create(); });
   }
 

@@ -49,7 +49,7 @@ Task<std::shared_ptr<Proto::LogSrvLoginReq>> BuildLogin(std::weak_ptr<CorVaneCon
   *request->mutable_deviceinfo() = *deviceInfo;
   *request->mutable_appinfo() = *appInfo;
   if (const auto plugins = context->pluginMgr()) {
-    co_await plugins->ForEachPluginDoAsync([request](std::shared_ptr<QMPlugin> plugin) {
+    co_await plugins->ForEachPluginDoAsync([request](const std::shared_ptr<QMPlugin>& plugin) {
       return plugin->OnCorVaneLoginParam(request);
     });
   }
@@ -59,7 +59,7 @@ Task<std::shared_ptr<Proto::LogSrvLoginReq>> BuildLogin(std::weak_ptr<CorVaneCon
 Task<std::shared_ptr<Proto::LogSrvPullReq>> BuildPull(std::weak_ptr<CorVaneContext> ctx) {
   auto request = std::make_shared<Proto::LogSrvPullReq>();
   if (const auto plugins = PluginsOf(ctx)) {
-    co_await plugins->ForEachPluginDoAsync([request](std::shared_ptr<QMPlugin> plugin) {
+    co_await plugins->ForEachPluginDoAsync([request](const std::shared_ptr<QMPlugin>& plugin) {
       return plugin->OnCorVanePullParam(request);
     });
   }
@@ -73,11 +73,12 @@ struct CorVaneSessionMgr::Requests {
   std::shared_ptr<PullRequest> pullRequest = PullRequest::Create("CorVanePull", "pull", false);
 };
 
-std::shared_ptr<CorVaneSessionMgr> CorVaneSessionMgr::Create(std::weak_ptr<CorVaneContext> ctx) {
+std::shared_ptr<CorVaneSessionMgr> CorVaneSessionMgr::Create(
+    const std::weak_ptr<CorVaneContext>& ctx) {
   auto session = std::make_shared<CorVaneSessionMgr>(ctx);
   const std::weak_ptr<CorVaneSessionMgr> weak = session;
   session->_requests->loginRequest
-      ->RequestParam([ctx](base::CancelToken) { return BuildLogin(ctx); })
+      ->RequestParam([ctx](const base::CancelToken&) { return BuildLogin(ctx); })
       .OnResponse([weak, ctx](std::shared_ptr<const Proto::LogSrvLoginRsp> response) -> Task<bool> {
         return [](std::weak_ptr<CorVaneSessionMgr> weak, std::weak_ptr<CorVaneContext> ctx,
                   std::shared_ptr<const Proto::LogSrvLoginRsp> response) -> Task<bool> {
@@ -93,14 +94,16 @@ std::shared_ptr<CorVaneSessionMgr> CorVaneSessionMgr::Create(std::weak_ptr<CorVa
             QMTimeUtils::UpdateServerTime(response->svrtimestamp());
           }
           if (const auto plugins = PluginsOf(ctx)) {
-            co_await plugins->ForEachPluginDoAsync([response](std::shared_ptr<QMPlugin> plugin) {
-              return plugin->OnCorVaneLoginRsp(response);
-            });
+            co_await plugins->ForEachPluginDoAsync(
+                [response](const std::shared_ptr<QMPlugin>& plugin) {
+                  return plugin->OnCorVaneLoginRsp(response);
+                });
           }
           co_return success;
         }(weak, ctx, std::move(response));
       });
-  session->_requests->pullRequest->RequestParam([ctx](base::CancelToken) { return BuildPull(ctx); })
+  session->_requests->pullRequest
+      ->RequestParam([ctx](const base::CancelToken&) { return BuildPull(ctx); })
       .QueryString([weak] {
         const auto self = weak.lock();
         return "AccessToken=" + (self ? self->accessToken().value_or("") : std::string());
@@ -109,9 +112,10 @@ std::shared_ptr<CorVaneSessionMgr> CorVaneSessionMgr::Create(std::weak_ptr<CorVa
         return [](std::weak_ptr<CorVaneContext> ctx,
                   std::shared_ptr<const Proto::LogSrvPullRsp> response) -> Task<bool> {
           if (const auto plugins = PluginsOf(ctx)) {
-            co_await plugins->ForEachPluginDoAsync([response](std::shared_ptr<QMPlugin> plugin) {
-              return plugin->OnCorVanePullRsp(response);
-            });
+            co_await plugins->ForEachPluginDoAsync(
+                [response](const std::shared_ptr<QMPlugin>& plugin) {
+                  return plugin->OnCorVanePullRsp(response);
+                });
           }
           co_return true;
         }(ctx, std::move(response));

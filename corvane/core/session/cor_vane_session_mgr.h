@@ -30,7 +30,7 @@ class CorVaneSessionMgr : public base::Object {
   static constexpr int64_t kFirstPullDelayMs = 10000;
 
   // Shared, since its requests' handlers hold it weakly.
-  static std::shared_ptr<CorVaneSessionMgr> Create(std::weak_ptr<CorVaneContext> ctx);
+  static std::shared_ptr<CorVaneSessionMgr> Create(const std::weak_ptr<CorVaneContext>& ctx);
   explicit CorVaneSessionMgr(std::weak_ptr<CorVaneContext> ctx);  // use Create
   ~CorVaneSessionMgr() override;
 

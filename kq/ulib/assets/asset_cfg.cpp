@@ -59,7 +59,8 @@ namespace catalogue {
 
 std::vector<std::shared_ptr<AssetCfg>> ParseAssetConfig(std::string_view text) {
   std::vector<std::shared_ptr<AssetCfg>> records;
-  ParseAssetConfig(text, [&](std::shared_ptr<AssetCfg> record) { records.push_back(record); });
+  ParseAssetConfig(text,
+                   [&](std::shared_ptr<AssetCfg> record) { records.push_back(std::move(record)); });
   return records;
 }
 

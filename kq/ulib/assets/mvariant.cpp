@@ -2,6 +2,7 @@
 
 #include "kq/log/logging.h"
 #include "kq/ulib/assets/asset_notices.h"
+#include "platform/base/text/format.h"
 
 namespace kq::ulib {
 
@@ -22,8 +23,8 @@ void MVariant::OnSetGroup(NoticeResult&, const std::string& group,
   for (const std::string& name : *variants) {
     auto owner = variantNameGroupMap.find(name);
     if (owner != variantNameGroupMap.end() && owner->second != group) {
-      Util::Warn("multiple variant name : " + name + " in groups [" + owner->second + "," + group +
-                 "]");
+      Util::Warn(base::Format("multiple variant name : {0} in groups [{1},{2}]", name,
+                              owner->second, group));
     }
     variantNameGroupMap[name] = group;
   }

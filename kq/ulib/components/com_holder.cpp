@@ -34,7 +34,7 @@ void ComHolder::OnWake() {
     for (const auto& sprite : sprites) {
       const std::string part =
           Util::StrBeginLowerCase(UtilEngine::ValidateVarName(WithoutClone(sprite->name)));
-      Hold(AtlasKeyPrefix ? atlasKey + "_" + part : part, part, sprite);
+      Hold(AtlasKeyPrefix ? std::string(atlasKey).append("_").append(part) : part, part, sprite);
     }
   }
 }

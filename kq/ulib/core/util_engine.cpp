@@ -271,7 +271,7 @@ std::optional<std::string> UtilEngine::ValidateVariantName(const std::string& va
 std::shared_ptr<engine::Bundle> UtilEngine::LoadBundle(const std::string& url) {
   return Util::Notify<std::shared_ptr<engine::Bundle>>(GID::ni_bundle_load, url);
 }
-base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleAsync(std::string url) {
+base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleAsync(const std::string& url) {
   return AwaitBundle(Util::NotifyAsync(GID::nia_bundle_load, url));
 }
 void UtilEngine::UnloadBundle(const std::optional<std::string>& url) {
@@ -294,7 +294,7 @@ std::shared_ptr<engine::Bundle> UtilEngine::LoadBundleByName(const std::string& 
   return Util::Notify<std::shared_ptr<engine::Bundle>>(GID::ni_assets_bundle_load_name, name);
 }
 base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleByNameAsync(
-    std::string name, base::Value onProgress) {
+    const std::string& name, const base::Value& onProgress) {
   return AwaitBundle(Util::NotifyAsync(GID::nia_assets_bundle_load_name, name, onProgress));
 }
 void UtilEngine::UnloadBundleByName(const std::optional<std::string>& name) {
@@ -305,7 +305,7 @@ std::shared_ptr<engine::Bundle> UtilEngine::LoadBundleByAssetURL(const std::stri
                                                        assetURL);
 }
 base::Task<std::shared_ptr<engine::Bundle>> UtilEngine::LoadBundleByAssetURLAsync(
-    std::string assetURL, base::Value onProgress) {
+    const std::string& assetURL, const base::Value& onProgress) {
   return AwaitBundle(
       Util::NotifyAsync(GID::nia_assets_bundle_load_asset_url, assetURL, onProgress));
 }

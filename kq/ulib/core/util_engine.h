@@ -120,7 +120,7 @@ class UtilEngine {
   static std::optional<std::string> GetCurVariant(const std::string& group);
   static std::optional<std::string> ValidateVariantName(const std::string& variant);
   static std::shared_ptr<engine::Bundle> LoadBundle(const std::string& url);
-  static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleAsync(std::string url);
+  static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleAsync(const std::string& url);
   // Null releases every one.
   static void UnloadBundle(const std::optional<std::string>& url);
   static base::Value RetrieveFromLoadedBundle(const std::string& nameOrURL);
@@ -134,11 +134,11 @@ class UtilEngine {
   static std::vector<std::string> GetAllBundleNames();
   static std::shared_ptr<engine::Bundle> LoadBundleByName(const std::string& name);
   static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleByNameAsync(
-      std::string name, base::Value onProgress = {});
+      const std::string& name, const base::Value& onProgress = {});
   static void UnloadBundleByName(const std::optional<std::string>& name);
   static std::shared_ptr<engine::Bundle> LoadBundleByAssetURL(const std::string& assetURL);
   static base::Task<std::shared_ptr<engine::Bundle>> LoadBundleByAssetURLAsync(
-      std::string assetURL, base::Value onProgress = {});
+      const std::string& assetURL, const base::Value& onProgress = {});
   static void UnloadBundleByAssetURL(const std::optional<std::string>& assetURL);
 
   using Size = std::optional<float>;

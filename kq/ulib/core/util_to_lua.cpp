@@ -14,7 +14,7 @@ namespace kq::ulib {
 namespace {
 
 // The bundle, or nil, to the handler on the main thread once the load has succeeded.
-void Deliver(base::Task<std::shared_ptr<engine::Bundle>> load, base::Function onComplete) {
+void Deliver(const base::Task<std::shared_ptr<engine::Bundle>>& load, base::Function onComplete) {
   if (!onComplete) {
     load.LogFailure();
     return;
@@ -61,25 +61,24 @@ std::optional<std::vector<std::string>> UtilToLua::SplitHeaders(
   return list;
 }
 
-void UtilToLua::HttpGet(const std::string& url, base::Function onComplete,
-                        const std::optional<std::string>& headers, base::Function onRetry,
+void UtilToLua::HttpGet(const std::string& url, const base::Function& onComplete,
+                        const std::optional<std::string>& headers, const base::Function& onRetry,
                         int tryCount, int tryDelay, int timeout) {
-  Util::HttpGet(url, std::move(onComplete), SplitHeaders(headers), std::move(onRetry), tryCount,
-                tryDelay, timeout);
+  Util::HttpGet(url, onComplete, SplitHeaders(headers), onRetry, tryCount, tryDelay, timeout);
 }
 
-void UtilToLua::HttpPost(const std::string& url, std::optional<base::Bytes> data,
-                         base::Function onComplete, const std::optional<std::string>& headers,
-                         base::Function onRetry, int tryCount, int tryDelay, int timeout) {
-  Util::HttpPost(url, std::move(data), std::move(onComplete), SplitHeaders(headers),
-                 std::move(onRetry), tryCount, tryDelay, timeout);
+void UtilToLua::HttpPost(const std::string& url, const std::optional<base::Bytes>& data,
+                         const base::Function& onComplete,
+                         const std::optional<std::string>& headers, const base::Function& onRetry,
+                         int tryCount, int tryDelay, int timeout) {
+  Util::HttpPost(url, data, onComplete, SplitHeaders(headers), onRetry, tryCount, tryDelay,
+                 timeout);
 }
 
-void UtilToLua::Load(const std::string& url, base::Function onComplete,
-                     std::optional<std::string> type, base::Function onProgress,
-                     base::Function onRetry, int tryCount, int tryDelay, int timeout) {
-  Util::Load(url, std::move(type), std::move(onComplete), std::move(onProgress), std::move(onRetry),
-             tryCount, tryDelay, timeout);
+void UtilToLua::Load(const std::string& url, const base::Function& onComplete,
+                     const std::optional<std::string>& type, const base::Function& onProgress,
+                     const base::Function& onRetry, int tryCount, int tryDelay, int timeout) {
+  Util::Load(url, type, onComplete, onProgress, onRetry, tryCount, tryDelay, timeout);
 }
 
 void UtilToLua::LoadBundleAsync(const std::string& url, base::Function onComplete) {
@@ -87,17 +86,16 @@ void UtilToLua::LoadBundleAsync(const std::string& url, base::Function onComplet
 }
 
 void UtilToLua::LoadBundleByNameAsync(const std::string& name, base::Function onComplete,
-                                      base::Value onProgress) {
-  Deliver(UtilEngine::LoadBundleByNameAsync(name, std::move(onProgress)), std::move(onComplete));
+                                      const base::Value& onProgress) {
+  Deliver(UtilEngine::LoadBundleByNameAsync(name, onProgress), std::move(onComplete));
 }
 
 void UtilToLua::LoadBundleByAssetURLAsync(const std::string& assetURL, base::Function onComplete,
-                                          base::Value onProgress) {
-  Deliver(UtilEngine::LoadBundleByAssetURLAsync(assetURL, std::move(onProgress)),
-          std::move(onComplete));
+                                          const base::Value& onProgress) {
+  Deliver(UtilEngine::LoadBundleByAssetURLAsync(assetURL, onProgress), std::move(onComplete));
 }
 
-void UtilToLua::CallByMainThread(base::Function handler) {
+void UtilToLua::CallByMainThread(const base::Function& handler) {
   UtilEngine::CallByMainThread(handler ? UtilEngine::Action([handler] { handler(); })
                                        : UtilEngine::Action());
 }
@@ -109,11 +107,10 @@ std::shared_ptr<TweenToLua> UtilToLua::Tween(std::vector<base::Value> targets) {
 std::shared_ptr<AudioPlayerToLua> UtilToLua::Play(const std::string& url, int group,
                                                   double volumeBegin, double volumeTime,
                                                   double volume, double delay, int count,
-                                                  base::Function onOnce,
-                                                  base::Function onComplete) {
-  return std::make_shared<AudioPlayerToLua>(Util::Play(url, group, volumeBegin, volumeTime, volume,
-                                                       delay, count, std::move(onOnce),
-                                                       std::move(onComplete)));
+                                                  const base::Function& onOnce,
+                                                  const base::Function& onComplete) {
+  return std::make_shared<AudioPlayerToLua>(
+      Util::Play(url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete));
 }
 
 void UtilToLua::ShowSplash() { ShowSplashObject(true); }

@@ -34,38 +34,39 @@ class UtilToLua {
   // "a,b" gives {"a", "b"}: every comma splits, and white space stays; none stays none.
   static std::optional<std::vector<std::string>> SplitHeaders(
       const std::optional<std::string>& headers);
-  static void HttpGet(const std::string& url, base::Function onComplete = nullptr,
+  static void HttpGet(const std::string& url, const base::Function& onComplete = nullptr,
                       const std::optional<std::string>& headers = std::nullopt,
-                      base::Function onRetry = nullptr, int tryCount = 10, int tryDelay = 1000,
-                      int timeout = 5000);
-  static void HttpPost(const std::string& url, std::optional<base::Bytes> data,
-                       base::Function onComplete = nullptr,
+                      const base::Function& onRetry = nullptr, int tryCount = 10,
+                      int tryDelay = 1000, int timeout = 5000);
+  static void HttpPost(const std::string& url, const std::optional<base::Bytes>& data,
+                       const base::Function& onComplete = nullptr,
                        const std::optional<std::string>& headers = std::nullopt,
-                       base::Function onRetry = nullptr, int tryCount = 10, int tryDelay = 1000,
-                       int timeout = 5000);
+                       const base::Function& onRetry = nullptr, int tryCount = 10,
+                       int tryDelay = 1000, int timeout = 5000);
   // The script gives the completion handler before the type.
-  static void Load(const std::string& url, base::Function onComplete = nullptr,
-                   std::optional<std::string> type = std::nullopt,
-                   base::Function onProgress = nullptr, base::Function onRetry = nullptr,
-                   int tryCount = 10, int tryDelay = 10000, int timeout = 300000);
+  static void Load(const std::string& url, const base::Function& onComplete = nullptr,
+                   const std::optional<std::string>& type = std::nullopt,
+                   const base::Function& onProgress = nullptr,
+                   const base::Function& onRetry = nullptr, int tryCount = 10, int tryDelay = 10000,
+                   int timeout = 300000);
 
   // onComplete(bundle, or nil when the load gave none) in a later round of the main thread's
   // queue, once the load has succeeded; a failed load calls nothing.
   static void LoadBundleAsync(const std::string& url, base::Function onComplete);
   static void LoadBundleByNameAsync(const std::string& name, base::Function onComplete = nullptr,
-                                    base::Value onProgress = {});
+                                    const base::Value& onProgress = {});
   static void LoadBundleByAssetURLAsync(const std::string& assetURL,
                                         base::Function onComplete = nullptr,
-                                        base::Value onProgress = {});
+                                        const base::Value& onProgress = {});
 
-  static void CallByMainThread(base::Function handler);
+  static void CallByMainThread(const base::Function& handler);
 
   static std::shared_ptr<TweenToLua> Tween(std::vector<base::Value> targets);
   static std::shared_ptr<AudioPlayerToLua> Play(const std::string& url, int group = 0,
                                                 double volumeBegin = 1, double volumeTime = 1000,
                                                 double volume = 1, double delay = 0, int count = 1,
-                                                base::Function onOnce = nullptr,
-                                                base::Function onComplete = nullptr);
+                                                const base::Function& onOnce = nullptr,
+                                                const base::Function& onComplete = nullptr);
 
   // The launcher's splash object shown or hidden; nothing without one.
   static void ShowSplash();

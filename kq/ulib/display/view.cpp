@@ -119,7 +119,7 @@ void View::OnHide() {
 void View::OnDestroy() {
   Sprite2D::OnDestroy();
   StopDestroyTimer();
-  if (URL) UtilEngine::UnloadBundleByAssetURL(*std::exchange(URL, std::nullopt));
+  if (URL) UtilEngine::UnloadBundleByAssetURL(std::exchange(URL, std::nullopt));
 }
 
 void View::OnBack() {

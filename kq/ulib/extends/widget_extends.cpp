@@ -273,7 +273,7 @@ base::Ref<engine::Text> InputExtends::GetHintComponent(engine::InputField& field
 engine::InputField& InputExtends::AddChangedListener(engine::InputField& field,
                                                      const EventHandler& handler) {
   WidgetEventBridge::Add(field, field.onValueChanged, kChanged, handler,
-                         [](std::string text) { return base::List{base::Value(text)}; });
+                         [](const std::string& text) { return base::List{base::Value(text)}; });
   return field;
 }
 
@@ -286,7 +286,7 @@ engine::InputField& InputExtends::RemoveChangedListener(engine::InputField& fiel
 engine::InputField& InputExtends::AddEndEditListener(engine::InputField& field,
                                                      const EventHandler& handler) {
   WidgetEventBridge::Add(field, field.onEndEdit, kComplete, handler,
-                         [](std::string text) { return base::List{base::Value(text)}; });
+                         [](const std::string& text) { return base::List{base::Value(text)}; });
   return field;
 }
 

@@ -41,14 +41,14 @@ class WidgetEventBridge {
 
   template <class... A>
   static void Add(engine::Component& widget, base::Listeners<A...>& event, std::string_view name,
-                  const EventHandler& handler, std::type_identity_t<Convert<A...>> convert) {
+                  const EventHandler& handler, const std::type_identity_t<Convert<A...>>& convert) {
     if (!NeedsForwarder(widget, event, name)) {
       Listen(widget, name, handler);
       return;
     }
     const base::Ref<engine::SceneObject> object(&widget.Owner());
     const base::ListenerId id = event.Add([object, name = std::string(name), convert](A... values) {
-      if (object) Dispatch(*object.Get(), name, convert(values...));
+      if (object) Dispatch(*object.Get(), name, convert(std::move(values)...));
     });
     Remember(widget, event, id);
     Listen(widget, name, handler);

@@ -31,12 +31,12 @@ void DescribeGifComponents(base::Registry& types) {
       .Method("ShowFrame", [same](Self self, int frame) { return same(self.ShowFrame(frame)); },
               {-1})
       .Method("AddFrameListener",
-              [same](Self self, base::Function handler, int frame) {
+              [same](Self self, const base::Function& handler, int frame) {
                 return same(self.AddFrameListener(handler, frame));
               },
               {nullptr, -1})
       .Method("RemoveFrameListener",
-              [same](Self self, base::Function handler, std::optional<int> frame) {
+              [same](Self self, const base::Function& handler, std::optional<int> frame) {
                 return same(self.RemoveFrameListener(handler, frame));
               },
               {nullptr, nullptr});

@@ -25,8 +25,8 @@ void UHttpRequest::Request(Over onOver) {
 base::Task<> UHttpRequest::Send(std::shared_ptr<UHttpRequest> self, Over onOver) {
   const auto request = std::make_shared<engine::WebRequest>(self->URL, self->Method);
   bool typed = false;
-  if (self->Headers) {
-    const auto& headers = *self->Headers;
+  if (const auto& given = self->Headers) {
+    const auto& headers = *given;
     for (size_t i = 0; i + 1 < headers.size(); i += 2) {
       // A line break would let the text add headers or a body of its own.
       if (!IsHeaderText(headers[i]) || !IsHeaderText(headers[i + 1])) {
@@ -39,8 +39,8 @@ base::Task<> UHttpRequest::Send(std::shared_ptr<UHttpRequest> self, Over onOver)
       request->SetRequestHeader(headers[i], headers[i + 1]);
     }
   }
-  if (self->Method == "POST" && self->Data && !self->Data->empty()) {
-    request->body = *self->Data;
+  if (const auto& data = self->Data; self->Method == "POST" && data && !data->empty()) {
+    request->body = *data;
     if (!typed) request->SetRequestHeader("Content-Type", "application/octet-stream");
   }
   co_await request->Send();

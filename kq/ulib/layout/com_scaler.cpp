@@ -82,8 +82,10 @@ void ComScaler::Refresh() {
   if (!recorded) Record();
   Matrix3x3& matrix = ScreenMatrix().Reset();
 
-  const float dw = DesignedWidth > 0 ? DesignedWidth : static_cast<float>(recorded->oldWidth);
-  const float dh = DesignedHeight > 0 ? DesignedHeight : static_cast<float>(recorded->oldHeight);
+  // Record has set it.
+  const auto& sizes = *recorded;  // NOLINT(bugprone-unchecked-optional-access)
+  const float dw = DesignedWidth > 0 ? DesignedWidth : static_cast<float>(sizes.oldWidth);
+  const float dh = DesignedHeight > 0 ? DesignedHeight : static_cast<float>(sizes.oldHeight);
   const float screenWidth = static_cast<float>(UtilEngine::ScreenWidth());
   const float screenHeight = static_cast<float>(UtilEngine::ScreenHeight());
 
@@ -229,40 +231,43 @@ void ComScaler::Refresh() {
 
   const float cw = width - left - right, ch = height - top - bottom;
   Vector2 regionPoint, corner, pivot;
+  // Which sides have a margin.
+  const bool hasLeft = left != 0, hasRight = right != 0, hasTop = top != 0, hasBottom = bottom != 0;
   bool padded = false;
   switch (Align) {
     case A::TOP_LEFT:
-      regionPoint = {left, height - top}, padded = left || top, corner = p2, pivot = {0, 1};
+      regionPoint = {left, height - top}, padded = hasLeft || hasTop, corner = p2, pivot = {0, 1};
       break;
     case A::TOP_CENTER:
-      regionPoint = {left + cw / 2, height - top}, padded = left || right || top;
+      regionPoint = {left + cw / 2, height - top}, padded = hasLeft || hasRight || hasTop;
       corner = Midpoint(p2, p3), pivot = {0.5f, 1};
       break;
     case A::TOP_RIGHT:
-      regionPoint = {width - right, height - top}, padded = right || top, corner = p3;
+      regionPoint = {width - right, height - top}, padded = hasRight || hasTop, corner = p3;
       pivot = {1, 1};
       break;
     case A::MIDDLE_LEFT:
-      regionPoint = {left, bottom + ch / 2}, padded = left || top || bottom;
+      regionPoint = {left, bottom + ch / 2}, padded = hasLeft || hasTop || hasBottom;
       corner = Midpoint(p0, p2), pivot = {0, 0.5f};
       break;
     case A::MIDDLE_CENTER:
-      regionPoint = {left + cw / 2, bottom + ch / 2}, padded = left || right || top || bottom;
+      regionPoint = {left + cw / 2, bottom + ch / 2},
+      padded = hasLeft || hasRight || hasTop || hasBottom;
       corner = Midpoint(p0, p3), pivot = {0.5f, 0.5f};
       break;
     case A::MIDDLE_RIGHT:
-      regionPoint = {width - right, bottom + ch / 2}, padded = right || top || bottom;
+      regionPoint = {width - right, bottom + ch / 2}, padded = hasRight || hasTop || hasBottom;
       corner = Midpoint(p1, p3), pivot = {1, 0.5f};
       break;
     case A::BOTTOM_LEFT:
-      regionPoint = {left, bottom}, padded = left || bottom, corner = p0, pivot = {0, 0};
+      regionPoint = {left, bottom}, padded = hasLeft || hasBottom, corner = p0, pivot = {0, 0};
       break;
     case A::BOTTOM_CENTER:
-      regionPoint = {left + cw / 2, bottom}, padded = left || right || bottom;
+      regionPoint = {left + cw / 2, bottom}, padded = hasLeft || hasRight || hasBottom;
       corner = Midpoint(p0, p1), pivot = {0.5f, 0};
       break;
     case A::BOTTOM_RIGHT:
-      regionPoint = {width - right, bottom}, padded = right || bottom, corner = p1;
+      regionPoint = {width - right, bottom}, padded = hasRight || hasBottom, corner = p1;
       pivot = {1, 0};
       break;
     case A::NONE:

@@ -300,8 +300,9 @@ void RectTransformExtends::Anchor(Rect& rect, std::optional<AxisAnchor> x,
                                   std::optional<AxisAnchor> y) {
   const std::optional<AxisAnchor> axes[] = {x, y};
   for (int axis = 0; axis < 2; ++axis) {
-    if (!axes[axis]) continue;
-    const AxisAnchor& anchor = *axes[axis];
+    const auto& given = axes[axis];
+    if (!given) continue;
+    const AxisAnchor& anchor = *given;
     const float q = anchor.side == Side::Low      ? anchor.percent
                     : anchor.side == Side::Middle ? 0.5f + anchor.percent
                                                   : 1 - anchor.percent;
@@ -314,8 +315,9 @@ void RectTransformExtends::Anchor(Rect& rect, std::optional<AxisAnchor> x,
   const base::Vector2 pivot = LocalToParent(rect, 0, 0);
   base::Vector2 anchored = rect.AnchoredPosition();
   for (int axis = 0; axis < 2; ++axis) {
-    if (!axes[axis]) continue;
-    const AxisAnchor& anchor = *axes[axis];
+    const auto& given = axes[axis];
+    if (!given) continue;
+    const AxisAnchor& anchor = *given;
     const float size = box.Size()[axis];
     const float t = anchor.side == Side::Low      ? anchor.fixed
                     : anchor.side == Side::Middle ? anchor.fixed - size * 0.5f

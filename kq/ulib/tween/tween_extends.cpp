@@ -200,9 +200,9 @@ TweenProperties MapOf(Tween& tween, const Family& family, const TweenExtends::Va
   const bool groups = TweenExtends::CheckAlphaTargets(tween);
   const bool colours = TweenExtends::CheckColorTargets(tween);
   TweenProperties map;
-  if (values[0]) {
-    if (groups) map.emplace(family.paths[0], *values[0]);
-    if (colours) map.emplace(family.paths[1], *values[0]);
+  if (const auto& value = values[0]) {
+    if (groups) map.emplace(family.paths[0], *value);
+    if (colours) map.emplace(family.paths[1], *value);
   }
   return map;
 }
@@ -246,7 +246,7 @@ TweenExtends::Values TweenExtends::FromPacked(int64_t color) {
 TweenExtends::Values TweenExtends::From256(const Values& channels) {
   Values fractions;
   for (size_t i = 0; i < channels.size(); ++i) {
-    if (channels[i]) fractions[i] = *channels[i] / 255;
+    if (const auto& channel = channels[i]) fractions[i] = *channel / 255;
   }
   return fractions;
 }
@@ -348,7 +348,8 @@ TweenProperties TweenExtends::CheckPropertiesMap(std::span<const std::string_vie
                                                  const Values& values) {
   TweenProperties map;
   for (size_t i = 0; i < paths.size() && i < values.size(); ++i) {
-    if (!paths[i].empty() && values[i]) map.emplace(std::string(paths[i]), *values[i]);
+    const auto& value = values[i];
+    if (!paths[i].empty() && value) map.emplace(std::string(paths[i]), *value);
   }
   return map;
 }

@@ -51,7 +51,10 @@ struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 255;
 
   static Color32 From(Color color);
-  constexpr Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+  constexpr Color ToColor() const {
+    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
+            static_cast<float>(b) / 255.f, static_cast<float>(a) / 255.f};
+  }
   bool operator==(const Color32&) const = default;
 };
 

@@ -74,7 +74,8 @@ PromiseBase::PromiseBase(std::coroutine_handle<> frame) : _state(std::make_share
   unfinished.insert(_state.get());
 }
 
-PromiseBase::~PromiseBase() {
+// What could throw here is a failure to allocate, which ends the process either way.
+PromiseBase::~PromiseBase() {  // NOLINT(bugprone-exception-escape)
   {
     std::lock_guard lock(unfinishedMutex);
     unfinished.erase(_state.get());

@@ -187,7 +187,9 @@ class TaskSource {
       return detail::EndTask(_state, std::make_shared<T>(std::forward<Result>(result)...), nullptr);
     }
   }
-  bool Fail(std::exception_ptr error) const { return detail::EndTask(_state, nullptr, error); }
+  bool Fail(std::exception_ptr error) const {
+    return detail::EndTask(_state, nullptr, std::move(error));
+  }
   bool Fail(const std::string& message) const {
     return Fail(std::make_exception_ptr(Error(message)));
   }

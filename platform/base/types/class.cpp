@@ -17,7 +17,9 @@ const Value kNull{};
 const Value* DefaultFor(const Callable& callable, size_t index) {
   const size_t fromEnd = callable.signature->parameters.size() - index;
   const auto& defaults = callable.defaults;
-  return defaults && fromEnd <= defaults->size() ? &*(defaults->end() - fromEnd) : nullptr;
+  return defaults && fromEnd <= defaults->size()
+             ? &*(defaults->end() - static_cast<std::ptrdiff_t>(fromEnd))
+             : nullptr;
 }
 
 // An explicit nil also asks for the default, unless the parameter can hold it.

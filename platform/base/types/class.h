@@ -89,7 +89,10 @@ struct Member {
   std::string doc;  // one line for the reference, where the name does not say enough
 
   std::string FullName() const;
-  const TypeInfo& Type() const { return *getter->signature->result; }  // of a field or property
+  // Of a field or property, which always has a getter.
+  const TypeInfo& Type() const {
+    return *getter->signature->result;  // NOLINT(bugprone-unchecked-optional-access)
+  }
 
   // These throw a TypeError that names the class, the member and the argument. `self` is ignored
   // by a static member. Set changes a record in place.

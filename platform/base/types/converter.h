@@ -137,7 +137,10 @@ struct Converter {
 template <>
 struct Converter<Value> {
   static constexpr TypeInfo kInfo{detail::Shape::Any, true};
-  static const Value& From(const Value& value) { return value; }
+  // The argument outlives the call that it is passed to.
+  static const Value& From(const Value& value) {
+    return value;  // NOLINT(bugprone-return-const-ref-from-parameter)
+  }
 };
 
 template <>
@@ -188,8 +191,10 @@ struct Converter<T> {
   static constexpr TypeInfo kInfo{detail::Shape::Enum, false, ClassOf<T>};
   static Value To(T value) { return static_cast<int>(value); }
   static T From(const Value& value) {
-    return static_cast<T>(value.IsString() ? *ClassOf<T>().EnumValue(value.AsString())
-                                           : Converter<int>::From(value));
+    if (!value.IsString()) return static_cast<T>(Converter<int>::From(value));
+    // kInfo has matched the name to an enumerator.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    return static_cast<T>(*ClassOf<T>().EnumValue(value.AsString()));
   }
 };
 
@@ -461,7 +466,7 @@ struct Thunk {
   static Value Invoke(const Callable& callable, ArgPointers arguments) {
     if constexpr (kSmall) {
       F target;
-      std::memcpy(&target, callable.smallTarget, sizeof target);
+      std::memcpy(static_cast<void*>(&target), callable.smallTarget, sizeof target);
       return Run(target, arguments, std::index_sequence_for<Parameters...>());
     } else {
       return Run(*static_cast<F*>(callable.target.get()), arguments,
@@ -480,7 +485,7 @@ struct Thunk {
       };
       if constexpr (kSmall) {
         F target;
-        std::memcpy(&target, callable.smallTarget, sizeof target);
+        std::memcpy(static_cast<void*>(&target), callable.smallTarget, sizeof target);
         call(target);
       } else {
         call(*static_cast<F*>(callable.target.get()));
@@ -497,7 +502,7 @@ struct Thunk {
 static Callable Make(F target) {
   Callable callable{&kSignature};
   if constexpr (kSmall) {
-    std::memcpy(callable.smallTarget, &target, sizeof target);
+    std::memcpy(callable.smallTarget, static_cast<const void*>(&target), sizeof target);
   } else {
     callable.target = std::make_shared<F>(std::move(target));
   }

@@ -14,6 +14,14 @@ auto At(const std::string& path, Action action) {
   }
 }
 
+// The path of a map's element, as errors name it.
+std::string Child(const std::string& path, const std::string& key) {
+  std::string child;
+  child.reserve(path.size() + 1 + key.size());
+  child.append(path).append(".").append(key);
+  return child;
+}
+
 }  // namespace
 
 Value FieldReader::Read(const TypeInfo& type, const Value& data, const std::string& path) const {
@@ -30,7 +38,7 @@ Value FieldReader::Read(const TypeInfo& type, const Value& data, const std::stri
   if (type.shape == Shape::Map && data.Is(Kind::Map)) {
     Map map;
     for (const auto& [key, element] : data.AsMap()) {
-      map[key] = Read(*type.element, element, path + "." + key);
+      map[key] = Read(*type.element, element, Child(path, key));
     }
     return map;
   }
@@ -74,13 +82,15 @@ Value FieldReader::ReadRecord(const Class& type, const Value& given,
 void FieldReader::ReadInto(Value& target, const Value& data, const std::string& path) const {
   for (const auto& [key, field] : *At(path, [&] { return &data.AsMap(); })) {
     const Member* member = target.GetClass()->FindMember(key);
-    if (!member || !member->stored) throw TypeError(path + "." + key + ": unknown key");
-    SetMember(target, *member, field, path + "." + key);
+    const std::string fieldPath = Child(path, key);
+    if (!member || !member->stored || !member->setter) throw TypeError(fieldPath + ": unknown key");
+    SetMember(target, *member, field, fieldPath);
   }
 }
 
 void FieldReader::SetMember(Value& target, const Member& member, const Value& data,
                             const std::string& path) const {
+  if (!member.setter) throw TypeError(path + ": read-only");
   const Value value = Read(*member.setter->signature->parameters.back(), data, path);
   At(path, [&] { member.Set(target, value); });
 }

@@ -51,7 +51,8 @@ class Listeners : public ListenerList {
     return AddEntry(nullptr, std::make_shared<Callback>(std::move(callback)));
   }
 
-  void Invoke(Parameters... arguments) const {
+  // The arguments are copies: a listener may change or end what the caller passed.
+  void Invoke(Parameters... arguments) const {  // NOLINT(performance-unnecessary-value-param)
     const auto entries = _entries;
     if (!entries) return;
     for (const auto& entry : *entries) {

@@ -174,7 +174,7 @@ class ClassBuilder : detail::Describer {
   }
 
   template <class Type>
-  ClassBuilder& Constant(std::string_view name, Type value) {
+  ClassBuilder& Constant(std::string_view name, const Type& value) {
     return StaticProperty(name, [value] { return value; });
   }
 

@@ -13,7 +13,7 @@ Fit ExactIf(bool holds) { return holds ? Fit::Exact : Fit::No; }
 
 bool IsWholeWithin(double number, int64_t min, uint64_t max) {
   // max + 1 is a power of two, which a double holds exactly where it may not hold max.
-  return number >= static_cast<double>(min) && number < 2.0 * static_cast<double>(max / 2 + 1) &&
+  return number >= static_cast<double>(min) && number < 2.0 * static_cast<double>((max >> 1) + 1) &&
          std::trunc(number) == number;
 }
 

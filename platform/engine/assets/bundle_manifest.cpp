@@ -42,7 +42,7 @@ std::shared_ptr<BundleManifest> BundleManifest::Read(const AssetFile& file) {
           entry.dependencies.push_back(TextAt(dependency, path + ".dependencies"));
         }
       } else {
-        throw TypeError(path + "." + key + ": unknown key");
+        throw TypeError(std::string(path).append(".").append(key).append(": unknown key"));
       }
     }
     manifest->_bundles[bundle] = std::move(entry);

@@ -9,7 +9,8 @@ namespace engine::naming {
 namespace {
 
 std::string Joined(const std::vector<std::string>& parts, size_t count) {
-  return base::ToLower(base::Join({parts.begin(), parts.begin() + count}, "_"));
+  return base::ToLower(
+      base::Join({parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count)}, "_"));
 }
 
 // Everything from the last "." on; nothing when the name has none.

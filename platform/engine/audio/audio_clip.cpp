@@ -23,20 +23,20 @@ struct Reader {
   sf_count_t at = 0;
 };
 
-sf_count_t Size(void* data) { return static_cast<Reader*>(data)->bytes.size(); }
+sf_count_t Length(const Reader& reader) { return static_cast<sf_count_t>(reader.bytes.size()); }
+
+sf_count_t Size(void* data) { return Length(*static_cast<Reader*>(data)); }
 
 sf_count_t Seek(sf_count_t offset, int whence, void* data) {
   auto& reader = *static_cast<Reader*>(data);
-  const sf_count_t base = whence == SEEK_SET   ? 0
-                          : whence == SEEK_CUR ? reader.at
-                                               : static_cast<sf_count_t>(reader.bytes.size());
-  reader.at = std::clamp<sf_count_t>(base + offset, 0, reader.bytes.size());
+  const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? reader.at : Length(reader);
+  reader.at = std::clamp<sf_count_t>(base + offset, 0, Length(reader));
   return reader.at;
 }
 
 sf_count_t Read(void* out, sf_count_t count, void* data) {
   auto& reader = *static_cast<Reader*>(data);
-  const sf_count_t n = std::clamp<sf_count_t>(reader.bytes.size() - reader.at, 0, count);
+  const sf_count_t n = std::clamp<sf_count_t>(Length(reader) - reader.at, 0, count);
   std::memcpy(out, reader.bytes.data() + reader.at, n);
   reader.at += n;
   return n;

@@ -34,7 +34,7 @@ void EndProcess(int code) {
 void FinishQuit() {
   auto& state = State();
   if (std::exchange(state.quitting, true)) return;
-  const int code = *state.quitCode;
+  const int code = state.quitCode.value_or(0);
   const auto exit = state.exit ? state.exit : EndProcess;
   Global<World>().TellQuit();
   exit(code);

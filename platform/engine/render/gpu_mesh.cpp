@@ -13,8 +13,10 @@ uint64_t generation = 0;
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, type, normalised, sizeof(UIVertex),
-                        reinterpret_cast<const void*>(offset));
+  // The interface takes an offset into the bound buffer in the place of a pointer.
+  glVertexAttribPointer(
+      index, size, type, normalised, sizeof(UIVertex),
+      reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -51,15 +53,19 @@ void GpuMesh::Upload(std::span<const UIVertex> vertices, std::span<const uint32_
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   if (vertices.size() > _vertexCapacity) {
     _vertexCapacity = vertices.size();
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_DYNAMIC_DRAW);
   } else if (!vertices.empty()) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, vertices.size_bytes(), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()),
+                    vertices.data());
   }
   if (indices.size() > _indexCapacity) {
     _indexCapacity = indices.size();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_DYNAMIC_DRAW);
   } else if (!indices.empty()) {
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indices.size_bytes(), indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()),
+                    indices.data());
   }
   _indices = static_cast<int>(indices.size());
   glBindVertexArray(0);
@@ -68,8 +74,10 @@ void GpuMesh::Upload(std::span<const UIVertex> vertices, std::span<const uint32_
 void GpuMesh::Draw(int first, int count) {
   if (!_array || _generation != gpu::Generation() || count <= 0) return;
   glBindVertexArray(_array);
+  const size_t offset = size_t(first) * sizeof(uint32_t);
+  // An offset into the bound index buffer, which the interface takes as a pointer.
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+                 reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   glBindVertexArray(0);
 }
 

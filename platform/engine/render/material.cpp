@@ -61,7 +61,7 @@ std::shared_ptr<Material> Material::Read(const Value& json, const std::string& n
   if (!properties) return material;
   if (!properties->Is(Kind::Map)) throw TypeError(name + ": 'properties' is a JSON object");
   for (const auto& [property, value] : properties->AsMap()) {
-    const std::string where = name + ": '" + property + "'";
+    const std::string where = std::string(name).append(": '").append(property).append("'");
     if (value.IsNumber()) {
       material->SetFloat(property, value.As<float>());
     } else if (value.Is(Kind::Text)) {

@@ -46,7 +46,9 @@ class Material : public Asset {
   Color GetMainColor() const { return GetColor("_Color"); }
   void SetMainColor(Color color) { SetColor("_Color", color); }
   std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
-  void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", texture); }
+  void SetMainTexture(std::shared_ptr<Texture2D> texture) {
+    SetTexture("_MainTex", std::move(texture));
+  }
 
   // Renderers draw in the order of their first material's queue, the lowest first. A negative
   // one leaves the queue to the shader.

@@ -27,7 +27,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
                                        float pixelsPerUnit, Vector4 border) {
   if (!texture) throw ArgumentError("a sprite needs a texture");
   if (rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 ||
-      rect.x + rect.width > texture->Width() || rect.y + rect.height > texture->Height()) {
+      rect.x + rect.width > static_cast<float>(texture->Width()) ||
+      rect.y + rect.height > static_cast<float>(texture->Height())) {
     throw ArgumentError("the sprite's rectangle leaves the texture '" + texture->name + "'");
   }
   auto sprite = std::make_shared<Sprite>();

@@ -24,8 +24,9 @@ Surface ToSurface(const std::vector<Color32>& pixels, int width, int height) {
   Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kRgba));
   if (!surface) throw Error(std::string("no memory for a picture: ") + SDL_GetError());
   for (int row = 0; row < height; ++row) {
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,
-                pixels.data() + (height - 1 - row) * width, width * sizeof(Color32));
+    std::memcpy(
+        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
+        pixels.data() + static_cast<ptrdiff_t>(height - 1 - row) * width, width * sizeof(Color32));
   }
   return surface;
 }
@@ -41,10 +42,10 @@ Bytes Encode(const Texture2D& texture, bool png, int quality) {
   sink.ops.type = SDL_RWOPS_UNKNOWN;
   sink.ops.hidden.unknown.data1 = &sink;
   sink.ops.size = [](SDL_RWops* ops) -> Sint64 {
-    return static_cast<Sink*>(ops->hidden.unknown.data1)->bytes.size();
+    return static_cast<Sint64>(static_cast<Sink*>(ops->hidden.unknown.data1)->bytes.size());
   };
   sink.ops.seek = [](SDL_RWops* ops, Sint64, int) -> Sint64 {
-    return static_cast<Sink*>(ops->hidden.unknown.data1)->bytes.size();
+    return static_cast<Sint64>(static_cast<Sink*>(ops->hidden.unknown.data1)->bytes.size());
   };
   sink.ops.read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
   sink.ops.write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
@@ -92,9 +93,10 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
   // Pixel centres lie at half-pixel positions.
-  const float x = u * _width - 0.5f, y = v * _height - 0.5f;
-  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  const float fx = x - x0, fy = y - y0;
+  const float x = u * static_cast<float>(_width) - 0.5f, y = v * static_cast<float>(_height) - 0.5f;
+  const float left = std::floor(x), bottom = std::floor(y);
+  const int x0 = int(left), y0 = int(bottom);
+  const float fx = x - left, fy = y - bottom;
   const auto at = [&](int dx, int dy) { return GetPixel(x0 + dx, y0 + dy); };
   return (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fy) +
          (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fy;
@@ -121,8 +123,9 @@ bool Texture2D::LoadImage(std::string_view bytes) {
   if (!rgba) return false;
   Resize(rgba->w, rgba->h);
   for (int row = 0; row < _height; ++row) {
-    std::memcpy(_pixels.data() + (_height - 1 - row) * _width,
-                static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, _width * sizeof(Color32));
+    std::memcpy(_pixels.data() + static_cast<ptrdiff_t>(_height - 1 - row) * _width,
+                static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch,
+                _width * sizeof(Color32));
   }
   return true;
 }

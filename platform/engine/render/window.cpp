@@ -79,8 +79,12 @@ void Window::Close() {
   _width = _height = 0;
 }
 
+// Drawing offscreen, the swap has no back buffer to show and leaves the frame's commands queued;
+// a software driver then keeps every frame's in memory. The flush hands them over each frame.
 void Window::Present() {
-  if (_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
+  if (!_window) return;
+  SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
+  glFlush();
 }
 
 std::shared_ptr<Texture2D> Window::ReadPixels() const {

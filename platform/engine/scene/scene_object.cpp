@@ -40,6 +40,8 @@ Ref<SceneObject> SceneObject::Find(const std::string& path) {
 
 uint64_t SceneObject::ActivityCount() { return activityChanges; }
 
+size_t SceneObject::LiveCount() { return Global<World>().ObjectCount(); }
+
 void SceneObject::SetActive(bool active) {
   _active = active;
   RefreshActive();

@@ -25,6 +25,8 @@ class SceneObject : public Object {
   void SetActive(bool active);
   // Grows whenever any object becomes active or inactive in the hierarchy.
   static uint64_t ActivityCount();
+  // Every object that is not yet destroyed, templates and inactive ones included.
+  static size_t LiveCount();
   bool IsDoomed() const { return _doomed || (_parent && _parent->IsDoomed()); }
   // Loading a scene spares the tree that this object is in.
   void KeepAcrossScenes();

@@ -34,7 +34,8 @@ void SortByOrder(std::vector<Ref<Behaviour>>& list) {
 
 }  // namespace
 
-World::~World() {
+// A destruction that throws here, in the last frame, has nothing left to report to.
+World::~World() {  // NOLINT(bugprone-exception-escape)
   while (!roots.empty()) DestroyObject(*roots.back());
   FinishFrame();
 }

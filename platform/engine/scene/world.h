@@ -15,6 +15,8 @@ class World {
   void Bury(std::unique_ptr<Object> object) { _buried.push_back(std::move(object)); }
   // Everything but templates and, unless `keptToo`, what is kept across scenes.
   void Clear(bool keptToo);
+  // Objects not yet destroyed, templates and those kept across scenes included.
+  size_t ObjectCount() const { return _objects.size(); }
 
   void Enlist(Behaviour& behaviour);
   void RunStarts(int frame);

@@ -256,8 +256,9 @@ void Font::AddGlyph(const Key& key) {
     // FreeType's rows run from the top; the atlas's row 0 is its bottom.
     const int atlasWidth = _atlas->Width();
     for (int row = 0; row < height; ++row) {
-      const unsigned char* source = bitmap.buffer + row * bitmap.pitch;
-      Color32* target = _pixels.data() + (y + height - 1 - row) * atlasWidth + x;
+      const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+      Color32* target =
+          _pixels.data() + static_cast<ptrdiff_t>(y + height - 1 - row) * atlasWidth + x;
       for (int column = 0; column < width; ++column) {
         target[column] = {255, 255, 255, source[column]};
       }
@@ -299,7 +300,8 @@ void Font::Grow() {
   const int newHeight = width <= height ? height : height * 2;
   std::vector<Color32> pixels(size_t(newWidth) * newHeight, Color32{0, 0, 0, 0});
   for (int row = 0; row < height; ++row) {
-    std::copy_n(_pixels.begin() + row * width, width, pixels.begin() + row * newWidth);
+    std::copy_n(_pixels.begin() + static_cast<ptrdiff_t>(row) * width, width,
+                pixels.begin() + static_cast<ptrdiff_t>(row) * newWidth);
   }
   _pixels = std::move(pixels);
   _atlas->Resize(newWidth, newHeight);

@@ -47,7 +47,7 @@ TextGenerator::Size TextGenerator::Lay(const MarkedText& text,
   Font& font = *settings.font;
   const float scale = settings.scaleFactor > 0 ? settings.scaleFactor : 1;
   auto pixels = [&](const MarkedCharacter& c) {
-    return std::max(1, int(std::lround((c.size ? c.size : fontSize) * scale)));
+    return std::max(1, int(std::lround(static_cast<float>(c.size ? c.size : fontSize) * scale)));
   };
   // One request per size and style, since each one that adds glyphs copies the atlas.
   std::map<std::pair<int, FontStyle>, std::u32string> wanted;
@@ -61,7 +61,7 @@ TextGenerator::Size TextGenerator::Lay(const MarkedText& text,
   // Widths and heights, in layout units.
   std::vector<Placed> placed;
   placed.reserve(text.characters.size());
-  const int basePixels = std::max(1, int(std::lround(fontSize * scale)));
+  const int basePixels = std::max(1, int(std::lround(static_cast<float>(fontSize) * scale)));
   const float baseAscent = font.Ascent(basePixels) / scale;
   const float baseHeight = float(font.LineHeight(basePixels)) / scale;
   for (const MarkedCharacter& c : text.characters) {

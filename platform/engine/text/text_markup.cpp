@@ -143,7 +143,9 @@ MarkedText ReadMarkup(const std::string& text, bool richText, FontStyle style) {
       const size_t close = points.find(U'>', i);
       if (close != std::u32string::npos) {
         std::string body;
-        utf8::utf32to8(points.begin() + i + 1, points.begin() + close, std::back_inserter(body));
+        utf8::utf32to8(points.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                       points.begin() + static_cast<std::ptrdiff_t>(close),
+                       std::back_inserter(body));
         MarkedCharacter quad{.ch = U' ', .source = int(i), .style = state.Style(style)};
         if (ReadQuad(body, quad)) {
           if (!state.colors.empty()) quad.color = state.colors.back();

@@ -34,7 +34,7 @@ void FetchAhead(const std::vector<std::shared_ptr<Tween>>& live, size_t i) {
   const size_t count = live.size();
   if (i + 3 * kAhead < count) {
     const char* tween = reinterpret_cast<const char*>(live[i + 3 * kAhead].get());
-    for (int line = 0; line < kLines; ++line) __builtin_prefetch(tween + 64 * line);
+    for (std::ptrdiff_t line = 0; line < kLines; ++line) __builtin_prefetch(tween + 64 * line);
   }
   if (i + 2 * kAhead < count) __builtin_prefetch(live[i + 2 * kAhead]->Target().Lifeline());
   if (i + kAhead < count) {
@@ -73,7 +73,8 @@ std::shared_ptr<TextTweener> Tweens::ToText(TextTweener::Getter getter, TextTwee
 }
 
 std::shared_ptr<ValueTweener<Color>> Tweens::ToMaterialColor(
-    const std::shared_ptr<Material>& material, Color end, float duration, std::string property) {
+    const std::shared_ptr<Material>& material, Color end, float duration,
+    const std::string& property) {
   Require(material);
   std::weak_ptr<Material> weak = material;
   auto tween =
@@ -85,7 +86,8 @@ std::shared_ptr<ValueTweener<Color>> Tweens::ToMaterialColor(
 }
 
 std::shared_ptr<ValueTweener<float>> Tweens::ToMaterialAlpha(
-    const std::shared_ptr<Material>& material, float end, float duration, std::string property) {
+    const std::shared_ptr<Material>& material, float end, float duration,
+    const std::string& property) {
   Require(material);
   std::weak_ptr<Material> weak = material;
   auto tween = To<float>([weak, property] { return Require(weak.lock()).GetColor(property).a; },

@@ -49,11 +49,11 @@ class Tweens {
   // The colour `property` of a material (its main colour "_Color" by default), targeting it.
   static std::shared_ptr<ValueTweener<Color>> ToMaterialColor(
       const std::shared_ptr<Material>& material, Color end, float duration,
-      std::string property = "_Color");
+      const std::string& property = "_Color");
   // Only the alpha of that colour.
   static std::shared_ptr<ValueTweener<float>> ToMaterialAlpha(
       const std::shared_ptr<Material>& material, float end, float duration,
-      std::string property = "_Color");
+      const std::string& property = "_Color");
   static std::shared_ptr<Sequence> NewSequence();
 
   // Kills every live tween, or those whose target is `target`; returns how many.

@@ -154,7 +154,7 @@ void Canvas::Place(Entry& entry, UIVertex* out) {
   const Color tint = entry.graphic->GetTint();
   const bool tinted = tint != kWhite;
   const auto scaled = [](uint8_t channel, float by) {
-    return uint8_t(std::lround(std::clamp(channel * by, 0.0f, 255.0f)));
+    return uint8_t(std::lround(std::clamp(static_cast<float>(channel) * by, 0.0f, 255.0f)));
   };
   for (size_t i = 0; i < local.size(); ++i) {
     out[i] = local[i];

@@ -189,7 +189,7 @@ void Dropdown::DestroyItem(const Ref<DropdownItem>&) {
 
 Ref<DropdownItem> Dropdown::AddItem(const OptionData& option,
                                     const Ref<DropdownItem>& itemTemplate) {
-  const Ref<DropdownItem> item = CreateItem(itemTemplate);
+  Ref<DropdownItem> item = CreateItem(itemTemplate);
   if (!item) return nullptr;
   item->Owner().SetActive(true);
   item->Owner().SetName("Item " + std::to_string(_items.size()) +

@@ -37,8 +37,8 @@ void TiledCenter(VertexHelper& mesh, const Rect& area, Vector2 tile, Vector4 uv,
 
 // Positions in `area` carry texture coordinates in `uv` (u0, v0, u1, v1) in proportion.
 Vector2 UVAt(Vector2 point, const Rect& area, Vector4 uv) {
-  const float fx = area.width ? (point.x - area.x) / area.width : 0;
-  const float fy = area.height ? (point.y - area.y) / area.height : 0;
+  const float fx = area.width != 0 ? (point.x - area.x) / area.width : 0;
+  const float fy = area.height != 0 ? (point.y - area.y) / area.height : 0;
   return {uv.x + (uv.z - uv.x) * fx, uv.y + (uv.w - uv.y) * fy};
 }
 
@@ -359,7 +359,8 @@ void RawImage::SetNativeSize() {
   if (!_texture) return;
   RectTransform& rect = GetRectTransform();
   rect.SetAnchorMax(rect.AnchorMin());
-  rect.SetSizeDelta({_texture->Width() * _uvRect.width, _texture->Height() * _uvRect.height});
+  rect.SetSizeDelta({static_cast<float>(_texture->Width()) * _uvRect.width,
+                     static_cast<float>(_texture->Height()) * _uvRect.height});
   SetVerticesDirty();
 }
 

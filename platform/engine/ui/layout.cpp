@@ -235,8 +235,11 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
+  // The nine alignments go by rows of three: column 0 to 2 across, row 0 to 2 down.
   const int anchor = int(_childAlignment);
-  return axis == 0 ? float(anchor % 3) * 0.5f : float(anchor / 3) * 0.5f;
+  const int column = anchor % 3;
+  const int row = anchor / 3;
+  return float(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -8,7 +8,7 @@ Text::Text() {
   // Without the system's fonts a text still works; it draws nothing.
   try {
     _font = Font::Default();
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
   }
 }
 

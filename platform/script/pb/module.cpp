@@ -143,7 +143,7 @@ int Enum(lua_State* L) {
     if (!type) throw CodecError("enum type '" + std::string(name) + "' does not exist");
     if (lua_type(L, 2) == LUA_TNUMBER) {
       const std::string* value = type->NameOf(static_cast<int32_t>(lua_tointeger(L, 2)));
-      if (value && lua_tonumber(L, 2) == lua_tointeger(L, 2)) {
+      if (value && lua_tonumber(L, 2) == static_cast<lua_Number>(lua_tointeger(L, 2))) {
         lua_pushlstring(L, value->data(), value->size());
       } else {
         lua_pushnil(L);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include "corvane/core/config/cor_vane_core_config.h"
@@ -25,8 +26,10 @@ class LogServer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(_socket, 16);
+    if (::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(_socket, 16) != 0) {
+      throw std::runtime_error("the server cannot listen on loopback");
+    }
     socklen_t size = sizeof address;
     ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
     _port = ntohs(address.sin_port);

@@ -212,7 +212,7 @@ TEST_F(RecordQueueTest, ProducersOnManyThreadsAndOneConsumerLoseNothing) {
   for (auto& producer : producers) producer.join();
   done = true;
   consumer.join();
-  ASSERT_EQ(names.size(), size_t{kThreads * kEach});
+  ASSERT_EQ(names.size(), size_t{kThreads} * kEach);
   // Each producer's records keep their order.
   std::vector<int> next(kThreads, 0);
   for (const std::string& url : names) {

@@ -1,7 +1,15 @@
 #include <cmath>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 #include "platform/base/system/files.h"
 #include "platform/base/system/global.h"
+#include "platform/base/system/process_usage.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/camera.h"
@@ -435,6 +443,35 @@ TEST_F(RenderTest, AScreenshotIsAPngOfWhatTheScreenShows) {
   EXPECT_EQ(shot->Width(), 64);
   EXPECT_EQ(shot->Height(), 48);
   EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 255, 0, 255}));
+}
+
+// What the process holds, in KiB. The address sanitizer keeps freed memory resident for a while,
+// so under it this is what is allocated and not yet freed, the driver's allocations among it.
+long HeldKiB() {
+#ifdef UNDER_ADDRESS_SANITIZER
+  return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return base::CurrentProcessUsage().residentKiB;
+#endif
+}
+
+// Offscreen, nothing shows the frames, yet each one's drawing must be handed to the driver and
+// let go: a long headless run keeps the same memory.
+TEST_F(RenderTest, FramesDrawnOffscreenLeaveNoMemoryBehind) {
+  Global<Window>().Open({.width = 405, .height = 720, .headless = true});
+  OrthographicCamera({0, 0, 1, 1});
+  for (int i = 0; i < 20; ++i) {
+    auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+    renderer->mesh = Quad(0.05f * (i + 1));
+    auto material = std::make_shared<Material>();
+    material->SetMainColor({i / 20.f, 1, 0, 0.5f});
+    renderer->SetSharedMaterial(material);
+    renderer->GetTransform().SetPosition({0, 0, -0.01f * i});
+  }
+  for (int frame = 0; frame < 60; ++frame) RunFrame(1 / 60.0);
+  const long before = HeldKiB();
+  for (int frame = 0; frame < 300; ++frame) RunFrame(1 / 60.0);
+  EXPECT_LT(HeldKiB() - before, 8 * 1024);
 }
 
 }  // namespace

@@ -455,7 +455,8 @@ TEST_F(CanvasTest, AnUnchangedScreenUnderAPointerWithASelectedControlAllocatesNo
   canvas->Owner().AddComponent<GraphicRaycaster>();
   std::vector<Ref<Button>> buttons;
   for (int i = 0; i < 50; ++i) {
-    auto image = Make(canvas, kWhite, {float(i % 10) * 10, float(i / 10) * 10, 8, 8});
+    const int row = i / 10;
+    auto image = Make(canvas, kWhite, {float(i % 10) * 10, float(row) * 10, 8, 8});
     buttons.push_back(image->Owner().AddComponent<Button>());
   }
   int clicks = 0;
@@ -486,7 +487,8 @@ TEST_F(CanvasTest, ImagesOfOneAtlasDrawInOneCallAndAnUnchangedScreenRebuildsAndA
   auto canvas = MakeCanvas();
   std::vector<Ref<Image>> images;
   for (int i = 0; i < 2000; ++i) {
-    images.push_back(Make(canvas, kWhite, {float(i % 100), float(i / 100 * 4), 1, 4}));
+    const int row = i / 100;
+    images.push_back(Make(canvas, kWhite, {float(i % 100), float(row * 4), 1, 4}));
     images.back()->SetSprite(i % 2 ? edge : middle);
   }
   Frame();

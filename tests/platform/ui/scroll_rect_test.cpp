@@ -81,7 +81,7 @@ class ScrollRectTest : public ProcessTest {
     Input::PressMouse(0);
     Frames();
     for (int i = 1; i <= steps; ++i) {
-      Input::MoveMouse(from + (to - from) * (static_cast<float>(i) / steps));
+      Input::MoveMouse(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
       Frames();
     }
     if (hold) return;

@@ -138,7 +138,8 @@ TEST_F(SocketClientTest, AConnectThatHangsEndsInATimeout) {
   std::vector<int> fillers;
   for (int i = 0; i < 3; ++i) {
     fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-    ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), size);
+    // Non-blocking: the connect goes on after the call.
+    (void)::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), size);
   }
   const std::string endPoint = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   Connect(endPoint);
