@@ -20,7 +20,7 @@ RandomInput::RandomInput(uint32_t seed) : _generator(seed) {}
 
 // The generator's own words, not the standard distributions, whose results differ between
 // libraries: a seed gives the same run everywhere.
-double RandomInput::Chance() { return _generator() / 4294967296.0; }
+double RandomInput::Chance() { return double(_generator()) / 4294967296.0; }
 int RandomInput::Below(int count) { return static_cast<int>(_generator() % uint32_t(count)); }
 float RandomInput::Along(int pixels) { return static_cast<float>(Below(std::max(pixels, 1))); }
 
@@ -51,8 +51,8 @@ void RandomInput::Mouse(std::vector<InputEvent>& events, int width, int height) 
       _mouseDown = false;
     } else if (chance < 0.8) {
       event.action = "move";
-      _mouseX = std::clamp(_mouseX + Along(161) - 80, 0.f, width - 1.f);
-      _mouseY = std::clamp(_mouseY + Along(161) - 80, 0.f, height - 1.f);
+      _mouseX = std::clamp(_mouseX + float(Along(161) - 80), 0.f, float(width) - 1.f);
+      _mouseY = std::clamp(_mouseY + float(Along(161) - 80), 0.f, float(height) - 1.f);
     } else {
       return;
     }
@@ -93,8 +93,8 @@ void RandomInput::Touches(std::vector<InputEvent>& events, int width, int height
         finger.down = false;
       } else if (chance < 0.8) {
         event.action = "move";
-        finger.x = std::clamp(finger.x + Along(121) - 60, 0.f, width - 1.f);
-        finger.y = std::clamp(finger.y + Along(121) - 60, 0.f, height - 1.f);
+        finger.x = std::clamp(finger.x + float(Along(121) - 60), 0.f, float(width) - 1.f);
+        finger.y = std::clamp(finger.y + float(Along(121) - 60), 0.f, float(height) - 1.f);
       } else {
         continue;
       }
@@ -140,8 +140,14 @@ void RandomInput::Keys(std::vector<InputEvent>& events) {
 
 // Rare, and short: a pause or a loss of focus every minute or so, for up to a second.
 void RandomInput::Lifecycle(std::vector<InputEvent>& events) {
-  if (_pausedFrames > 0 && --_pausedFrames == 0) events.push_back(Event(Kind::Resume));
-  if (_blurredFrames > 0 && --_blurredFrames == 0) events.push_back(Event(Kind::Focus));
+  if (_pausedFrames > 0) {
+    --_pausedFrames;
+    if (_pausedFrames == 0) events.push_back(Event(Kind::Resume));
+  }
+  if (_blurredFrames > 0) {
+    --_blurredFrames;
+    if (_blurredFrames == 0) events.push_back(Event(Kind::Focus));
+  }
   const double chance = Chance();
   if (chance < 0.0003 && _pausedFrames == 0) {
     events.push_back(Event(Kind::Pause));

@@ -38,7 +38,7 @@ TEST_F(ProcessUsageTest, ItCountsDescriptorsThreadsAndResidentMemory) {
   const base::ProcessUsage during = base::CurrentProcessUsage();
   EXPECT_EQ(during.descriptors, before.descriptors + 2);
   EXPECT_EQ(during.threads, before.threads + 1);
-  EXPECT_GE(during.residentKiB, before.residentKiB + 60 * 1024);
+  EXPECT_GE(during.residentKiB, before.residentKiB + 60L * 1024);
 
   {
     std::lock_guard lock(mutex);

@@ -59,7 +59,8 @@ std::vector<Census> ReadReports(const std::string& output) {
 // The largest or the smallest figure among the reports from `from` to `to`, as fractions of the
 // run.
 long Extreme(const std::vector<Census>& reports, int figure, bool largest, double from, double to) {
-  const size_t begin = size_t(reports.size() * from), end = size_t(reports.size() * to);
+  const size_t begin = size_t(double(reports.size()) * from),
+               end = size_t(double(reports.size()) * to);
   long extreme = reports.at(begin).figures[figure];
   for (size_t i = begin; i < end; ++i) {
     const long value = reports[i].figures[figure];
@@ -114,7 +115,7 @@ class Saboteur {
           fault.status = std::array{404, 500, 503}[_random() % 3];
           break;
         case 1:
-          fault.delay = 0.05 + (_random() % 100) / 100.0;
+          fault.delay = 0.05 + double(_random() % 100) / 100.0;
           break;
         case 2:
           fault.cut = _random() % 64;
@@ -122,9 +123,9 @@ class Saboteur {
         case 3:
           fault.change = _random() % 64;
           break;
-        case 4:
+        default:  // 4
           fault.stall = _random() % 64;
-          fault.stallSeconds = 0.2 + (_random() % 20) / 10.0;
+          fault.stallSeconds = 0.2 + double(_random() % 20) / 10.0;
           break;
       }
       _server.SetFault(_paths[_random() % _paths.size()], fault);
@@ -139,7 +140,7 @@ class Saboteur {
       try {
         _game.Start(_gamePort);
         _listening = true;
-      } catch (const std::exception&) {
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // the port is not yet free again; the next turn tries once more
       }
     }

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             base::Map{{"accepted", static_cast<int64_t>(echoes[i]->Accepted())},
                       {"echoed", static_cast<int64_t>(echoes[i]->Echoed())}};
       }
-      received["gameServers"] = std::move(echoed);
+      received["gameServers"] = echoed;
       devserver::WriteReceived(received, record);
     }
   } catch (const std::exception& error) {

@@ -97,6 +97,7 @@ class ClassBuilder : detail::Describer {
   ClassBuilder& Constructor(Defaults defaults = {}) {
     return Static(
         "New",
+        // NOLINTNEXTLINE(performance-unnecessary-value-param): each is moved into the object
         [](Parameters... arguments) {
           if constexpr (std::is_polymorphic_v<T>) {
             return std::make_shared<T>(std::forward<Parameters>(arguments)...);

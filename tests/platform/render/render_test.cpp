@@ -462,11 +462,11 @@ TEST_F(RenderTest, FramesDrawnOffscreenLeaveNoMemoryBehind) {
   OrthographicCamera({0, 0, 1, 1});
   for (int i = 0; i < 20; ++i) {
     auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
-    renderer->mesh = Quad(0.05f * (i + 1));
+    renderer->mesh = Quad(0.05f * float(i + 1));
     auto material = std::make_shared<Material>();
-    material->SetMainColor({i / 20.f, 1, 0, 0.5f});
+    material->SetMainColor({float(i) / 20.f, 1, 0, 0.5f});
     renderer->SetSharedMaterial(material);
-    renderer->GetTransform().SetPosition({0, 0, -0.01f * i});
+    renderer->GetTransform().SetPosition({0, 0, -0.01f * float(i)});
   }
   for (int frame = 0; frame < 60; ++frame) RunFrame(1 / 60.0);
   const long before = HeldKiB();
