@@ -228,7 +228,7 @@ JavaStaticMethod JavaClass::StaticMethod(const std::string& method,
   return JavaStaticMethod(_type, call, method, signature, std::move(parsed));
 }
 
-JavaValue JavaStaticMethod::operator()(std::vector<JavaValue> arguments) const {
+JavaValue JavaStaticMethod::operator()(const std::vector<JavaValue>& arguments) const {
   detail::RequireAttached();
   const MemberName member{_type->Name(), _name, "", _signature};
   CheckArguments(_parsed, arguments, member);

@@ -73,10 +73,10 @@ struct Signature {
 // what its class holds at the time of the call, a member defined again since included.
 class JavaStaticMethod {
  public:
-  JavaValue operator()(std::vector<JavaValue> arguments = {}) const;
+  JavaValue operator()(const std::vector<JavaValue>& arguments = {}) const;
   template <class T>
-  T Call(std::vector<JavaValue> arguments = {}) const {
-    return JavaAs<T>((*this)(std::move(arguments)));
+  T Call(const std::vector<JavaValue>& arguments = {}) const {
+    return JavaAs<T>((*this)(arguments));
   }
 
  private:

@@ -5,8 +5,8 @@
 
 namespace Framework {
 
-TextureDownloader::TextureDownloader(std::string url, std::string savePath)
-    : FileDownloader(std::move(url), std::move(savePath)) {}
+TextureDownloader::TextureDownloader(std::string url, const std::string& savePath)
+    : FileDownloader(std::move(url), savePath) {}
 
 std::shared_ptr<engine::Sprite> TextureDownloader::GetSprite() const {
   if (!_texture) return nullptr;

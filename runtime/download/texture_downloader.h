@@ -9,7 +9,7 @@ namespace Framework {
 
 class TextureDownloader : public FileDownloader {
  public:
-  TextureDownloader(std::string url, std::string savePath);
+  TextureDownloader(std::string url, const std::string& savePath);
 
   // Null until a download succeeded, and after Destroy.
   const std::shared_ptr<engine::Texture2D>& GetTexture() const { return _texture; }

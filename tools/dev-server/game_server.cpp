@@ -129,8 +129,8 @@ GameServer::~GameServer() {
   }
 }
 
-int GameServer::Start(int port) {
-  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
+int GameServer::Start(int port, const std::string& address) {
+  const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<uint16_t>(port));
   // A server that has stopped starts again on a context that runs afresh.
   _state->context.restart();
   _state->acceptor.open(endpoint.protocol());

@@ -14,9 +14,10 @@ class GameServer {
   GameServer();
   ~GameServer();
 
-  // Listens on 127.0.0.1 (`port` 0 picks a free one) and gives the port. Throws when it is taken.
-  // After Stop it may start again, on the same port: in between, connecting is refused.
-  int Start(int port = 0);
+  // Listens on `address` of loopback (`port` 0 picks a free one) and gives the port. Throws when
+  // it is taken. After Stop it may start again, on the same port: in between, connecting is
+  // refused.
+  int Start(int port = 0, const std::string& address = "127.0.0.1");
   void Stop();
   int Port() const;
 

@@ -168,7 +168,8 @@ class Writer {
       if (op == "unm") {
         out += "---@operator unm: " + result + "\n";
       } else if (parameters.size() >= 2) {
-        out += "---@operator " + op + "(" + LuaType(*parameters[1]) + "): " + result + "\n";
+        out.append("---@operator ").append(op).append("(").append(LuaType(*parameters[1]));
+        out.append("): ").append(result).append("\n");
       }
     }
   }

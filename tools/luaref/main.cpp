@@ -10,7 +10,7 @@
 #include "tools/luaref/reference_files.h"
 #include "tools/luaref/settings_reference.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app(
       "Writes the Lua annotation files of every class that scripts see, for the editor's language "
       "server, and the reference of the settings file, from the client's own descriptions",

@@ -45,6 +45,7 @@ int64_t Impl::GetUptime() {
   std::call_once(_uptimeFound, [&] {
     _uptime = android::JavaClass::Find(android_os_SystemClock).StaticMethod(elapsedRealtime, "()J");
   });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): call_once has just set it
   return _uptime->Call<int64_t>();
 }
 

@@ -200,24 +200,24 @@ Sprite3D& Sprite3D::unbindRunnable(const IRunnable* runnable) {
   return *this;
 }
 
-std::shared_ptr<Timer> Sprite3D::Later(base::Function handler) {
+std::shared_ptr<Timer> Sprite3D::Later(const base::Function& handler) {
   Runnables();
-  auto timer = Util::Later(std::move(handler));
+  auto timer = Util::Later(handler);
   BindRunnable(timer);
   return timer;
 }
 
-std::shared_ptr<Timer> Sprite3D::Delay(double time, base::Function handler) {
+std::shared_ptr<Timer> Sprite3D::Delay(double time, const base::Function& handler) {
   Runnables();
-  auto timer = Util::Delay(time, std::move(handler));
+  auto timer = Util::Delay(time, handler);
   BindRunnable(timer);
   return timer;
 }
 
-std::shared_ptr<Timer> Sprite3D::Loop(base::Function onOnce, double interval, int count,
-                                      base::Function onComplete) {
+std::shared_ptr<Timer> Sprite3D::Loop(const base::Function& onOnce, double interval, int count,
+                                      const base::Function& onComplete) {
   Runnables();
-  auto timer = Util::Loop(std::move(onOnce), interval, count, std::move(onComplete));
+  auto timer = Util::Loop(onOnce, interval, count, onComplete);
   BindRunnable(timer);
   return timer;
 }

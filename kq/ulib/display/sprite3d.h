@@ -65,10 +65,10 @@ class Sprite3D : public Node {
 
   Sprite3D& BindRunnable(const std::shared_ptr<IRunnable>& runnable);
   Sprite3D& unbindRunnable(const IRunnable* runnable);
-  std::shared_ptr<Timer> Later(base::Function handler);
-  std::shared_ptr<Timer> Delay(double time, base::Function handler);
-  std::shared_ptr<Timer> Loop(base::Function onOnce, double interval = 0, int count = 0,
-                              base::Function onComplete = nullptr);
+  std::shared_ptr<Timer> Later(const base::Function& handler);
+  std::shared_ptr<Timer> Delay(double time, const base::Function& handler);
+  std::shared_ptr<Timer> Loop(const base::Function& onOnce, double interval = 0, int count = 0,
+                              const base::Function& onComplete = nullptr);
   // Over the sprite itself when no target is given.
   std::shared_ptr<kq::Tween> Tween(std::vector<base::Value> targets = {});
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/data/random.h"
@@ -34,7 +35,9 @@ class UdpPort {
   UdpPort() : _fd(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)) {
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&address), size);
+    if (::bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+      throw std::system_error(errno, std::generic_category(), "bind");
+    }
     ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
     _port = ntohs(address.sin_port);
   }

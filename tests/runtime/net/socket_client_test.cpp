@@ -6,6 +6,7 @@
 
 #include "corvane/netstat/net_stat4_long_conn.h"
 #include "platform/base/system/settings.h"
+#include "platform/net/name_lookup.h"
 #include "tests/runtime/net/net_stream_fixture.h"
 #include "tests/runtime/statistics_queue.h"
 #include "tools/dev-server/game_server.h"
@@ -79,8 +80,16 @@ TEST_F(SocketClientTest, TenThousandPayloadsComeBackOnceAndInOrderWithAndWithout
 }
 
 TEST_F(SocketClientTest, NamesResolveAndEveryFailureBecomesAConnectError) {
-  Connect("localhost:" + std::to_string(server.Port()));
+  // The connection takes the name's first address, which a stock hosts file may give as ::1.
+  const std::vector<std::string> found = net::LookUpHostNow("localhost");
+  ASSERT_FALSE(found.empty());
+  const int port = server.Port();
+  server.Stop();
+  server.Start(port, found.front());
+  Connect("localhost:" + std::to_string(port));
   RunUntilStatus(NetStreamStatus::Connected);
+  server.Stop();
+  server.Start(port);  // back on 127.0.0.1, where the other connections go
 
   // Nothing listens on port 1 of loopback: the refusal says "timeout", as it always has.
   Connect("127.0.0.1:1");
