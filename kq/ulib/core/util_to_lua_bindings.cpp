@@ -124,7 +124,9 @@ void AddDevice(Builder& facade) {
 void AddDisplay(Builder& facade) {
   facade
       .Static("Tween",
-              [](base::Args targets) { return F::Tween({targets.begin(), targets.end()}); })
+              [](base::Args targets) {
+                return F::Tween(std::vector<base::Value>(targets.begin(), targets.end()));
+              })
       .Static("Play", &F::Play, {0, 1, 1000, 1, 0, 1, nullptr, nullptr})
       .Static("Pause", [](std::optional<int> group) { Util::Pause(group); }, {nullptr})
       .Static("Resume", [](std::optional<int> group) { Util::Resume(group); }, {nullptr})
