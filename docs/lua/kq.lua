@@ -1811,9 +1811,9 @@ function kq.ulib.Stage:ThreeD(arg1, arg2) end
 ---@field Rate number
 kq.ulib.TweenToLua = {}
 
----@param arg1? kq.Tween
+---@param tween? kq.Tween
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua.New(arg1) end
+function kq.ulib.TweenToLua.New(tween) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:Pause() end
@@ -1821,14 +1821,16 @@ function kq.ulib.TweenToLua:Pause() end
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:Resume() end
 
----@param arg1? boolean
----@param arg2? boolean
+--- Stops for good: toEnd runs the rest at once, trigger calls the Finally handlers
+---@param trigger? boolean
+---@param toEnd? boolean
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Stop(arg1, arg2) end
+function kq.ulib.TweenToLua:Stop(trigger, toEnd) end
 
----@param arg1? number
+--- Advances by time ms
+---@param time? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Update(arg1) end
+function kq.ulib.TweenToLua:Update(time) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:BeginConcurrent() end
@@ -1842,609 +1844,690 @@ function kq.ulib.TweenToLua:BeginSequence() end
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndSequence() end
 
----@param arg1? integer
+--- Repeats the steps up to EndLoop count times; 0 repeats them for ever
+---@param count? integer
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLoop(arg1) end
+function kq.ulib.TweenToLua:BeginLoop(count) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLoop() end
 
----@param arg1? function
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that calls onUpdate with a value going from from to to in duration ms
+---@param onUpdate? fun(value: number)
+---@param from number
+---@param to number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Value(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:Value(onUpdate, from, to, duration, ease, playback, onPlayback) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RateTo(arg1) end
+function kq.ulib.TweenToLua:RateTo(rate) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RateBy(arg1) end
+function kq.ulib.TweenToLua:RateBy(rate) end
 
----@param arg1 number
+--- A step that waits time ms
+---@param time number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Sleep(arg1) end
+function kq.ulib.TweenToLua:Sleep(time) end
 
----@param arg1? integer
+--- A step that waits count frames
+---@param count? integer
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Frame(arg1) end
+function kq.ulib.TweenToLua:Frame(count) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Callback(arg1) end
+function kq.ulib.TweenToLua:Callback(handler) end
 
----@param arg1? function
+--- Called once the tween completes or is stopped with trigger
+---@param handler? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Finally(arg1) end
+function kq.ulib.TweenToLua:Finally(handler) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:MoveTo(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:MoveBy(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:MoveSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:MoveSetBy(x, y, z) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveSetTo(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:LocalMoveTo(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaSetBy(arg1, arg2) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaTo(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaBy(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaSetTo(arg1) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaSetBy(arg1) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorTo256(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorBy256(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetTo256(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetBy256(arg1, arg2, arg3) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountTo(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountBy(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountSetTo(arg1) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountSetBy(arg1) end
-
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginMoveTo(arg1, arg2, arg3, arg4) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierMoveTo(arg1, arg2, arg3) end
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveSetBy(x, y, z) end
+
+--- A step that goes to scaleX, scaleY, scaleZ (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleTo(scaleX, scaleY, scaleZ, duration, ease, playback, onPlayback) end
+
+--- A step that goes by scaleX, scaleY, scaleZ (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleBy(scaleX, scaleY, scaleZ, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets scaleX, scaleY, scaleZ (an absent one is not driven)
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleSetTo(scaleX, scaleY, scaleZ) end
+
+--- A step that at once adds scaleX, scaleY, scaleZ (an absent one is not driven)
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleSetBy(scaleX, scaleY, scaleZ) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateTo(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateSetBy(x, y, z) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateTo(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateSetBy(x, y, z) end
+
+--- A step that goes to pivotX, pivotY (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param pivotX? number
+---@param pivotY? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotTo(pivotX, pivotY, duration, ease, playback, onPlayback) end
+
+--- A step that goes by pivotX, pivotY (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param pivotX? number
+---@param pivotY? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotBy(pivotX, pivotY, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets pivotX, pivotY (an absent one is not driven)
+---@param pivotX? number
+---@param pivotY? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotSetTo(pivotX, pivotY) end
+
+--- A step that at once adds pivotX, pivotY (an absent one is not driven)
+---@param pivotX? number
+---@param pivotY? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotSetBy(pivotX, pivotY) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaSetBy(x, y) end
+
+--- A step that goes to alpha in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param alpha number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaTo(alpha, duration, ease, playback, onPlayback) end
+
+--- A step that goes by alpha in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param alpha number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaBy(alpha, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets alpha
+---@param alpha number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaSetTo(alpha) end
+
+--- A step that at once adds alpha
+---@param alpha number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaSetBy(alpha) end
+
+--- A step that goes to color as a packed 0xRRGGBB in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: number, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorTo(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that goes by color as a packed 0xRRGGBB in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: number, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorBy(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets color as a packed 0xRRGGBB
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: number): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetTo(r, g, b) end
+
+--- A step that at once adds color as a packed 0xRRGGBB
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: number): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetBy(r, g, b) end
+
+--- A step that goes to r, g, b in 0..255 (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorTo256(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that goes by r, g, b in 0..255 (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorBy256(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets r, g, b in 0..255 (an absent one is not driven)
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetTo256(r, g, b) end
+
+--- A step that at once adds r, g, b in 0..255 (an absent one is not driven)
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetBy256(r, g, b) end
+
+--- A step that goes to fillAmount in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param fillAmount number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountTo(fillAmount, duration, ease, playback, onPlayback) end
+
+--- A step that goes by fillAmount in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param fillAmount number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountBy(fillAmount, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets fillAmount
+---@param fillAmount number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountSetTo(fillAmount) end
+
+--- A step that at once adds fillAmount
+---@param fillAmount number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountSetBy(fillAmount) end
+
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:BeginMoveTo(duration, ease, playback, onPlayback) end
+
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:BezierMoveTo(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndMoveTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginMoveBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginMoveBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierMoveBy(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierMoveBy(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndMoveBy() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLocalMoveTo(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginLocalMoveTo(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierLocalMoveTo(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierLocalMoveTo(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLocalMoveTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLocalMoveBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginLocalMoveBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierLocalMoveBy(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierLocalMoveBy(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLocalMoveBy() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginAnchoredTo(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginAnchoredTo(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierAnchoredTo(arg1, arg2) end
+function kq.ulib.TweenToLua:BezierAnchoredTo(x, y) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndAnchoredTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginAnchoredBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginAnchoredBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierAnchoredBy(arg1, arg2) end
+function kq.ulib.TweenToLua:BezierAnchoredBy(x, y) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndAnchoredBy() end
