@@ -9,19 +9,27 @@ void DescribeTimer(base::Registry& types) {
       .Property("Count", &Timer::Count)
       .Field("Rate", &Timer::Rate)
       .Field("OnOnce", &Timer::OnOnce)
+      .Callback("elapsed: number, count: integer")
+      .Doc("Called at each tick with the ms since the last one and the ticks so far")
       .Field("OnComplete", &Timer::OnComplete)
+      .Callback("")
       .Property("IsPaused", &Timer::IsPaused)
       .Property("IsStopped", &Timer::IsStopped)
       .Property("IsFinished", &Timer::IsFinished)
       .Method("Update", &Timer::Update)
+      .Names("time")
       .Method("Pause", [](Timer& self) { return base::Shared(&self.Pause()); })
       .Method("Resume", [](Timer& self) { return base::Shared(&self.Resume()); })
       .Method("Stop", [](Timer& self, bool trigger) { return base::Shared(&self.Stop(trigger)); },
-              {false});
+              {false})
+      .Names("trigger");
   types.Statics("kq.Util")
       .Static("Delay", &Util::Delay, {nullptr})
+      .Names("time, handler")
       .Static("Later", &Util::Later, {nullptr})
-      .Static("Loop", &Util::Loop, {0, 0, nullptr});
+      .Names("handler")
+      .Static("Loop", &Util::Loop, {0, 0, nullptr})
+      .Names("onOnce, interval, count, onComplete");
 }
 
 }  // namespace kq

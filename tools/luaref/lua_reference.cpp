@@ -189,7 +189,7 @@ class Writer {
     if (!member.setter) notes += notes.empty() ? "read-only" : ", read-only";
     if (!member.doc.empty()) notes += (notes.empty() ? "" : "; ") + member.doc;
     // A callback's type is the `fun(...)` that it is called with, when that is described.
-    const std::string type = member.callback ? "fun(" + *member.callback + ")" : "";
+    const std::string type = member.callback.value_or("");
     const bool nullable = member.Type().nullable;
     out += "---@field " + member.name + " " +
            (type.empty() ? Optional(member.Type())

@@ -97,8 +97,8 @@ struct Member {
   std::optional<Callable> getter;
   std::optional<Callable> setter;
   std::string doc;  // one line for the reference, where the name does not say enough
-  // Of a field or property that holds a callback: what the callback is called with, as the
-  // parameters of a `fun(...)` ("index: integer, item: any"); absent when not described.
+  // Of a field or property that holds a callback: its Lua type, "fun(index: integer): boolean";
+  // absent when not described.
   std::optional<std::string> callback;
 
   std::string FullName() const;

@@ -87,19 +87,18 @@ void detail::Describer::AddNames(std::string_view text) {
   overload.names = std::make_shared<const std::vector<ParameterName>>(std::move(names));
 }
 
-void detail::Describer::AddCallback(std::string_view parameters) {
+void detail::Describer::AddCallback(std::string_view parameters, std::string_view results) {
   if (!_last || !_last->getter || _last->Type().shape != TypeInfo::Shape::Function) {
     throw Error((_last ? _last->FullName() : _type.Name()) + ": only a callback has a callback");
   }
+  std::string type = "fun(";
   for (const ParameterName& each : ParseNames(parameters, *_last)) {
-    if (!_last->callback) {
-      _last->callback = "";
-    } else {
-      *_last->callback += ", ";
-    }
-    *_last->callback += each.name + ": " + (each.type.empty() ? "any" : each.type);
+    if (type.back() != '(') type += ", ";
+    type += each.name + ": " + (each.type.empty() ? "any" : each.type);
   }
-  if (!_last->callback) _last->callback = "";
+  type += ")";
+  if (!results.empty()) type += ": " + std::string(results);
+  _last->callback = std::move(type);
 }
 
 Member& detail::Describer::AddMember(std::string_view name, Member::Role role, bool isStatic) {

@@ -33,7 +33,7 @@ class Describer {
   Member& AddData(std::string_view name, Member::Role role, bool isStatic, Callable getter);
   void AddDoc(std::string_view text);
   void AddNames(std::string_view text);
-  void AddCallback(std::string_view parameters);
+  void AddCallback(std::string_view parameters, std::string_view results);
 
   Class& _type;
 
@@ -197,9 +197,10 @@ class ClassBuilder : detail::Describer {
   }
 
   // What the callback that the field or property described last holds is called with, as the
-  // parameters of its `fun(...)`: "index: integer, selected: boolean", or "" for none.
-  ClassBuilder& Callback(std::string_view parameters) {
-    AddCallback(parameters);
+  // parameters of its `fun(...)`: "index: integer, selected: boolean", or "" for none; and what
+  // it returns, as a Lua type, when it returns anything.
+  ClassBuilder& Callback(std::string_view parameters, std::string_view results = "") {
+    AddCallback(parameters, results);
     return *this;
   }
 
