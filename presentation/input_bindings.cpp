@@ -36,9 +36,9 @@ void Keyboard::Describe(base::Registry& types) {
       .Field("_inputType", &T::_inputType)
       .Field("_multiLine", &T::_multiLine)
       .Method("RegOnSubmit", &T::RegOnSubmit)
-      .Names("handler")
+      .Names("handler: fun(text: string)")
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
-      .Names("handler")
+      .Names("handler: fun(isVisible: boolean)")
       .Method("Open", &T::Open)
       .Names("text")
       .Method("Close", &T::Close);
@@ -51,9 +51,9 @@ void EditorInputField::Describe(base::Registry& types) {
       .Field("_submitButton", &T::_submitButton)
       .Field("_closeButton", &T::_closeButton)
       .Method("RegOnSubmit", &T::RegOnSubmit)
-      .Names("handler")
+      .Names("handler: fun(text: string)")
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
-      .Names("handler")
+      .Names("handler: fun(isVisible: boolean)")
       .Method("Submit", &T::Submit)
       .Method("Close", &T::Close);
 }

@@ -76,7 +76,7 @@ void DescribeAttribution(base::Registry& types) {
       .Method("GetGoogleID", &A::GetGoogleID)
       .Method("GetAppTrackingAuthorizationStatus", &A::GetAppTrackingAuthorizationStatus)
       .Method("RequestTrackingAuthorization", &A::RequestTrackingAuthorization)
-      .Names("callback")
+      .Names("callback: fun(status: integer)")
       .Method("GetAttribution", &A::GetAttribution)
       .Method("DeferredDeeplinkCallback", &A::DeferredDeeplinkCallback)
       .Names("deepLink")

@@ -12,11 +12,11 @@ void DescribeNotifications(base::Registry& types) {
       .Method("RemoveNotification", &N::RemoveNotification)
       .Names("name")
       .Method("AddPauseAction", &N::AddPauseAction)
-      .Names("onPause")
+      .Names("onPause: fun()")
       .Method("GetLastNotification", &N::GetLastNotification)
       .Method("IsAuthorizationAlertShowed", &N::IsAuthorizationAlertShowed)
       .Method("RequestAuthorizationDialog", &N::RequestAuthorizationDialog)
-      .Names("onEnd")
+      .Names("onEnd: fun(granted: boolean, text: string)")
       .StateField("onPauseAction", &N::onPauseAction);
 }
 

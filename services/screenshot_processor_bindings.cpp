@@ -10,7 +10,7 @@ void DescribeScreenshotProcessor(base::Registry& types) {
   types.Class<T>("Game.ScreenshotProcessor")
       .Constructor()
       .Method("CaptureScreenshot", &T::CaptureScreenshot)
-      .Names("screenRect, hideObjs, onComplete")
+      .Names("screenRect, hideObjs, onComplete: fun(texture: Engine.Texture2D)")
       .Method("ScaleTexture", &T::ScaleTexture)
       .Names("targetSize")
       .Method("ComposeTexture", &T::ComposeTexture)
@@ -18,7 +18,7 @@ void DescribeScreenshotProcessor(base::Registry& types) {
       .Method("ComposeAndScaleTexture", &T::ComposeAndScaleTexture)
       .Names("coverTex, coverStartPos, targetSize")
       .Method("ComposeAndScaleTextureWithCoroutine", &T::ComposeAndScaleTextureWithCoroutine)
-      .Names("coverTex, coverStartPos, targetSize, onComplete")
+      .Names("coverTex, coverStartPos, targetSize, onComplete: fun(texture: Engine.Texture2D)")
       .Method("DealScreenshotInThread", &T::DealScreenshotInThread)
       .Names("banner, bannerCorner, targetSize, onEnd");
 }

@@ -336,11 +336,11 @@ function Engine.Button:GetTouchable() end
 ---@return any
 function Engine.Button:SetTouchable(touchable) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Button:AddClickListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Button:RemoveClickListener(handler) end
 
@@ -887,9 +887,9 @@ function Engine.Font.Decode(bytes, name) end
 ---@return Engine.Font?
 function Engine.Font.GetDefault() end
 
----@param ch integer
+---@param character integer
 ---@return boolean
-function Engine.Font:HasCharacter(ch) end
+function Engine.Font:HasCharacter(character) end
 
 ---@param size integer
 ---@return integer
@@ -900,11 +900,11 @@ function Engine.Font:LineHeight(size) end
 ---@param style? Engine.FontStyle
 function Engine.Font:RequestCharactersInTexture(text, size, style) end
 
----@param ch integer
+---@param character integer
 ---@param size? integer
 ---@param style? Engine.FontStyle
 ---@return any
-function Engine.Font:GetCharacterInfo(ch, size, style) end
+function Engine.Font:GetCharacterInfo(character, size, style) end
 
 ---@enum Engine.FontStyle
 Engine.FontStyle = {
@@ -1355,19 +1355,21 @@ function Engine.InputField:GetTextComponent() end
 ---@return Engine.Text?
 function Engine.InputField:GetHintComponent() end
 
----@param handler? function
+--- The event's Args hold the text
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.InputField:AddChangedListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.InputField:RemoveChangedListener(handler) end
 
----@param handler? function
+--- The event's Args hold the text
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.InputField:AddEndEditListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.InputField:RemoveEndEditListener(handler) end
 
@@ -2191,9 +2193,9 @@ Engine.Rect = {}
 ---@return Engine.Rect
 function Engine.Rect.New(x, y, width, height) end
 
----@param p Engine.Vector2
+---@param point Engine.Vector2
 ---@return boolean
-function Engine.Rect:Contains(p) end
+function Engine.Rect:Contains(point) end
 
 ---@param other Engine.Rect
 ---@return boolean
@@ -3195,25 +3197,26 @@ function Engine.SceneObject:GetColor() end
 ---@return Engine.RectTransform?
 function Engine.SceneObject:GetRectTransform() end
 
+--- The values after the handler come first in the event's Args
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return any
 function Engine.SceneObject:AddEventListener(type, handler, ...) end
 
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return any
 function Engine.SceneObject:Once(type, handler, ...) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.SceneObject:RemoveEventListener(type, handler) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return boolean
 function Engine.SceneObject:HasEventListener(type, handler) end
 
@@ -3348,11 +3351,12 @@ function Engine.ScrollRect:SetVerticalAuto() end
 ---@return any
 function Engine.ScrollRect:SetVerticalAutoExpand() end
 
----@param handler? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.ScrollRect:AddValueChangedListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.ScrollRect:RemoveValueChangedListener(handler) end
 
@@ -3534,11 +3538,12 @@ function Engine.Slider:GetTouchable() end
 ---@return any
 function Engine.Slider:SetTouchable(touchable) end
 
----@param handler? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Slider:AddValueChangedListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Slider:RemoveValueChangedListener(handler) end
 
@@ -3982,11 +3987,12 @@ function Engine.Toggle:GetTouchable() end
 ---@return any
 function Engine.Toggle:SetTouchable(touchable) end
 
----@param handler? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Toggle:AddValueChangedListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return any
 function Engine.Toggle:RemoveValueChangedListener(handler) end
 

@@ -138,17 +138,19 @@ function Framework.AssetHolder:ToString() end
 ---@field editorAssetLoader Framework.IEditorAssetLoader?
 Framework.AssetManager = {}
 
+--- Loads one asset; type is a class or its name, nil for any; the callback gets a list of the one asset
 ---@param path string
----@param type? any
----@param callback? function
+---@param type? table|string
+---@param callback? fun(assets: any[])
 ---@return Framework.AssetGroupRequest?
----@overload fun(self: Framework.AssetManager, paths: string[], type?: any, callback?: function): Framework.AssetGroupRequest?
+---@overload fun(self: Framework.AssetManager, paths: string[], type?: table|string, callback?: fun(assets: any[])): Framework.AssetGroupRequest?
 function Framework.AssetManager:LoadAsset(path, type, callback) end
 
+--- Loads an object template; the callback gets the templates, not instances
 ---@param path string
----@param callback? function
+---@param callback? fun(assets: any[])
 ---@return Framework.AssetGroupRequest?
----@overload fun(self: Framework.AssetManager, paths: string[], callback?: function): Framework.AssetGroupRequest?
+---@overload fun(self: Framework.AssetManager, paths: string[], callback?: fun(assets: any[])): Framework.AssetGroupRequest?
 function Framework.AssetManager:LoadPrefab(path, callback) end
 
 ---@return Engine.Routine?
@@ -157,7 +159,8 @@ function Framework.AssetManager:LoadManifest() end
 ---@return Engine.Routine?
 function Framework.AssetManager:LoadLuaBundle() end
 
----@param variants? table
+--- Lower-cases the names in the list in place
+---@param variants? string[]
 function Framework.AssetManager:SetActiveVariants(variants) end
 
 ---@param count integer
@@ -175,14 +178,17 @@ function Framework.AssetManager:TryUnloadUnusedAssets() end
 
 function Framework.AssetManager:ForceUnloadUnusedAssets() end
 
+--- The bundle that holds the asset at path: Remote/Dealer/10001/Head.png is in remote_dealer_10001
 ---@param path string
 ---@return string
 function Framework.AssetManager.GetBundleNameByPath(path) end
 
+--- The bundle of the assets in the folder, with or without a trailing /
 ---@param folderPath string
 ---@return string
 function Framework.AssetManager.GetBundleNameByFloderPath(folderPath) end
 
+--- The asset's name in its bundle: the last segment of path, extension included
 ---@param path string
 ---@return string
 function Framework.AssetManager.GetAssetNameByPath(path) end
@@ -196,7 +202,7 @@ Framework.AudioPlayer = {}
 ---@param loopTimes integer
 ---@param delayTime number
 ---@param volume number
----@param onEnd? function
+---@param onEnd? fun()
 ---@return integer
 function Framework.AudioPlayer:PlaySound(path, loopTimes, delayTime, volume, onEnd) end
 
@@ -204,7 +210,7 @@ function Framework.AudioPlayer:PlaySound(path, loopTimes, delayTime, volume, onE
 ---@param loopTimes integer
 ---@param delayTime number
 ---@param volume number
----@param onEnd? function
+---@param onEnd? fun()
 ---@return integer
 function Framework.AudioPlayer:PlayMusic(path, loopTimes, delayTime, volume, onEnd) end
 
@@ -231,22 +237,23 @@ Framework.AudioType = {
 ---@class Framework.Bezier
 Framework.Bezier = {}
 
+--- The point at t, 0..1, of the curve through the control points
 ---@param points Engine.Vector3[]
 ---@param t number
 ---@return Engine.Vector3
----@overload fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, t: number): Engine.Vector3
----@overload fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, direction: Engine.Vector3, t: number): Engine.Vector3
----@overload fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, direction: Engine.Vector3, e: Engine.Vector3, t: number): Engine.Vector3
----@overload fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, direction: Engine.Vector3, e: Engine.Vector3, handler: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, p4: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, p4: Engine.Vector3, p5: Engine.Vector3, t: number): Engine.Vector3
 function Framework.Bezier.GetPoint(points, t) end
 
----@param a Engine.Vector3
----@param b Engine.Vector3
----@param c Engine.Vector3
+---@param p0 Engine.Vector3
+---@param p1 Engine.Vector3
+---@param p2 Engine.Vector3
 ---@param t number
 ---@return Engine.Vector3
----@overload fun(a: Engine.Vector3, b: Engine.Vector3, c: Engine.Vector3, direction: Engine.Vector3, t: number): Engine.Vector3
-function Framework.Bezier.GetFirstDerivative(a, b, c, t) end
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+function Framework.Bezier.GetFirstDerivative(p0, p1, p2, t) end
 
 ---@class Framework.BezierTweener : Engine.Behaviour
 ---@field _tweenType Framework.BezierTweener.TweenType
@@ -268,7 +275,7 @@ function Framework.BezierTweener:To(duration, delay) end
 ---@param complete? boolean
 function Framework.BezierTweener:Kill(complete) end
 
----@param handler? function
+---@param handler? fun()
 function Framework.BezierTweener:OnComplete(handler) end
 
 ---@return Engine.Vector3
@@ -381,10 +388,10 @@ Framework.DownloaderManager = {}
 ---@field _closeButton Engine.Button?
 Framework.EditorInputField = {}
 
----@param handler? function
+---@param handler? fun(text: string)
 function Framework.EditorInputField:RegOnSubmit(handler) end
 
----@param handler? function
+---@param handler? fun(isVisible: boolean)
 function Framework.EditorInputField:RegOnVisibleChange(handler) end
 
 function Framework.EditorInputField:Submit() end
@@ -509,8 +516,8 @@ Framework.FileDownloader = {}
 ---@return Framework.FileDownloader?
 function Framework.FileDownloader.New(url, savePath) end
 
----@param onComplete? function
----@param onProgress? function
+---@param onComplete? fun(success: boolean)
+---@param onProgress? fun(progress: number)
 function Framework.FileDownloader:Download(onComplete, onProgress) end
 
 ---@param retryTime integer
@@ -583,7 +590,7 @@ function Framework.FileEx.GetLastWriteTime(path) end
 Framework.FontManager = {}
 
 ---@param path string
----@param callback? function
+---@param callback? fun()
 function Framework.FontManager:LoadFonts(path, callback) end
 
 ---@param text? Engine.Text
@@ -649,7 +656,7 @@ function Framework.HTTPRequestSender:Send(url, headers, data, timeout, requestIn
 Framework.IEditorAssetLoader = {}
 
 ---@param path string
----@param type? any
+---@param type? table|string
 ---@return any
 function Framework.IEditorAssetLoader:LoadAsset(path, type) end
 
@@ -693,10 +700,10 @@ Framework.Italic = {}
 ---@field _multiLine boolean
 Framework.Keyboard = {}
 
----@param handler? function
+---@param handler? fun(text: string)
 function Framework.Keyboard:RegOnSubmit(handler) end
 
----@param handler? function
+---@param handler? fun(isVisible: boolean)
 function Framework.Keyboard:RegOnVisibleChange(handler) end
 
 ---@param text string
@@ -727,7 +734,7 @@ function Framework.LocalNotificationComponent:AddNotification(name, title, messa
 ---@param name string
 function Framework.LocalNotificationComponent:RemoveNotification(name) end
 
----@param onPause? function
+---@param onPause? fun()
 function Framework.LocalNotificationComponent:AddPauseAction(onPause) end
 
 ---@return any
@@ -736,7 +743,7 @@ function Framework.LocalNotificationComponent:GetLastNotification() end
 ---@return boolean
 function Framework.LocalNotificationComponent:IsAuthorizationAlertShowed() end
 
----@param onEnd? function
+---@param onEnd? fun(granted: boolean, text: string)
 function Framework.LocalNotificationComponent:RequestAuthorizationDialog(onEnd) end
 
 ---@class Framework.LocalizationFloat : Engine.Behaviour
@@ -1011,10 +1018,10 @@ function Framework.NativeUtility.GetDeepLinkURL() end
 ---@field cryptoKey string?
 ---@field status Framework.NetStreamStatus read-only
 ---@field onReceivePacketBytesDelegate (fun(id: integer, payload: string))?
----@field onConnectStatusChangeDelegate (fun(id: integer, status: integer))? status is a connection status as a number
+---@field onConnectStatusChangeDelegate (fun(id: integer, status: Framework.NetStreamStatus|integer))?
 Framework.NetStreamClient = {}
 
----@param clientType integer
+---@param clientType Framework.ClientType|integer
 ---@param endPoint string
 function Framework.NetStreamClient:Connect(clientType, endPoint) end
 
@@ -1068,13 +1075,13 @@ function Framework.NormalizedTweener:By(start, duration, delay) end
 ---@param complete? boolean
 function Framework.NormalizedTweener:Kill(complete) end
 
----@param handler? function
+---@param handler? fun()
 function Framework.NormalizedTweener:OnComplete(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Framework.NormalizedTweener:OnCompleteCS(handler) end
 
----@param type integer
+---@param type Framework.NormalizedTweener.TweenType|integer
 function Framework.NormalizedTweener:SetType(type) end
 
 ---@enum Framework.NormalizedTweener.TweenType
@@ -1107,8 +1114,8 @@ Framework.NormalizedTweenerController = {}
 ---@field _templateScript Framework.NormalizedTweenerEditor?
 Framework.NormalizedTweenerEditor = {}
 
----@param t number
-function Framework.NormalizedTweenerEditor:SetNormalizedTime(t) end
+---@param time number
+function Framework.NormalizedTweenerEditor:SetNormalizedTime(time) end
 
 ---@enum Framework.NormalizedTweenerEditor.TweenType
 Framework.NormalizedTweenerEditor.TweenType = {
@@ -1211,14 +1218,14 @@ function Framework.PatchManager:GetExitsPathIn(folders) end
 ---@param seconds number
 function Framework.PatchManager:SetProgressTimeout(seconds) end
 
----@param onComplete? function
+---@param onComplete? fun(ok: boolean, totalBytes: number)
 function Framework.PatchManager:LoadPatchManifest(onComplete) end
 
----@param onComplete? function
----@param updateProgress? function
+---@param onComplete? fun(ok: boolean)
+---@param updateProgress? fun(progress: number, loadedBytes: number, totalBytes: number)
 function Framework.PatchManager:UpdatePatch(onComplete, updateProgress) end
 
----@param callback? function
+---@param callback? fun(ok: boolean)
 function Framework.PatchManager:LoadRemoteManifest(callback) end
 
 ---@param folders string[]
@@ -1226,8 +1233,8 @@ function Framework.PatchManager:LoadRemoteManifest(callback) end
 function Framework.PatchManager:GetRemoteFileDownloadBytes(folders) end
 
 ---@param folders string[]
----@param onComplete? function
----@param updateProgress? function
+---@param onComplete? fun(ok: boolean)
+---@param updateProgress? fun(progress: number, loadedBytes: number, totalBytes: number)
 ---@return integer
 function Framework.PatchManager:DownloadRemoteFile(folders, onComplete, updateProgress) end
 
@@ -1319,11 +1326,11 @@ Framework.Sequence = {}
 ---@overload fun(sequence?: Engine.Sequence): Framework.Sequence?
 function Framework.Sequence.New() end
 
----@param t Framework.Tween
+---@param tween Framework.Tween
 ---@return Framework.Sequence?
-function Framework.Sequence:Append(t) end
+function Framework.Sequence:Append(tween) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Sequence?
 function Framework.Sequence:AppendCallback(handler) end
 
@@ -1331,15 +1338,16 @@ function Framework.Sequence:AppendCallback(handler) end
 ---@return Framework.Sequence?
 function Framework.Sequence:AppendInterval(seconds) end
 
----@param at number
----@param t Framework.Tween
+---@param atPosition number
+---@param tween Framework.Tween
 ---@return Framework.Sequence?
-function Framework.Sequence:Insert(at, t) end
+function Framework.Sequence:Insert(atPosition, tween) end
 
----@param at number
----@param handler? function
+--- At atPosition seconds
+---@param atPosition number
+---@param handler? fun()
 ---@return Framework.Sequence?
-function Framework.Sequence:InsertCallback(at, handler) end
+function Framework.Sequence:InsertCallback(atPosition, handler) end
 
 ---@class Framework.SetNativeSize : Engine.Behaviour
 Framework.SetNativeSize = {}
@@ -1457,10 +1465,10 @@ function Framework.TabGroup:Select(index) end
 ---@param index integer
 function Framework.TabGroup:SelectFromHigh(index) end
 
----@param func? function
+---@param func? fun(index: integer)
 function Framework.TabGroup:OnTabClicked(func) end
 
----@param func? function
+---@param func? fun(selectedIndex: integer)
 function Framework.TabGroup:OnChanged(func) end
 
 ---@param index integer
@@ -1633,7 +1641,8 @@ function Framework.Tween:Duration(includeLoops) end
 ---@return integer
 function Framework.Tween:CompletedLoops() end
 
----@param handler? function
+--- Runs after the completion handler already set
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:AddOnComplete(handler) end
 
@@ -1651,6 +1660,7 @@ function Framework.Tween:Rewind() end
 ---@return Framework.Tween?
 function Framework.Tween:Restart() end
 
+--- loops -1 is endless; type is an Engine.LoopType as a number
 ---@param loops integer
 ---@param type? integer
 ---@return Framework.Tween?
@@ -1674,38 +1684,39 @@ function Framework.Tween:SetEase(ease) end
 ---@return Framework.Tween?
 function Framework.Tween:SetAutoKill(autoKill) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnUpdate(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnComplete(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnStepComplete(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnStart(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnKill(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnPause(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnPlay(handler) end
 
----@param handler? function
+---@param handler? fun()
 ---@return Framework.Tween?
 function Framework.Tween:OnRewind(handler) end
 
+--- Durations and positions in time are in seconds
 ---@class Framework.TweenFactory : Engine.Object
 Framework.TweenFactory = {}
 
@@ -1716,7 +1727,8 @@ function Framework.TweenFactory.New() end
 ---@return Framework.Tweener?
 function Framework.TweenFactory.NoneTo(duration) end
 
----@param setter? function
+--- Drives a value from start to endValue over duration seconds, handing each to setter
+---@param setter? fun(value: number)
 ---@param start number
 ---@param endValue number
 ---@param duration number
@@ -1819,14 +1831,14 @@ function Framework.TweenFactory.DOScaleX(object, x, duration) end
 ---@return Framework.Tweener?
 function Framework.TweenFactory.DOScaleY(object, y, duration) end
 
----@param target Engine.SceneObject
+---@param object Engine.SceneObject
 ---@param x number
 ---@param y number
 ---@param z number
 ---@param duration number
 ---@return Framework.Tweener?
----@overload fun(target: Engine.SceneObject, x: number, y: number, z: number, mode: integer, duration: number): Framework.Tweener?
-function Framework.TweenFactory.DORotate(target, x, y, z, duration) end
+---@overload fun(object: Engine.SceneObject, x: number, y: number, z: number, mode: integer, duration: number): Framework.Tweener?
+function Framework.TweenFactory.DORotate(object, x, y, z, duration) end
 
 ---@param object Engine.SceneObject
 ---@param alpha number
@@ -1969,7 +1981,7 @@ function Framework.Utility.DeleteUnusedFiles(folderPath, usingFileNames) end
 ---@param expireSeconds number
 function Framework.Utility.DeleteExpiredFile(folderPath, expireSeconds) end
 
----@param action? function
+---@param action? fun()
 ---@param delay number
 function Framework.Utility.DelayCall(action, delay) end
 
@@ -2085,7 +2097,7 @@ function Framework.Utility.SetMeshRenderColor(object, color) end
 ---@param object? Engine.SceneObject
 ---@param alphas? number[]
 ---@param seconds number
----@param onComplete? function
+---@param onComplete? fun()
 function Framework.Utility.MeshRendererFade(object, alphas, seconds, onComplete) end
 
 ---@param object? Engine.SceneObject
@@ -2109,8 +2121,9 @@ function Framework.Utility.SetSkeletonGraphicAlpha(object, alpha) end
 ---@return number
 function Framework.Utility.GetTextPreferredWidth(object, text) end
 
+--- alignment runs from 0 upper left to 8 lower right, row by row
 ---@param object? Engine.SceneObject
----@param alignment integer
+---@param alignment Engine.TextAnchor|integer
 function Framework.Utility.SetTextAlignment(object, alignment) end
 
 ---@param object? Engine.SceneObject
@@ -2126,7 +2139,7 @@ function Framework.Utility.GetWorldCorners(object) end
 function Framework.Utility.GetParticleSystemLifeTime(object) end
 
 ---@param object? Engine.SceneObject
----@param onEnd? function
+---@param onEnd? fun()
 function Framework.Utility.PlayParticles(object, onEnd) end
 
 ---@param object? Engine.SceneObject
@@ -2204,19 +2217,19 @@ function Framework.ViewOptions:CheckShowSoundComponent() end
 ---@field scrollRect Engine.ScrollRect? read-only
 Framework.VirtualList = {}
 
----@param handler? function
+---@param handler? fun(item: any): table
 function Framework.VirtualList:RegOnInitializeItem(handler) end
 
----@param handler? function
+---@param handler? fun(item: any)
 function Framework.VirtualList:RegOnRequestItem(handler) end
 
----@param handler? function
+---@param handler? fun(item: any)
 function Framework.VirtualList:RegOnReleaseItem(handler) end
 
----@param handler? function
+---@param handler? fun(item: any)
 function Framework.VirtualList:RegOnDestroyItem(handler) end
 
----@param handler? function
+---@param handler? fun(index: integer): integer
 function Framework.VirtualList:RegGetItemPrefabIndex(handler) end
 
 ---@param templates? Engine.SceneObject[]

@@ -115,7 +115,7 @@ function Game.AdjustComponent:GetGoogleID() end
 ---@return integer
 function Game.AdjustComponent:GetAppTrackingAuthorizationStatus() end
 
----@param callback? function
+---@param callback? fun(status: integer)
 function Game.AdjustComponent:RequestTrackingAuthorization(callback) end
 
 ---@return table<string, any>
@@ -248,7 +248,7 @@ function Game.AutoFlip:FlipLeftPage() end
 ---@field Height number read-only
 Game.Book = {}
 
----@param handler? function
+---@param handler? fun()
 function Game.Book:ReqOnFlipEndFunc(handler) end
 
 ---@param mouseScreenPos Engine.Vector3
@@ -283,7 +283,7 @@ function Game.Book:TweenBack() end
 
 ---@param to Engine.Vector3
 ---@param duration number
----@param onFinish? function
+---@param onFinish? fun()
 ---@return Engine.Routine?
 function Game.Book:TweenTo(to, duration, onFinish) end
 
@@ -439,7 +439,7 @@ function Game.ConfigFileLoader:InitializeParams(rootURL, manifestFileName, requi
 ---@param count integer
 function Game.ConfigFileLoader:SetMaxLoadingFileCount(count) end
 
----@param onComplete? function
+---@param onComplete? fun(ok: boolean, names: string[])
 function Game.ConfigFileLoader:LoadManifest(onComplete) end
 
 ---@param onComplete? function
@@ -699,9 +699,9 @@ function Game.DiceSceneController:PlayDiceHideAnim() end
 ---@return integer
 function Game.DiceSceneController:ConvertAxisToNum(axis) end
 
----@param num integer
+---@param number integer
 ---@return Game.DiceAxisType
-function Game.DiceSceneController:ConvertNumToAxis(num) end
+function Game.DiceSceneController:ConvertNumToAxis(number) end
 
 ---@param position Engine.Vector3
 ---@param name string
@@ -782,8 +782,8 @@ function Game.DropdownHelper:GetCurSelect() end
 ---@param options? any
 function Game.DropdownHelper:AddOptions(options) end
 
----@param txt? any
-function Game.DropdownHelper:AddTxtList(txt) end
+---@param text? any
+function Game.DropdownHelper:AddTxtList(text) end
 
 ---@param sprites? any
 function Game.DropdownHelper:AddImgList(sprites) end
@@ -793,8 +793,8 @@ function Game.DropdownHelper:AddImgList(sprites) end
 function Game.DropdownHelper:AddImgOption(id, texture) end
 
 ---@param id? string
----@param txt string
-function Game.DropdownHelper:AddTxtOption(id, txt) end
+---@param text string
+function Game.DropdownHelper:AddTxtOption(id, text) end
 
 ---@param id? string
 ---@param txt string
@@ -838,19 +838,19 @@ function Game.EraseProgress:ResetProgress() end
 ---@field useSuffix boolean
 Game.ExtendText = {}
 
----@param txt string
+---@param text string
 ---@param suffix string
 ---@return string
-function Game.ExtendText:StringEllipsis(txt, suffix) end
+function Game.ExtendText:StringEllipsis(text, suffix) end
 
----@param txt string
+---@param text string
 ---@return number
-function Game.ExtendText:GetTextLength(txt) end
+function Game.ExtendText:GetTextLength(text) end
 
----@param txt string
+---@param text string
 ---@param width number
 ---@return string
-function Game.ExtendText:StripLength(txt, width) end
+function Game.ExtendText:StripLength(text, width) end
 
 ---@class Game.FPSDisplayer : Engine.Behaviour
 ---@field Instance Game.FPSDisplayer? of the class, read-only
@@ -870,7 +870,7 @@ Game.FacebookComponent = {}
 function Game.FacebookComponent:Initialize(onDeepLinkActivated) end
 
 ---@param permissions string[]
----@param callback? function
+---@param callback? fun(ok: boolean, cancelled: boolean)
 function Game.FacebookComponent:Login(permissions, callback) end
 
 function Game.FacebookComponent:Logout() end
@@ -883,28 +883,28 @@ function Game.FacebookComponent:GetUserID() end
 
 ---@param title string
 ---@param message string
----@param callback? function
+---@param callback? fun(ok: boolean, recipients: string[])
 function Game.FacebookComponent:Invite(title, message, callback) end
 
 ---@param message string
 ---@param to? string[]
 ---@param data string
 ---@param title string
----@param callback? function
+---@param callback? fun(ok: boolean, recipients: string[])
 function Game.FacebookComponent:AppRequest(message, to, data, title, callback) end
 
 ---@param spageID string
 function Game.FacebookComponent:SetPageID(spageID) end
 
 ---@param contentURL string
----@param callback? function
+---@param callback? fun(result: any)
 function Game.FacebookComponent:ShareToMessengerNormal(contentURL, callback) end
 
 ---@param uriString string
 ---@param contentTitle string
 ---@param contentDescription string
 ---@param photo string
----@param callback? function
+---@param callback? fun(ok: boolean)
 function Game.FacebookComponent:ShareLink(uriString, contentTitle, contentDescription, photo, callback) end
 
 ---@param toID string
@@ -1258,18 +1258,18 @@ function Game.GraphicsMgr.DictConfig.New() end
 ---@class Game.GraphicsMgr.GraphicsCommonSetter : Engine.Behaviour
 Game.GraphicsMgr.GraphicsCommonSetter = {}
 
----@param lv integer
+---@param level integer
 ---@return boolean
-function Game.GraphicsMgr.GraphicsCommonSetter:SetGraphics(lv) end
+function Game.GraphicsMgr.GraphicsCommonSetter:SetGraphics(level) end
 
 ---@class Game.GraphicsMgr.GraphicsCompObjSwitch : Engine.Behaviour
 ---@field isIncremental boolean
 ---@field configList Game.GraphicsMgr.DictConfig[]
 Game.GraphicsMgr.GraphicsCompObjSwitch = {}
 
----@param lv integer
+---@param level integer
 ---@return boolean
-function Game.GraphicsMgr.GraphicsCompObjSwitch:SetGraphics(lv) end
+function Game.GraphicsMgr.GraphicsCompObjSwitch:SetGraphics(level) end
 
 ---@class Game.HoldableButton : Engine.Button
 ---@field holdSeconds integer
@@ -1313,11 +1313,11 @@ function Game.HomeScreenHelper:SetNormalTabWidth(value) end
 ---@param updateBarPosY? function
 function Game.HomeScreenHelper:RegBarHideFunc(updateBarPosY) end
 
----@param begin? function
-function Game.HomeScreenHelper:RegBeginDrag(begin) end
+---@param handler? function
+function Game.HomeScreenHelper:RegBeginDrag(handler) end
 
----@param endValue? function
-function Game.HomeScreenHelper:RegEndDrag(endValue) end
+---@param handler? function
+function Game.HomeScreenHelper:RegEndDrag(handler) end
 
 ---@class Game.ImgAlphaFilter : Engine.Behaviour
 ---@field alphaThreshold number
@@ -1463,10 +1463,10 @@ function Game.MAXComponent:ShowMediationDebugger() end
 ---@class Game.MeshRenderExtend
 Game.MeshRenderExtend = {}
 
----@param obj Engine.MeshRenderer
+---@param object Engine.MeshRenderer
 ---@param propertyName string
 ---@param sprite? Engine.Texture2D
-function Game.MeshRenderExtend.SetMaterialsTexture(obj, propertyName, sprite) end
+function Game.MeshRenderExtend.SetMaterialsTexture(object, propertyName, sprite) end
 
 ---@class Game.MirrorImage : Engine.Image
 ---@field HMirror boolean
@@ -1575,8 +1575,8 @@ Game.RankScrollCtrl.RankArcCfg = {}
 ---@field padding Engine.RectOffset
 Game.RectSizeConstraint = {}
 
----@param rt? Engine.RectTransform
-function Game.RectSizeConstraint:OnNotify(rt) end
+---@param rect? Engine.RectTransform
+function Game.RectSizeConstraint:OnNotify(rect) end
 
 ---@class Game.RectTransChangeNotifier : Engine.Behaviour
 Game.RectTransChangeNotifier = {}
@@ -1623,9 +1623,9 @@ function Game.RollingNumber:SetNumbers(toNumber, fromNumber) end
 ---@param number integer
 function Game.RollingNumber:SetNumberImmediately(number) end
 
----@param num integer
+---@param number integer
 ---@return number
-function Game.RollingNumber:GetNumLength(num) end
+function Game.RollingNumber:GetNumLength(number) end
 
 ---@param size number
 function Game.RollingNumber:SetNumberSpace(size) end
@@ -1656,9 +1656,9 @@ function Game.RollingNumber:Test() end
 ---@field IsScratching boolean read-only
 Game.ScratchCard = {}
 
----@param sPos Engine.Vector3
----@param ePos Engine.Vector3
-function Game.ScratchCard:SimulateScratch(sPos, ePos) end
+---@param startPos Engine.Vector3
+---@param endPos Engine.Vector3
+function Game.ScratchCard:SimulateScratch(startPos, endPos) end
 
 function Game.ScratchCard:FillInstantly() end
 
@@ -1729,7 +1729,7 @@ function Game.ScreenshotProcessor.New() end
 
 ---@param screenRect Engine.Rect
 ---@param hideObjs? Engine.SceneObject[]
----@param onComplete? function
+---@param onComplete? fun(texture: Engine.Texture2D)
 function Game.ScreenshotProcessor:CaptureScreenshot(screenRect, hideObjs, onComplete) end
 
 ---@param targetSize Engine.Vector2
@@ -1750,7 +1750,7 @@ function Game.ScreenshotProcessor:ComposeAndScaleTexture(coverTex, coverStartPos
 ---@param coverTex? Engine.Texture2D
 ---@param coverStartPos Engine.Vector2
 ---@param targetSize Engine.Vector2
----@param onComplete? function
+---@param onComplete? fun(texture: Engine.Texture2D)
 function Game.ScreenshotProcessor:ComposeAndScaleTextureWithCoroutine(coverTex, coverStartPos, targetSize, onComplete) end
 
 ---@param banner? Engine.Texture2D
@@ -1782,14 +1782,14 @@ function Game.ScrollSnapHelper:MoveChildToIndex(go, index) end
 
 function Game.ScrollSnapHelper:RefreshScrollSnap() end
 
----@param child integer
+---@param index integer
 ---@return Engine.SceneObject?
-function Game.ScrollSnapHelper:RemoveChild(child) end
+function Game.ScrollSnapHelper:RemoveChild(index) end
 
----@param func? function
+---@param func? fun(transitioning: boolean)
 function Game.ScrollSnapHelper:RegOnTransitionChanged(func) end
 
----@param func? function
+---@param func? fun(page: integer)
 function Game.ScrollSnapHelper:RegOnPageChanged(func) end
 
 ---@return boolean
@@ -1803,7 +1803,7 @@ function Game.ScrollSnapHelper:NextScreen() end
 function Game.ScrollSnapHelper:PreviousScreen() end
 
 ---@param page integer
----@param onPageNotChange? function
+---@param onPageNotChange? fun()
 function Game.ScrollSnapHelper:ChangePage(page, onPageNotChange) end
 
 ---@param page integer
@@ -1880,19 +1880,19 @@ Game.TrailFlyAnim = {}
 ---@param startPos Engine.Vector3
 ---@param endPos Engine.Vector3
 ---@param data string
----@param onEnd? function
+---@param onEnd? fun()
 function Game.TrailFlyAnim:AppendTask(startPos, endPos, data, onEnd) end
 
 ---@param startPos Engine.Vector3
 ---@param endPoses Engine.Vector3[]
 ---@param datas string[]
----@param onEnd? function
+---@param onEnd? fun()
 function Game.TrailFlyAnim:AppendForkTask(startPos, endPoses, datas, onEnd) end
 
 ---@param startPoses Engine.Vector3[]
 ---@param endPos Engine.Vector3
 ---@param datas string[]
----@param onEnd? function
+---@param onEnd? fun()
 function Game.TrailFlyAnim:AppendJoinTask(startPoses, endPos, datas, onEnd) end
 
 ---@param handler? function

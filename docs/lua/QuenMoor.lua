@@ -74,7 +74,7 @@ function QuenMoor.CorVane.Core.CorVaneContext:AddPlugin(type) end
 ---@return QuenMoor.CorVane.Core.QMPlugin?
 function QuenMoor.CorVane.Core.CorVaneContext:GetPlugin(type) end
 
----@param action? function
+---@param action? fun()
 function QuenMoor.CorVane.Core.CorVaneContext.RunOnMainThreadLimited(action) end
 
 function QuenMoor.CorVane.Core.CorVaneContext:StartUp() end
@@ -490,10 +490,10 @@ function QuenMoor.QuenMoorSDK:FBShareToMessengerNormal(contentUrl, pageId, onSuc
 ---@param onFail? function
 function QuenMoor.QuenMoorSDK:FBAppRequest(info, onSuccess, onFail) end
 
----@param action? function
+---@param action? fun(link: string?)
 function QuenMoor.QuenMoorSDK:FBFetchDeferredAppLink(action) end
 
----@param action? function
+---@param action? fun(link: string?)
 function QuenMoor.QuenMoorSDK:FBGetAppLink(action) end
 
 ---@param displayName? string

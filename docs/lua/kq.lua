@@ -121,25 +121,26 @@ kq.EventDispatcher = {}
 ---@return kq.EventDispatcher?
 function kq.EventDispatcher.New(target) end
 
+--- The values after the handler come first in the event's Args
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.EventDispatcher
 function kq.EventDispatcher:AddEventListener(type, handler, ...) end
 
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.EventDispatcher
 function kq.EventDispatcher:Once(type, handler, ...) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return kq.EventDispatcher
 function kq.EventDispatcher:RemoveEventListener(type, handler) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return boolean
 function kq.EventDispatcher:HasEventListener(type, handler) end
 
@@ -167,12 +168,12 @@ function kq.EventDispatcher:Dispatch(type, ...) end
 ---@field Value kq.Event? read-only
 kq.EventPromise = {}
 
----@param onFulfilled? function
----@param onRejected? function
+---@param onFulfilled? fun(event: kq.Event)
+---@param onRejected? fun(reason: any)
 ---@return kq.Promise?
 function kq.EventPromise:Then(onFulfilled, onRejected) end
 
----@param handler? function
+---@param handler? fun(reason: any)
 ---@return kq.Promise?
 function kq.EventPromise:Catch(handler) end
 
@@ -438,21 +439,22 @@ kq.Signal = {}
 ---@return kq.Signal?
 function kq.Signal.New(target) end
 
----@param handler? function
+--- The values after the handler come first in the event's Args
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.Signal
 function kq.Signal:AddListener(handler, ...) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.Signal
 function kq.Signal:Once(handler, ...) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return kq.Signal
 function kq.Signal:RemoveListener(handler) end
 
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return boolean
 function kq.Signal:HasListener(handler) end
 

@@ -31,7 +31,7 @@ void Book::Describe(base::Registry& types) {
       .Property("EndBottomRight", &T::ebr)
       .Property("Height", &T::Height)
       .Method("ReqOnFlipEndFunc", &T::ReqOnFlipEndFunc)
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("transformPoint", &T::transformPoint)
       .Names("mouseScreenPos")
       .Method("UpdateBook", &T::UpdateBook)
@@ -55,7 +55,7 @@ void Book::Describe(base::Registry& types) {
                 if (onFinish) finish = [onFinish] { Framework::LuaFunctionHelper::Call(onFinish); };
                 return self.TweenTo(to, duration, std::move(finish));
               })
-      .Names("to, duration, onFinish");
+      .Names("to, duration, onFinish: fun()");
 }
 
 void AutoFlip::Describe(base::Registry& types) {

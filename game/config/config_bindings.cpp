@@ -16,7 +16,7 @@ void DescribeConfig(base::Registry& types) {
       .Method("SetMaxLoadingFileCount", &L::SetMaxLoadingFileCount)
       .Names("count")
       .Method("LoadManifest", &L::LoadManifest)
-      .Names("onComplete")
+      .Names("onComplete: fun(ok: boolean, names: string[])")
       .Method("LoadAllConfig", &L::LoadAllConfig)
       .Names("onComplete, onLoadSingleConfigSuccess")
       .Method("UpdateConfig", &L::UpdateConfig)

@@ -83,7 +83,7 @@ void DescribeDice(base::Registry& types) {
       .Method("ConvertAxisToNum", &T::ConvertAxisToNum)
       .Names("axis")
       .Method("ConvertNumToAxis", &T::ConvertNumToAxis)
-      .Names("num")
+      .Names("number")
       .Method("GenerateSmoke", &T::GenerateSmoke)
       .Names("position, name")
       .Method("OnDiceCollision", &T::OnDiceCollision)

@@ -30,7 +30,7 @@ void ScratchCard::Describe(base::Registry& types) {
       .Property("Mode", &T::GetMode, &T::SetMode)
       .Property("IsScratching", &T::IsScratching)
       .Method("SimulateScratch", &T::SimulateScratch)
-      .Names("sPos, ePos")
+      .Names("startPos, endPos")
       .Method("FillInstantly", &T::FillInstantly)
       .Method("ClearInstantly", &T::ClearInstantly)
       .Method("Clear", &T::Clear)

@@ -17,11 +17,11 @@ void DescribeTextAndSizes(base::Registry& types) {
   types.Class<T, engine::Text>("Game.ExtendText")
       .Field("useSuffix", &T::useSuffix)
       .Method("StringEllipsis", &T::StringEllipsis)
-      .Names("txt, suffix")
+      .Names("text, suffix")
       .Method("GetTextLength", &T::GetTextLength)
-      .Names("txt")
+      .Names("text")
       .Method("StripLength", &T::StripLength)
-      .Names("txt, width");
+      .Names("text, width");
   types.Class<ContentSizeFitterEx, engine::ContentSizeFitter>("Game.ContentSizeFitterEx");
   types.Class<RectTransChangeNotifier, engine::Behaviour>("Game.RectTransChangeNotifier")
       .Method("AddListener", &RectTransChangeNotifier::AddLuaListener)
@@ -31,7 +31,7 @@ void DescribeTextAndSizes(base::Registry& types) {
       .Field("_target", &C::_target)
       .Field("padding", &C::padding)
       .Method("OnNotify", &C::OnNotify)
-      .Names("rt");
+      .Names("rect");
 }
 
 void DescribeInputs(base::Registry& types) {
@@ -138,13 +138,13 @@ void DescribeControls(base::Registry& types) {
       .Method("AddOptions", &H::AddOptions)
       .Names("options")
       .Method("AddTxtList", &H::AddTxtList)
-      .Names("txt")
+      .Names("text")
       .Method("AddImgList", &H::AddImgList)
       .Names("sprites")
       .Method("AddImgOption", &H::AddImgOption)
       .Names("id, texture")
       .Method("AddTxtOption", &H::AddTxtOption)
-      .Names("id, txt")
+      .Names("id, text")
       .Method("AddTxtAndImg", &H::AddTxtAndImg)
       .Names("id, txt, texture")
       .Method("ClearOptions", &H::ClearOptions)

@@ -21,17 +21,17 @@ void ScrollSnapHelper::Describe(base::Registry& types) {
       .Names("go, index")
       .Method("RefreshScrollSnap", &T::RefreshScrollSnap)
       .Method("RemoveChild", &T::RemoveChild)
-      .Names("child")
+      .Names("index")
       .Method("RegOnTransitionChanged", &T::RegOnTransitionChanged)
-      .Names("func")
+      .Names("func: fun(transitioning: boolean)")
       .Method("RegOnPageChanged", &T::RegOnPageChanged)
-      .Names("func")
+      .Names("func: fun(page: integer)")
       .Method("IsSettled", &T::IsSettled)
       .Method("GetCurrentPage", &T::GetCurrentPage)
       .Method("NextScreen", &T::NextScreen)
       .Method("PreviousScreen", &T::PreviousScreen)
       .Method("ChangePage", &T::ChangePage, {base::Value()})
-      .Names("page, onPageNotChange")
+      .Names("page, onPageNotChange: fun()")
       .Method("ForceChangePage", &T::ForceChangePage)
       .Names("page")
       .Method("GetChildObjects", &T::GetChildObjects)
@@ -171,9 +171,9 @@ void HomeScreenHelper::Describe(base::Registry& types) {
       .Method("RegBarHideFunc", &T::RegBarHideFunc)
       .Names("updateBarPosY")
       .Method("RegBeginDrag", &T::RegBeginDrag)
-      .Names("begin")
+      .Names("handler")
       .Method("RegEndDrag", &T::RegEndDrag)
-      .Names("endValue");
+      .Names("handler");
 }
 
 // Described for the scenes that carry them; the scripts have no call for them.

@@ -29,14 +29,14 @@ void DescribeWaits(base::Registry& types) {
                     },
                     std::move(recover));
               })
-      .Names("onFulfilled, onRejected")
+      .Names("onFulfilled: fun(event: kq.Event), onRejected: fun(reason: any)")
       .Method("Catch",
               [](EventPromise& self, const Function& handler) {
                 PromiseBase::ReasonCallback recover;
                 if (handler) recover = [handler](const Reason& reason) { handler(reason); };
                 return self.PromiseBase::Catch(std::move(recover));
               })
-      .Names("handler");
+      .Names("handler: fun(reason: any)");
 }
 
 void DescribeDispatcher(base::Registry& types) {
@@ -48,23 +48,24 @@ void DescribeDispatcher(base::Registry& types) {
               [](Self self, const std::string& type, const Function& handler, Args cache) -> Self {
                 return self.AddEventListener(type, handler, Listed(cache));
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method("Once",
               [](Self self, const std::string& type, const Function& handler, Args cache) -> Self {
                 return self.Once(type, handler, Listed(cache));
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
       .Method(
           "RemoveEventListener",
           [](Self self, const std::optional<std::string>& type, const Function& handler) -> Self {
             return self.RemoveEventListener(TypeOrAll(type), handler);
           })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method(
           "HasEventListener",
           [](const EventDispatcher& self, const std::optional<std::string>& type,
              const Function& handler) { return self.HasEventListener(TypeOrAll(type), handler); })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("Wait", &EventDispatcher::Wait)
       .Names("type")
       .Method("RemoveWait",
@@ -97,19 +98,20 @@ void DescribeSignal(base::Registry& types) {
               [](Self self, const Function& handler, Args cache) -> Self {
                 return self.AddListener(handler, Listed(cache));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method("Once",
               [](Self self, const Function& handler, Args cache) -> Self {
                 return self.Once(handler, Listed(cache));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
       .Method(
           "RemoveListener",
           [](Self self, const Function& handler) -> Self { return self.RemoveListener(handler); })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
       .Method("HasListener",
               [](const Signal& self, const Function& handler) { return self.HasListener(handler); })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
       .Method("Wait", &Signal::Wait)
       .Method("RemoveWait",
               [](Self self, const std::shared_ptr<EventPromise>& wait) -> Self {

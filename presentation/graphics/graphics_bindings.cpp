@@ -73,13 +73,13 @@ void GraphicsCompObjSwitch::Describe(base::Registry& types) {
       .Field("isIncremental", &T::isIncremental)
       .Field("configList", &T::configList)
       .Method("SetGraphics", &T::SetGraphics)
-      .Names("lv");
+      .Names("level");
 }
 
 void GraphicsCommonSetter::Describe(base::Registry& types) {
   types.Class<GraphicsCommonSetter, engine::Behaviour>("Game.GraphicsMgr.GraphicsCommonSetter")
       .Method("SetGraphics", &GraphicsCommonSetter::SetGraphics)
-      .Names("lv");
+      .Names("level");
 }
 
 }  // namespace GraphicsMgr
@@ -97,7 +97,7 @@ void DescribeGraphics(base::Registry& types) {
   Game::GraphicsMgr::GraphicsCommonSetter::Describe(types);
   types.Statics("Game.MeshRenderExtend")
       .Static("SetMaterialsTexture", &Game::MeshRenderExtend::SetMaterialsTexture)
-      .Names("obj, propertyName, sprite");
+      .Names("object, propertyName, sprite");
 }
 
 }  // namespace Framework

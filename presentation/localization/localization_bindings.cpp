@@ -67,7 +67,7 @@ void FontManager::Describe(base::Registry& types) {
   types.Class<FontManager, FrameworkComponent>("Framework.FontManager")
       .Instance()
       .Method("LoadFonts", &FontManager::LoadFonts)
-      .Names("path, callback")
+      .Names("path, callback: fun()")
       .Method("SetFont", &FontManager::SetFont)
       .Names("text, fontName");
 }

@@ -26,7 +26,8 @@ void DescribeHandles(base::Registry& types) {
       .Method("CompletedLoops", &T::CompletedLoops)
       .Method("AddOnComplete",
               [](T& self, const base::Function& f) { return Same(self.AddOnComplete(f)); })
-      .Names("handler")
+      .Names("handler: fun()")
+      .Doc("Runs after the completion handler already set")
       .Method("SetDelay", [](T& self, float seconds) { return Same(self.SetDelay(seconds)); })
       .Names("seconds")
       .Method("Complete", [](T& self, bool callbacks) { return Same(self.Complete(callbacks)); },
@@ -37,6 +38,7 @@ void DescribeHandles(base::Registry& types) {
       .Method("SetLoops",
               [](T& self, int loops, int type) { return Same(self.SetLoops(loops, type)); }, {0})
       .Names("loops, type")
+      .Doc("loops -1 is endless; type is an Engine.LoopType as a number")
       .Method("Kill", [](T& self, bool complete) { return Same(self.Kill(complete)); }, {false})
       .Names("complete")
       .Method("Play", [](T& self) { return Same(self.Play()); })
@@ -56,7 +58,7 @@ void DescribeHandles(base::Registry& types) {
                                                 {"OnRewind", Slot::Rewind}};
   for (const auto& [name, slot] : slots) {
     tween.Method(name, [slot](T& self, const base::Function& f) { return Same(self.On(slot, f)); })
-        .Names("handler");
+        .Names("handler: fun()");
   }
 
   types.Class<Tweener, Tween>("Framework.Tweener")
@@ -72,30 +74,33 @@ void DescribeHandles(base::Registry& types) {
       .Names("sequence")
       .Property("sequence", &S::GetSequence)
       .Method("Append", [](S& self, const Tween& t) { return Same(self.Append(t)); })
-      .Names("t")
+      .Names("tween")
       .Method("AppendCallback",
               [](S& self, const base::Function& f) { return Same(self.AppendCallback(f)); })
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("AppendInterval", [](S& self, float s) { return Same(self.AppendInterval(s)); })
       .Names("seconds")
       .Method("Insert", [](S& self, float at, const Tween& t) { return Same(self.Insert(at, t)); })
-      .Names("at, t")
+      .Names("atPosition, tween")
       .Method("InsertCallback",
               [](S& self, float at, const base::Function& f) {
                 return Same(self.InsertCallback(at, f));
               })
-      .Names("at, handler");
+      .Names("atPosition, handler: fun()")
+      .Doc("At atPosition seconds");
 }
 
 void DescribeFactory(base::Registry& types) {
   using F = TweenFactory;
   using O = engine::SceneObject&;
   types.Class<TweenFactory>("Framework.TweenFactory")
+      .Doc("Durations and positions in time are in seconds")
       .Constructor<>()
       .Static("NoneTo", &F::NoneTo)
       .Names("duration")
       .Static("ValueTo", &F::ValueTo)
-      .Names("setter, start, endValue, duration")
+      .Names("setter: fun(value: number), start, endValue, duration")
+      .Doc("Drives a value from start to endValue over duration seconds, handing each to setter")
       .Static("EasedValue", &F::EasedValue)
       .Names("from, to, normalizedTime, ease")
       .Static("DOMove", &F::DOMove)
@@ -126,10 +131,10 @@ void DescribeFactory(base::Registry& types) {
       .Names("object, y, duration")
       .Static("DORotate", [](O o, float x, float y, float z,
                              float duration) { return F::DORotate(o, x, y, z, duration); })
-      .Names("target, x, y, z, duration")
+      .Names("object, x, y, z, duration")
       .Static("DORotate", [](O o, float x, float y, float z, int mode,
                              float duration) { return F::DORotate(o, x, y, z, mode, duration); })
-      .Names("target, x, y, z, mode, duration")
+      .Names("object, x, y, z, mode, duration")
       .Static("DOFade", &F::DOFade)
       .Names("object, alpha, duration")
       .Static("DOCanvasGroupFade", &F::DOCanvasGroupFade)

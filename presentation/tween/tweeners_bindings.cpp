@@ -33,7 +33,7 @@ void DescribeNormalized(base::Registry& types) {
       .Method("Kill", &N::Kill, {false})
       .Names("complete")
       .Method("OnComplete", &N::OnComplete)
-      .Names("handler")
+      .Names("handler: fun()")
       // From a script the action is a function, called safely like the completion.
       .Method("OnCompleteCS",
               [](N& self, const base::Function& function) {
@@ -41,9 +41,9 @@ void DescribeNormalized(base::Registry& types) {
                                                  [function] { LuaFunctionHelper::Call(function); })
                                            : nullptr);
               })
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("SetType", &N::SetType)
-      .Names("type");
+      .Names("type: Framework.NormalizedTweener.TweenType|integer");
 }
 
 void DescribeBezierTweener(base::Registry& types) {
@@ -68,7 +68,7 @@ void DescribeBezierTweener(base::Registry& types) {
       .Method("Kill", &B::Kill, {false})
       .Names("complete")
       .Method("OnComplete", &B::OnComplete)
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("GetValue", &B::GetValue);
 }
 
@@ -78,23 +78,24 @@ void DescribeBezier(base::Registry& types) {
       .Static("GetPoint",
               [](std::vector<V> points, float t) { return Bezier::GetPoint(points, t); })
       .Names("points, t")
+      .Doc("The point at t, 0..1, of the curve through the control points")
       .Static("GetPoint", [](V a, V b, V c, float t) { return Bezier::GetPoint(a, b, c, t); })
-      .Names("a, b, c, t")
+      .Names("p0, p1, p2, t")
       .Static("GetPoint",
               [](V a, V b, V c, V d, float t) { return Bezier::GetPoint(a, b, c, d, t); })
-      .Names("a, b, c, direction, t")
+      .Names("p0, p1, p2, p3, t")
       .Static("GetPoint",
               [](V a, V b, V c, V d, V e, float t) { return Bezier::GetPoint(a, b, c, d, e, t); })
-      .Names("a, b, c, direction, e, t")
+      .Names("p0, p1, p2, p3, p4, t")
       .Static("GetPoint", [](V a, V b, V c, V d, V e, V f,
                              float t) { return Bezier::GetPoint(a, b, c, d, e, f, t); })
-      .Names("a, b, c, direction, e, handler, t")
+      .Names("p0, p1, p2, p3, p4, p5, t")
       .Static("GetFirstDerivative",
               [](V a, V b, V c, float t) { return Bezier::GetFirstDerivative(a, b, c, t); })
-      .Names("a, b, c, t")
+      .Names("p0, p1, p2, t")
       .Static("GetFirstDerivative",
               [](V a, V b, V c, V d, float t) { return Bezier::GetFirstDerivative(a, b, c, d, t); })
-      .Names("a, b, c, direction, t");
+      .Names("p0, p1, p2, p3, t");
 }
 
 void DescribeEditors(base::Registry& types) {
@@ -117,7 +118,7 @@ void DescribeEditors(base::Registry& types) {
       .StateField("_currentValue", &E::_currentValue)
       .Field("_templateScript", &E::_templateScript)
       .Method("SetNormalizedTime", &E::SetNormalizedTime)
-      .Names("t");
+      .Names("time");
   using C = NormalizedTweenerController;
   types.Class<C, engine::Behaviour>("Framework.NormalizedTweenerController")
       .Field("play", &C::play)

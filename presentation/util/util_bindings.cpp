@@ -124,7 +124,7 @@ void DescribeUtility(base::Registry& types) {
                 if (onComplete) done = [onComplete] { LuaFunctionHelper::Call(onComplete); };
                 U::MeshRendererFade(object, alphas.value_or(std::vector<float>{}), seconds, done);
               })
-      .Names("object, alphas, seconds, onComplete")
+      .Names("object, alphas, seconds, onComplete: fun()")
       .Static("GetMeshMaterialColors", &U::GetMeshMaterialColors)
       .Names("object")
       .Static("SetMeshSprite", &U::SetMeshSprite)
@@ -136,7 +136,8 @@ void DescribeUtility(base::Registry& types) {
       .Static("GetTextPreferredWidth", &U::GetTextPreferredWidth)
       .Names("object, text")
       .Static("SetTextAlignment", &U::SetTextAlignment)
-      .Names("object, alignment")
+      .Names("object, alignment: Engine.TextAnchor|integer")
+      .Doc("alignment runs from 0 upper left to 8 lower right, row by row")
       .Static("SetTextMeshPro", &U::SetTextMeshPro)
       .Names("object, text")
       .Static("GetWorldCorners", &U::GetWorldCorners)
@@ -144,7 +145,7 @@ void DescribeUtility(base::Registry& types) {
       .Static("GetParticleSystemLifeTime", &U::GetParticleSystemLifeTime)
       .Names("object")
       .Static("PlayParticles", &U::PlayParticles)
-      .Names("object, onEnd")
+      .Names("object, onEnd: fun()")
       .Static("Set3DParticlesOrder", &U::Set3DParticlesOrder)
       .Names("object, order")
       .Static("SyncAnimatorState", &U::SyncAnimatorState)

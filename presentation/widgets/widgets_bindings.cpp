@@ -25,9 +25,9 @@ void DescribeWidgets(base::Registry& types) {
       .Method("SelectFromHigh", &T::SelectFromHigh)
       .Names("index")
       .Method("OnTabClicked", &T::OnTabClicked)
-      .Names("func")
+      .Names("func: fun(index: integer)")
       .Method("OnChanged", &T::OnChanged)
-      .Names("func")
+      .Names("func: fun(selectedIndex: integer)")
       .Method("GetButton", &T::GetButton)
       .Names("index");
 

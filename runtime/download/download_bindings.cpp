@@ -17,7 +17,7 @@ void DescribeDownloads(base::Registry& types) {
       .Constructor<std::string, std::string>()
       .Names("url, savePath")
       .Method("Download", &FileDownloader::Download)
-      .Names("onComplete, onProgress")
+      .Names("onComplete: fun(success: boolean), onProgress: fun(progress: number)")
       .Method("DownloadInCoroutine", &FileDownloader::DownloadInCoroutine)
       .Names("retryTime")
       .Method("GetURL", &FileDownloader::GetURL)

@@ -70,7 +70,7 @@ void DescribeClient(base::Registry& types) {
   types.Class<NetStreamClient, FrameworkComponent>("Framework.NetStreamClient")
       .Instance()
       .Method("Connect", &NetStreamClient::Connect)
-      .Names("clientType, endPoint")
+      .Names("clientType: Framework.ClientType|integer, endPoint")
       .Method("Reconnect", &NetStreamClient::Reconnect)
       .Method("Disconnect", &NetStreamClient::Disconnect)
       .Method("Send", &NetStreamClient::Send, {false})
@@ -94,8 +94,7 @@ void DescribeClient(base::Registry& types) {
       .Field("onReceivePacketBytesDelegate", &NetStreamClient::onReceivePacketBytesDelegate)
       .Callback("id: integer, payload: string")
       .Field("onConnectStatusChangeDelegate", &NetStreamClient::onConnectStatusChangeDelegate)
-      .Callback("id: integer, status: integer")
-      .Doc("status is a connection status as a number");
+      .Callback("id: integer, status: Framework.NetStreamStatus|integer");
 }
 
 }  // namespace

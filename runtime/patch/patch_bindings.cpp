@@ -15,15 +15,19 @@ void DescribePatch(base::Registry& types) {
       .Method("SetProgressTimeout", &PatchManager::SetProgressTimeout)
       .Names("seconds")
       .Method("LoadPatchManifest", &PatchManager::LoadPatchManifest)
-      .Names("onComplete")
+      .Names("onComplete: fun(ok: boolean, totalBytes: number)")
       .Method("UpdatePatch", &PatchManager::UpdatePatch)
-      .Names("onComplete, updateProgress")
+      .Names(
+          "onComplete: fun(ok: boolean), updateProgress: fun(progress: number, loadedBytes: "
+          "number, totalBytes: number)")
       .Method("LoadRemoteManifest", &PatchManager::LoadRemoteManifest)
-      .Names("callback")
+      .Names("callback: fun(ok: boolean)")
       .Method("GetRemoteFileDownloadBytes", &PatchManager::GetRemoteFileDownloadBytes)
       .Names("folders")
       .Method("DownloadRemoteFile", &PatchManager::DownloadRemoteFile)
-      .Names("folders, onComplete, updateProgress")
+      .Names(
+          "folders, onComplete: fun(ok: boolean), updateProgress: fun(progress: number, "
+          "loadedBytes: number, totalBytes: number)")
       .Method("IsRemoteFileDownloaded", &PatchManager::IsRemoteFileDownloaded)
       .Names("folder");
 }

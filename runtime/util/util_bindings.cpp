@@ -83,7 +83,7 @@ void DescribeUtility(base::Registry& types) {
       .Static("DeleteExpiredFile", &Utility::DeleteExpiredFile)
       .Names("folderPath, expireSeconds")
       .Static("DelayCall", &Utility::DelayCall)
-      .Names("action, delay")
+      .Names("action: fun(), delay")
       .Static("ReadFileLuaByte", &Utility::ReadFileLuaByte)
       .Names("filePath")
       .Static("EncodeUTF8String", &Utility::EncodeUTF8String)

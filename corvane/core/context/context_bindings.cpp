@@ -28,7 +28,7 @@ void DescribeContext(base::Registry& types) {
               [](const base::Function& action) {
                 CorVaneContext::RunOnMainThreadLimited([action] { action.Call({}); });
               })
-      .Names("action")
+      .Names("action: fun()")
       .Method("StartUp", &CorVaneContext::StartUp)
       .Method("OnGamePlayerLogin", &CorVaneContext::OnGamePlayerLogin)
       .Names("uid, extraParams")

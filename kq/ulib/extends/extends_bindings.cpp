@@ -52,25 +52,26 @@ void DescribeObjectExtends(base::Registry& types) {
             X::AddEventListener(self, type, handler, base::List(cache.begin(), cache.end()));
             return families::Back(self);
           })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method(
           "Once",
           [](Self self, const std::string& type, const base::Function& handler, base::Args cache) {
             X::Once(self, type, handler, base::List(cache.begin(), cache.end()));
             return families::Back(self);
           })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
       .Method("RemoveEventListener",
               [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
                 X::RemoveEventListener(self, TypeOrAll(type), handler);
                 return families::Back(self);
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("HasEventListener",
               [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
                 return X::HasEventListener(self, TypeOrAll(type), handler);
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("Dispatch",
               [](Self self, const std::string& type, base::Args args) {
                 return X::Dispatch(self, type, base::List(args.begin(), args.end()));

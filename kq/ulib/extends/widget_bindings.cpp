@@ -120,12 +120,15 @@ void AddValueChanged(base::ClassBuilder<W>& builder) {
               [](W& self, const base::Function& handler) {
                 return Back(Extends::AddValueChangedListener(self, handler));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
+      .Doc(
+          "The event's Args hold the new value: a slider's number, a toggle's state, or a "
+          "scroll view's x and y")
       .Method("RemoveValueChangedListener",
               [](W& self, const base::Function& handler) {
                 return Back(Extends::RemoveValueChangedListener(self, handler));
               })
-      .Names("handler");
+      .Names("handler: fun(event: kq.Event)");
 }
 
 void DescribeImage(base::Registry& types) {
@@ -340,22 +343,24 @@ void DescribeInput(base::Registry& types) {
               [](W& self, const base::Function& handler) {
                 return Back(I::AddChangedListener(self, handler));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
+      .Doc("The event's Args hold the text")
       .Method("RemoveChangedListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::RemoveChangedListener(self, handler));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
       .Method("AddEndEditListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::AddEndEditListener(self, handler));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
+      .Doc("The event's Args hold the text")
       .Method("RemoveEndEditListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::RemoveEndEditListener(self, handler));
               })
-      .Names("handler");
+      .Names("handler: fun(event: kq.Event)");
   AddNamed(builder, kContentTypes,
            [](W& self, int value) { self.SetContentType(static_cast<W::ContentType>(value)); });
   AddNamed(builder, kInputTypes,
@@ -416,12 +421,12 @@ void DescribeControls(base::Registry& types) {
               [](W& self, const base::Function& handler) {
                 return Back(ButtonExtends::AddClickListener(self, handler));
               })
-      .Names("handler")
+      .Names("handler: fun(event: kq.Event)")
       .Method("RemoveClickListener",
               [](W& self, const base::Function& handler) {
                 return Back(ButtonExtends::RemoveClickListener(self, handler));
               })
-      .Names("handler");
+      .Names("handler: fun(event: kq.Event)");
 }
 
 }  // namespace

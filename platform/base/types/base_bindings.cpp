@@ -11,17 +11,11 @@ template <class V>
 ClassBuilder<V> DescribeArithmetic(Registry& types, std::string_view name) {
   return types.Record<V>(name)
       .Method("__add", [](V a, V b) { return a + b; })
-      .Names("b")
       .Method("__sub", [](V a, V b) { return a - b; })
-      .Names("b")
       .Method("__mul", [](V a, float scale) { return a * scale; })
-      .Names("scale")
       .Method("__mul", [](float scale, V a) { return a * scale; })
-      .Names("a")
       .Method("__mul", [](V a, V b) { return a * b; })
-      .Names("b")
       .Method("__div", [](V a, float scale) { return a / scale; })
-      .Names("scale")
       .Method("__unm", [](V a, const Value&) { return -a; })
       .Static("Lerp", &Lerp<V>)
       .Names("from, to, fraction");
@@ -71,9 +65,7 @@ void DescribeGeometry(Registry& types) {
       .Property("eulerAngles", &Quaternion::EulerAngles)
       .Method("Inverse", &Quaternion::Inverse)
       .Method("__mul", [](Quaternion a, Quaternion b) { return a * b; })
-      .Names("b")
       .Method("__mul", [](Quaternion a, Vector3 b) { return a * b; })
-      .Names("b")
       .Static("Euler", &Quaternion::Euler)
       .Names("degrees")
       .Static("Euler", [](float x, float y, float z) { return Quaternion::Euler({x, y, z}); })
@@ -97,7 +89,7 @@ void DescribeGeometry(Registry& types) {
       .Property("size", &Rect::Size)
       .Property("center", &Rect::Center)
       .Method("Contains", &Rect::Contains)
-      .Names("p")
+      .Names("point")
       .Method("Overlaps", &Rect::Overlaps)
       .Names("other");
 }

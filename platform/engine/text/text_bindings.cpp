@@ -34,7 +34,7 @@ void Font::Describe(Registry& types) {
       .Property("fontNames", [](const T& self) { return self.fontNames; })
       .Property("texture", [](const T& self) { return self.AtlasTexture(); })
       .Method("HasCharacter", [](const T& self, int ch) { return self.HasCharacter(char32_t(ch)); })
-      .Names("ch")
+      .Names("character")
       .Method("LineHeight", &T::LineHeight)
       .Names("size")
       .Method("RequestCharactersInTexture",
@@ -50,7 +50,7 @@ void Font::Describe(Registry& types) {
                 return Value(info);
               },
               {0, FontStyle::Normal})
-      .Names("ch, size, style");
+      .Names("character, size, style");
   // Bundles and resources hold fonts in their usual files.
   AddAssetType(ClassOf<T>(), {".ttf", ".otf", ".ttc"},
                [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
