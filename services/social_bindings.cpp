@@ -29,7 +29,7 @@ void DescribeSocial(base::Registry& types) {
       .Method("AppRequest", &F::AppRequest)
       .Names("message, to, data, title, callback: fun(ok: boolean, recipients: string[])")
       .Method("SetPageID", &F::SetPageID)
-      .Names("spageID")
+      .Names("pageID")
       .Method("ShareToMessengerNormal", &F::ShareToMessengerNormal)
       .Names("contentURL, callback: fun(result: any)")
       .Method("ShareLink", &F::ShareLink)

@@ -1997,9 +1997,9 @@ function Framework.Utility.EncodeUTF8String(bytes) end
 ---@return string
 function Framework.Utility.EncodeBase64(bytes) end
 
----@param str64 string
+---@param text string
 ---@return string
-function Framework.Utility.DecodeBase64(str64) end
+function Framework.Utility.DecodeBase64(text) end
 
 ---@param value string
 ---@param password string

@@ -734,16 +734,16 @@ function Game.DoubleClickButton:OnPointerClick(data) end
 ---@class Game.DragEventNotifier : Engine.Behaviour
 Game.DragEventNotifier = {}
 
----@param func? function
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
 function Game.DragEventNotifier:RegOnInitializePotentialDrag(func) end
 
----@param func? function
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
 function Game.DragEventNotifier:RegOnBeginDrag(func) end
 
----@param func? function
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
 function Game.DragEventNotifier:RegOnEndDrag(func) end
 
----@param func? function
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
 function Game.DragEventNotifier:RegOnDrag(func) end
 
 ---@param data Engine.PointerEventData
@@ -893,8 +893,8 @@ function Game.FacebookComponent:Invite(title, message, callback) end
 ---@param callback? fun(ok: boolean, recipients: string[])
 function Game.FacebookComponent:AppRequest(message, to, data, title, callback) end
 
----@param spageID string
-function Game.FacebookComponent:SetPageID(spageID) end
+---@param pageID string
+function Game.FacebookComponent:SetPageID(pageID) end
 
 ---@param contentURL string
 ---@param callback? fun(result: any)
@@ -1361,11 +1361,11 @@ Game.LobbyMapHelper = {}
 ---@param list? table
 function Game.LobbyMapHelper:InitEventPointActivation(list) end
 
----@param res? table
-function Game.LobbyMapHelper:GetUnlockPointObjs(res) end
+---@param result? table
+function Game.LobbyMapHelper:GetUnlockPointObjs(result) end
 
----@param res? table
-function Game.LobbyMapHelper:GetUnlockLineObjs(res) end
+---@param result? table
+function Game.LobbyMapHelper:GetUnlockLineObjs(result) end
 
 ---@param type integer
 ---@param index integer

@@ -374,12 +374,12 @@ function kq.Promise.New() end
 
 function kq.Promise:Resolve() end
 
----@param onFulfilled? function
----@param onRejected? function
+---@param onFulfilled? fun()
+---@param onRejected? fun(reason: any)
 ---@return kq.Promise?
 function kq.Promise:Then(onFulfilled, onRejected) end
 
----@param handler? function
+---@param handler? fun(reason: any)
 ---@return kq.Promise?
 function kq.Promise:Catch(handler) end
 
@@ -393,7 +393,7 @@ kq.PromiseBase = {}
 ---@param reason? string
 function kq.PromiseBase:Reject(reason) end
 
----@param handler? function
+---@param handler? fun()
 ---@return kq.Promise?
 function kq.PromiseBase:Anyway(handler) end
 
@@ -884,26 +884,30 @@ function kq.Util.LoaderCacheCheck(url) end
 ---@return boolean
 function kq.Util.IsLoaderCacheExist(url) end
 
+--- Calls handler once after time ms
 ---@param time number
----@param handler? function
+---@param handler? fun()
 ---@return kq.Timer?
 function kq.Util.Delay(time, handler) end
 
----@param handler? function
+--- Calls handler at the next tick
+---@param handler? fun()
 ---@return kq.Timer?
 function kq.Util.Later(handler) end
 
----@param onOnce? function
+--- Calls onOnce every interval ms, count times (0 for ever), then onComplete
+---@param onOnce? fun(elapsed: number, count: integer)
 ---@param interval? number
 ---@param count? integer
----@param onComplete? function
+---@param onComplete? fun()
 ---@return kq.Timer?
 function kq.Util.Loop(onOnce, interval, count, onComplete) end
 
+--- onComplete gets the body, or an error code; tryDelay and timeout are in ms
 ---@param url string
----@param onComplete? function
+---@param onComplete? fun(result: any)
 ---@param headers? string[]
----@param onRetry? function
+---@param onRetry? fun(retries: integer)
 ---@param tryCount? integer
 ---@param tryDelay? integer
 ---@param timeout? integer
@@ -912,9 +916,9 @@ function kq.Util.HttpGet(url, onComplete, headers, onRetry, tryCount, tryDelay, 
 
 ---@param url string
 ---@param data? string
----@param onComplete? function
+---@param onComplete? fun(result: any)
 ---@param headers? string[]
----@param onRetry? function
+---@param onRetry? fun(retries: integer)
 ---@param tryCount? integer
 ---@param tryDelay? integer
 ---@param timeout? integer
@@ -952,6 +956,7 @@ function kq.Util.SyncUTCTime() end
 ---@param playerClass? table
 function kq.Util.SetAudioPlayer(playerClass) end
 
+--- volumeTime and delay are in ms
 ---@param url string
 ---@param group? integer
 ---@param volumeBegin? number
@@ -959,8 +964,8 @@ function kq.Util.SetAudioPlayer(playerClass) end
 ---@param volume? number
 ---@param delay? number
 ---@param count? integer
----@param onOnce? function
----@param onComplete? function
+---@param onOnce? fun(plays: integer)
+---@param onComplete? fun()
 ---@return kq.AudioPlayer?
 function kq.Util.Play(url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete) end
 
@@ -998,12 +1003,12 @@ function kq.ValuePromise.New() end
 ---@param value? any
 function kq.ValuePromise:Resolve(value) end
 
----@param onFulfilled? function
----@param onRejected? function
+---@param onFulfilled? fun(value: any)
+---@param onRejected? fun(reason: any)
 ---@return kq.ValuePromise?
 function kq.ValuePromise:Then(onFulfilled, onRejected) end
 
----@param handler? function
+---@param handler? fun(reason: any)
 ---@return kq.ValuePromise?
 function kq.ValuePromise:Catch(handler) end
 
@@ -1101,25 +1106,26 @@ kq.ulib.ComEmpty = {}
 ---@field Proxy kq.EventDispatcher? read-only
 kq.ulib.ComEventDispatcher = {}
 
+--- The values after the handler come first in the event's Args
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.ulib.ComEventDispatcher?
 function kq.ulib.ComEventDispatcher:AddEventListener(type, handler, ...) end
 
 ---@param type string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.ulib.ComEventDispatcher?
 function kq.ulib.ComEventDispatcher:Once(type, handler, ...) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return kq.ulib.ComEventDispatcher?
 function kq.ulib.ComEventDispatcher:RemoveEventListener(type, handler) end
 
 ---@param type? string
----@param handler? function
+---@param handler? fun(event: kq.Event)
 ---@return boolean
 function kq.ulib.ComEventDispatcher:HasEventListener(type, handler) end
 
@@ -1540,19 +1546,19 @@ function kq.ulib.Sprite3D:BindRunnable(runnable) end
 ---@return kq.ulib.Sprite3D?
 function kq.ulib.Sprite3D:unbindRunnable(runnable) end
 
----@param handler? function
+---@param handler? fun()
 ---@return kq.Timer?
 function kq.ulib.Sprite3D:Later(handler) end
 
 ---@param time number
----@param handler? function
+---@param handler? fun()
 ---@return kq.Timer?
 function kq.ulib.Sprite3D:Delay(time, handler) end
 
----@param onOnce? function
+---@param onOnce? fun(elapsed: number, count: integer)
 ---@param interval? number
 ---@param count? integer
----@param onComplete? function
+---@param onComplete? fun()
 ---@return kq.Timer?
 function kq.ulib.Sprite3D:Loop(onOnce, interval, count, onComplete) end
 
@@ -2726,7 +2732,7 @@ function kq.ulib.UtilEngine.Quit() end
 
 function kq.ulib.UtilEngine.Vibrate() end
 
----@param handler? function
+---@param handler? fun()
 ---@param ... any
 function kq.ulib.UtilEngine.CallByMainThread(handler, ...) end
 
@@ -2968,10 +2974,11 @@ function kq.ulib.UtilToLua.AESEncrypt(data, key, iv) end
 ---@return string?
 function kq.ulib.UtilToLua.AESDecrypt(data, key, iv) end
 
+--- onComplete gets the body, or an error code; tryDelay and timeout are in ms
 ---@param url string
----@param onComplete? function
+---@param onComplete? fun(result: any)
 ---@param headers? string
----@param onRetry? function
+---@param onRetry? fun(retries: integer)
 ---@param tryCount? integer
 ---@param tryDelay? integer
 ---@param timeout? integer
@@ -2979,9 +2986,9 @@ function kq.ulib.UtilToLua.HttpGet(url, onComplete, headers, onRetry, tryCount, 
 
 ---@param url string
 ---@param data? string
----@param onComplete? function
+---@param onComplete? fun(result: any)
 ---@param headers? string
----@param onRetry? function
+---@param onRetry? fun(retries: integer)
 ---@param tryCount? integer
 ---@param tryDelay? integer
 ---@param timeout? integer
@@ -3035,11 +3042,12 @@ function kq.ulib.UtilToLua.LoaderCacheCheck(url) end
 ---@return boolean
 function kq.ulib.UtilToLua.IsLoaderCacheExist(url) end
 
+--- tryDelay and timeout are in ms; onComplete gets the content, or an error code
 ---@param url string
----@param onComplete? function
+---@param onComplete? fun(result: any)
 ---@param type? string
----@param onProgress? function
----@param onRetry? function
+---@param onProgress? fun(ratio: number)
+---@param onRetry? fun(retries: integer)
 ---@param tryCount? integer
 ---@param tryDelay? integer
 ---@param timeout? integer
@@ -3109,7 +3117,7 @@ function kq.ulib.UtilToLua.LoadBundleByNameAsync(name, onComplete, onProgress) e
 ---@param onProgress? any
 function kq.ulib.UtilToLua.LoadBundleByAssetURLAsync(assetURL, onComplete, onProgress) end
 
----@param handler? function
+---@param handler? fun()
 function kq.ulib.UtilToLua.CallByMainThread(handler) end
 
 ---@param path string
@@ -3146,8 +3154,8 @@ function kq.ulib.UtilToLua.Tween(...) end
 ---@param volume? number
 ---@param delay? number
 ---@param count? integer
----@param onOnce? function
----@param onComplete? function
+---@param onOnce? fun(plays: integer)
+---@param onComplete? fun()
 ---@return kq.ulib.AudioPlayerToLua?
 function kq.ulib.UtilToLua.Play(url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete) end
 

@@ -37,7 +37,10 @@ void DescribeAudio(base::Registry& types) {
       .Static("SetAudioPlayer", &Util::SetAudioPlayer)
       .Names("playerClass")
       .Static("Play", &Util::Play, {0, 1, 1000, 1, 0, 1, nullptr, nullptr})
-      .Names("url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete")
+      .Names(
+          "url, group, volumeBegin, volumeTime, volume, delay, count, onOnce: fun(plays: integer), "
+          "onComplete: fun()")
+      .Doc("volumeTime and delay are in ms")
       .Static("Pause", &Util::Pause, {nullptr})
       .Names("group")
       .Static("Resume", &Util::Resume, {nullptr})

@@ -27,9 +27,14 @@ void DescribeHttp(base::Registry& types) {
       .Method("Send", &HttpRequest::Send);
   types.Statics("kq.Util")
       .Static("HttpGet", &Util::HttpGet, {nullptr, nullptr, nullptr, 10, 1000, 5000})
-      .Names("url, onComplete, headers, onRetry, tryCount, tryDelay, timeout")
+      .Names(
+          "url, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), tryCount, "
+          "tryDelay, timeout")
+      .Doc("onComplete gets the body, or an error code; tryDelay and timeout are in ms")
       .Static("HttpPost", &Util::HttpPost, {nullptr, nullptr, nullptr, 10, 1000, 5000})
-      .Names("url, data, onComplete, headers, onRetry, tryCount, tryDelay, timeout")
+      .Names(
+          "url, data, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), "
+          "tryCount, tryDelay, timeout")
       .Static("HttpRequestMax", &Util::HttpRequestMax)
       .Names("max");
 }

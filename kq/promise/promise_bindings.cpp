@@ -37,7 +37,7 @@ void DescribePromise(base::Registry& types) {
       .Names("reason")
       .Method("Anyway", [](PromiseBase& self,
                            const Function& handler) { return self.Anyway(Plain(handler)); })
-      .Names("handler")
+      .Names("handler: fun()")
       .Static("All",
               [](const std::vector<std::shared_ptr<PromiseBase>>& list) {
                 return PromiseBase::All(Members(list));
@@ -55,10 +55,10 @@ void DescribePromise(base::Registry& types) {
               [](Promise<>& self, const Function& onFulfilled, const Function& onRejected) {
                 return self.Then(Plain(onFulfilled), WithReason(onRejected));
               })
-      .Names("onFulfilled, onRejected")
+      .Names("onFulfilled: fun(), onRejected: fun(reason: any)")
       .Method("Catch", [](Promise<>& self,
                           const Function& handler) { return self.Catch(WithReason(handler)); })
-      .Names("handler");
+      .Names("handler: fun(reason: any)");
   // Scripts map values: what a continuation returns fulfils the next promise, and a promise that it
   // returns passes its outcome on.
   types.Class<ValuePromise, PromiseBase>("kq.ValuePromise")
@@ -75,14 +75,14 @@ void DescribePromise(base::Registry& types) {
                 if (onRejected) recover = [onRejected](const Reason& r) { return onRejected(r); };
                 return self.Then(std::move(map), std::move(recover));
               })
-      .Names("onFulfilled, onRejected")
+      .Names("onFulfilled: fun(value: any), onRejected: fun(reason: any)")
       .Method("Catch",
               [](ValuePromise& self, const Function& handler) {
                 ValuePromise::Recovery recover;
                 if (handler) recover = [handler](const Reason& reason) { return handler(reason); };
                 return self.Catch(std::move(recover));
               })
-      .Names("handler");
+      .Names("handler: fun(reason: any)");
 }
 
 }  // namespace kq

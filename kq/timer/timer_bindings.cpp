@@ -25,11 +25,14 @@ void DescribeTimer(base::Registry& types) {
       .Names("trigger");
   types.Statics("kq.Util")
       .Static("Delay", &Util::Delay, {nullptr})
-      .Names("time, handler")
+      .Names("time, handler: fun()")
+      .Doc("Calls handler once after time ms")
       .Static("Later", &Util::Later, {nullptr})
-      .Names("handler")
+      .Names("handler: fun()")
+      .Doc("Calls handler at the next tick")
       .Static("Loop", &Util::Loop, {0, 0, nullptr})
-      .Names("onOnce, interval, count, onComplete");
+      .Names("onOnce: fun(elapsed: number, count: integer), interval, count, onComplete: fun()")
+      .Doc("Calls onOnce every interval ms, count times (0 for ever), then onComplete");
 }
 
 }  // namespace kq

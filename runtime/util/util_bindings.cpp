@@ -91,7 +91,7 @@ void DescribeUtility(base::Registry& types) {
       .Static("EncodeBase64", &Utility::EncodeBase64)
       .Names("bytes")
       .Static("DecodeBase64", &Utility::DecodeBase64)
-      .Names("str64")
+      .Names("text")
       .Static("AesEncrypt", &Utility::AesEncrypt)
       .Names("value, password")
       .Static("AesDecrypt", &Utility::AesDecrypt)

@@ -41,25 +41,26 @@ void DescribeComponents(base::Registry& types) {
                 return back(
                     self.AddEventListener(type, handler, base::List(cache.begin(), cache.end())));
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method("Once",
               [back](Self self, const std::string& type, const base::Function& handler,
                      base::Args cache) {
                 return back(self.Once(type, handler, base::List(cache.begin(), cache.end())));
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event), ...: any")
       .Method(
           "RemoveEventListener",
           [back](Self self, const std::optional<std::string>& type, const base::Function& handler) {
             return back(self.RemoveEventListener(TypeOrAll(type), handler));
           })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("HasEventListener",
               [](const ComEventDispatcher& self, const std::optional<std::string>& type,
                  const base::Function& handler) {
                 return self.HasEventListener(TypeOrAll(type), handler);
               })
-      .Names("type, handler")
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("Dispatch",
               [](Self self, const std::string& type, base::Args args) {
                 return self.Dispatch(type, base::List(args.begin(), args.end()));

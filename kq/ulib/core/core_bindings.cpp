@@ -37,7 +37,7 @@ void DescribeUtilEngine(base::Registry& types) {
               [](const base::Function& handler, base::Args) {
                 U::CallByMainThread(handler ? U::Action([handler] { handler(); }) : U::Action());
               })
-      .Names("handler")
+      .Names("handler: fun()")
       .StaticProperty("Root", &U::GetRoot)
       .StaticProperty("Launcher", &U::Launcher)
       .StaticProperty("Lounge", &U::Lounge)

@@ -81,9 +81,14 @@ void AddBytesAndNetwork(Builder& facade) {
               {nullptr})
       .Names("data, key, iv")
       .Static("HttpGet", &F::HttpGet, {nullptr, nullptr, nullptr, 10, 1000, 5000})
-      .Names("url, onComplete, headers, onRetry, tryCount, tryDelay, timeout")
+      .Names(
+          "url, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), tryCount, "
+          "tryDelay, timeout")
+      .Doc("onComplete gets the body, or an error code; tryDelay and timeout are in ms")
       .Static("HttpPost", &F::HttpPost, {nullptr, nullptr, nullptr, 10, 1000, 5000})
-      .Names("url, data, onComplete, headers, onRetry, tryCount, tryDelay, timeout")
+      .Names(
+          "url, data, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), "
+          "tryCount, tryDelay, timeout")
       .Static("TCP", &Socket::TCP)
       .Static("UDP", &Socket::UDP)
       .Static("InitStorage", [](Text path) { return Util::InitStorage(path); })
@@ -115,7 +120,10 @@ void AddBytesAndNetwork(Builder& facade) {
       .Static("IsLoaderCacheExist", [](Text url) { return Util::IsLoaderCacheExist(url); })
       .Names("url")
       .Static("Load", &F::Load, {nullptr, nullptr, nullptr, nullptr, 10, 10000, 300000})
-      .Names("url, onComplete, type, onProgress, onRetry, tryCount, tryDelay, timeout");
+      .Names(
+          "url, onComplete: fun(result: any), type, onProgress: fun(ratio: number), onRetry: "
+          "fun(retries: integer), tryCount, tryDelay, timeout")
+      .Doc("tryDelay and timeout are in ms; onComplete gets the content, or an error code");
 }
 
 void AddBundles(Builder& facade) {
@@ -158,7 +166,7 @@ void AddDevice(Builder& facade) {
   facade.StaticProperty("IPV4", &Util::GetIPV4)
       .StaticProperty("IPV6", &Util::GetIPV6)
       .Static("CallByMainThread", &F::CallByMainThread)
-      .Names("handler");
+      .Names("handler: fun()");
 }
 
 void AddDisplay(Builder& facade) {
@@ -168,7 +176,9 @@ void AddDisplay(Builder& facade) {
                 return F::Tween(std::vector<base::Value>(targets.begin(), targets.end()));
               })
       .Static("Play", &F::Play, {0, 1, 1000, 1, 0, 1, nullptr, nullptr})
-      .Names("url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete")
+      .Names(
+          "url, group, volumeBegin, volumeTime, volume, delay, count, onOnce: fun(plays: integer), "
+          "onComplete: fun()")
       .Static("Pause", [](std::optional<int> group) { Util::Pause(group); }, {nullptr})
       .Names("group")
       .Static("Resume", [](std::optional<int> group) { Util::Resume(group); }, {nullptr})

@@ -63,11 +63,11 @@ void DescribeSprite(base::Registry& types) {
               })
       .Names("runnable")
       .Method("Later", &Sprite3D::Later)
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("Delay", &Sprite3D::Delay)
-      .Names("time, handler")
+      .Names("time, handler: fun()")
       .Method("Loop", &Sprite3D::Loop, {0, 0, nullptr})
-      .Names("onOnce, interval, count, onComplete")
+      .Names("onOnce: fun(elapsed: number, count: integer), interval, count, onComplete: fun()")
       .Method("Tween", [](Self self, Args targets) {
         return self.Tween(std::vector<base::Value>(targets.begin(), targets.end()));
       });
