@@ -534,35 +534,35 @@ function Engine.CommandBuffer:DrawMesh(mesh, material) end
 ---@field transform Engine.Transform read-only
 Engine.Component = {}
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponent(wanted, inactiveToo) end
+function Engine.Component:GetComponent(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponents(wanted, inactiveToo) end
+function Engine.Component:GetComponents(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponentInChildren(wanted, inactiveToo) end
+function Engine.Component:GetComponentInChildren(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponentsInChildren(wanted, inactiveToo) end
+function Engine.Component:GetComponentsInChildren(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponentInParent(wanted, inactiveToo) end
+function Engine.Component:GetComponentInParent(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponentsInParent(wanted, inactiveToo) end
+function Engine.Component:GetComponentsInParent(type, inactiveToo) end
 
 ---@class Engine.ConstraintSource
 ---@field sourceTransform Engine.Transform?
@@ -2892,39 +2892,40 @@ function Engine.SceneObject:KeepAcrossScenes() end
 ---@return boolean
 function Engine.SceneObject:Deliver(method, text) end
 
----@param wanted? any
+--- type is a component class or its name
+---@param type? table|string
 ---@return Engine.Component?
-function Engine.SceneObject:AddComponent(wanted) end
+function Engine.SceneObject:AddComponent(type) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponent(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponent(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponents(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponents(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponentInChildren(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponentInChildren(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponentsInChildren(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponentsInChildren(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponentInParent(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponentInParent(type, inactiveToo) end
 
----@param wanted? any
+---@param type? table|string
 ---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponentsInParent(wanted, inactiveToo) end
+function Engine.SceneObject:GetComponentsInParent(type, inactiveToo) end
 
 ---@return boolean
 function Engine.SceneObject:GetVisible() end

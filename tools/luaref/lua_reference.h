@@ -17,7 +17,9 @@ struct NameCount {
   size_t total = 0;
   std::vector<std::string> unnamed;  // a member once for each unnamed overload
 
-  double Share() const { return total == 0 ? 1 : static_cast<double>(named) / total; }
+  double Share() const {
+    return total == 0 ? 1 : static_cast<double>(named) / static_cast<double>(total);
+  }
 };
 NameCount CountNames(const base::Registry& types);
 

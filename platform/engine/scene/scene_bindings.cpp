@@ -30,13 +30,13 @@ void DescribeLookups(ClassBuilder<T>& type) {
                   return ObjectOf(self).GetComponent(ClassFor(wanted), search, inactiveToo);
                 },
                 {false})
-        .Names("wanted, inactiveToo");
+        .Names("type: table|string, inactiveToo");
     type.Method(std::string("GetComponents") + where,
                 [search = scope](T& self, const Value& wanted, bool inactiveToo) {
                   return ObjectOf(self).GetComponents(ClassFor(wanted), search, inactiveToo);
                 },
                 {false})
-        .Names("wanted, inactiveToo");
+        .Names("type: table|string, inactiveToo");
   }
 }
 
@@ -65,7 +65,8 @@ void SceneObject::Describe(Registry& types) {
               [](SceneObject& self, const Value& wanted) {
                 return self.AddComponent(ClassFor(wanted));
               })
-      .Names("wanted");
+      .Names("type: table|string")
+      .Doc("type is a component class or its name");
   DescribeLookups(type);
 }
 
