@@ -27,6 +27,7 @@ KcpEngine::KcpEngine(uint32_t conv, Output output, const KcpOptions& options)
   _rmtWnd = kConventionalWindow;
   _minRto = _options.noDelay ? kNoDelayMinRto : kMinRto;
   _options.maxRto = std::max(_options.maxRto, _minRto);
+  _rto = std::min(_rto, _options.maxRto);
   _incr = _mss;
   _datagram.reserve(_options.mtu);
 }
