@@ -47,8 +47,10 @@ function Main()
       while os.clock() - started < 0.005 do end
       while client.status ~= Framework.NetStreamStatus.Connected do Engine.WaitFrame() end
       client:Send("round " .. round)
-      local waited = os.clock()
-      while answers == before and os.clock() - waited < 1 do Engine.WaitFrame() end
+      local sent = Framework.Utility.GetNowTimestamp()
+      while answers == before and Framework.Utility.GetNowTimestamp() - sent < 1000 do
+        Engine.WaitFrame()
+      end
     end
     client:Disconnect()
     Engine.Application.Quit(answers)
