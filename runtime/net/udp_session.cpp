@@ -24,6 +24,7 @@ net::KcpOptions Configuration() {
           .fastResend = UDPSession::kFastResend,
           .congestionControl = false,
           .sendWindow = UDPSession::kSendWindow,
+          .maxRto = UDPSession::kLongestResend,
           .ackImmediately = true};
 }
 
@@ -119,6 +120,11 @@ void UDPSession::TakeMessages() {
 void UDPSession::Update() {
   std::lock_guard lock(_mutex);
   if (_socket && _kcp) _kcp->Update(Now());
+}
+
+bool UDPSession::IsDead() const {
+  std::lock_guard lock(_mutex);
+  return _kcp && _kcp->IsDead();
 }
 
 void UDPSession::Close() {

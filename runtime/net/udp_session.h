@@ -25,6 +25,9 @@ class UDPSession {
   static constexpr uint32_t kFastResend = 2;       // skipped acknowledgements before a resend
   static constexpr uint32_t kSendWindow = 32;      // segments, the engine's default
   static constexpr size_t kFirstCapacity = 32768;  // bytes of the receive buffer at first
+  // Milliseconds at most between two sends of one segment. With the engine's ten sends before it
+  // gives up, a peer that has gone is found dead within about half a minute instead of two.
+  static constexpr uint32_t kLongestResend = 5000;
 
   UDPSession();
   ~UDPSession();
@@ -48,6 +51,9 @@ class UDPSession {
   int Recv(char* data, size_t index, size_t length);
   // The engine's timed work: flushes, resends and acknowledgements. Once a frame.
   void Update();
+  // The engine sent one segment as often as it may without an acknowledgement: the peer has
+  // gone. Stays true for this conversation.
+  bool IsDead() const;
   // Closes and forgets the socket and what was received. Idempotent.
   void Close();
 
