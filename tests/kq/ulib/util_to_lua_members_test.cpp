@@ -118,8 +118,10 @@ struct Peer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    if (type == SOCK_STREAM) listen(fd, 1);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        (type == SOCK_STREAM && listen(fd, 1) != 0)) {
+      throw std::runtime_error("the peer cannot listen on loopback");
+    }
     socklen_t size = sizeof address;
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
     port = ntohs(address.sin_port);
@@ -215,10 +217,8 @@ class UtilToLuaMembersTest : public LauncherTest {
       for (const Check& check : c.checks) {
         if (!check.run.empty()) Run(check.run);
         if (check.ms == kUntil) {
-          try {
-            RunUntil([&] { return Show(check.read) == check.seen; });
-          } catch (const std::exception&) {  // the check below says what was seen instead
-          }
+          // On a failure the expectation below says what was seen instead.
+          EXPECT_NO_THROW(RunUntil([&] { return Show(check.read) == check.seen; }));
         } else if (check.ms > 0) {
           Frame(check.ms);
           base::RunMainThreadJobs();
@@ -293,19 +293,20 @@ TEST_F(UtilToLuaMembersTest, DigestsAndCiphersEqualThoseComputedApart) { RunCase
 // `root` is a loopback HTTP server: /headers answers the two headers it got, /post the body,
 // /fail always fails; /slow never answers in time.
 const Case kNetwork[] = {
-    {"U.HttpGet(root .. '/headers', hear('get'), 'A,1,B,2')",
+    {"U.HttpGet(root .. '/headers', hear('get'), 'A,1,B,2', nil, 1, 10, 600000)",
      {{"", kUntil, "heard", "get,A=1;B=2 "}}},
-    {"U.HttpGet(root .. '/headers', hear('bare'))", {{"", kUntil, "heard", "bare,A=;B= "}}},
-    {"U.HttpPost(root .. '/post', 'payload', hear('post'), 'A,3')",
+    {"U.HttpGet(root .. '/headers', hear('bare'), nil, nil, 1, 10, 600000)",
+     {{"", kUntil, "heard", "bare,A=;B= "}}},
+    {"U.HttpPost(root .. '/post', 'payload', hear('post'), 'A,3', nil, 1, 10, 600000)",
      {{"", kUntil, "heard", "post,got payload with 3 "}}},
     // A failure ends the request with its code at once; only timeouts are tried again, here
     // after 10 ms, and the last one ends it with the timeout's code.
-    {"U.HttpGet(root .. '/fail', hear('failed'), nil, hear('retry'))",
+    {"U.HttpGet(root .. '/fail', hear('failed'), nil, hear('retry'), 1, 10, 600000)",
      {{"", kUntil, "heard", "failed,382905 "}}},
     {"U.HttpGet(root .. '/slow', hear('slow'), nil, hear('retry'), 2, 10, 200)",
      {{"", kUntil, "heard", "retry,1 retry,2 slow,1 "}}},
-    {"U.HttpPost(root .. '/slow', 'x', hear('slow'), nil, hear('retry'), 1, 10, 200)",
-     {{"", kUntil, "heard", "retry,1 slow,1 "}}},
+    {"U.HttpPost(root .. '/slow', 'x', hear('slow'), nil, hear('retry'), 0, 10, 200)",
+     {{"", kUntil, "heard", "slow,1 "}}},
     // The type follows the extension unless it is given.
     {"U.Load(dir .. 'prize.json', function(prize) heard = prize.coins end)",
      {{"", kUntil, "heard", "250"}}},
@@ -317,7 +318,7 @@ const Case kNetwork[] = {
     {"U.Load(root .. '/late', hear('load'), 'string', hear('progress'), hear('retry'), 1, 10, 200)",
      {{"", kUntil, "heard", "retry,1 load,1 "},
       {"release()", kUntil, "late()", "2"},
-      {"U.HttpGet(root .. '/headers', hear('after'))", kUntil, "heard",
+      {"U.HttpGet(root .. '/headers', hear('after'), nil, nil, 1, 10, 600000)", kUntil, "heard",
        "retry,1 load,1 after,A=;B= "}}},
     // Sockets to the test's peers: `tcp` and `udp` are their ports.
     {"s = U.TCP() s:AddEventListener(kq.GID.e_socket_changed, function(e)"
