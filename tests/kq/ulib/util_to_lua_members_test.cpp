@@ -2,6 +2,7 @@
 // would see happen: a clock moves, a notice arrives, a server receives the bytes, storage reads
 // back, a digest equals one computed apart, a sound plays, a target moves. Device facts, which a
 // desktop run takes from its settings, are checked against what those settings report.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -16,12 +17,10 @@
 #include <thread>
 
 #include "kq/time/mtime.h"
-#include "kq/ulib/assets/massets.h"
 #include "kq/ulib/assets/package_asset.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/tasks/threads.h"
-#include "platform/base/text/format.h"
 #include "platform/engine/assets/archive.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/assets/bundle_manifest.h"
