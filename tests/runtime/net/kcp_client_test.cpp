@@ -330,6 +330,20 @@ TEST_F(KCPClientTest, AServerThatHasGoneEndsTheConnectionWithinAMinuteAndAPauseD
   EXPECT_EQ(peer->received.substr(22),
             std::string("BM\6\0\0\0", 6) + std::string(10, '\0') + "during");
   EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
+
+  // A link so lossy that the engine uses up a segment's sends, while the peer still talks: it
+  // has not gone. Here the peer reads nothing, so "unheard" is never acknowledged, and it sends a
+  // message every two seconds (fewer than its window holds unacknowledged).
+  peer->answering = false;
+  lua.DoString("received = {} client:Send('unheard')");
+  int ticks = 0;
+  run(60, [&] {
+    if (++ticks % 20 == 0)
+      peer->Send(std::string("BM\4\0\0\0", 6) + std::string(10, '\0') + "tick");
+    return failed();
+  });
+  EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
+  EXPECT_GE(ReceivedCount(), 25);
 }
 
 // Connect, send and disconnect in many orders, from inside the callbacks too: what a dropped
