@@ -23,6 +23,9 @@ template <size_t>
 using Coordinate = std::optional<double>;
 template <size_t>
 using Number = double;
+// A whole number only, so that one fraction reaches the channel form of the same name.
+template <size_t>
+using Packed = int64_t;
 
 // The four members of a family whose values are `Value`s: optional coordinates, or one plain
 // number. `convert` turns them into the family's values (fractions for the colour forms).
@@ -64,7 +67,7 @@ void AddFamily(Builder& builder, const X::Family& family) {
   }
   if (family.holders != X::Holders::Colors) return;
   // A packed 0xRRGGBB under the same names, and channels of 0..255 under names of their own.
-  AddForms<Number>(builder, family, family.members, std::make_index_sequence<1>(),
+  AddForms<Packed>(builder, family, family.members, std::make_index_sequence<1>(),
                    [](const X::Values& packed) {
                      return X::FromPacked(static_cast<int64_t>(packed[0].value_or(0)));
                    });
