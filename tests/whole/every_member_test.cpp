@@ -203,16 +203,17 @@ std::optional<Value> Sample(const TypeInfo& info, SceneObject& host, script::Sta
       return type.Create();
     }
   } catch (const std::exception&) {
+    return std::nullopt;  // a component that this object cannot take
   }
   return std::nullopt;
 }
 
 // Whether `chosen` takes the given first `count` arguments as the same types as `overload` does:
 // the two differ only in what is left out.
-bool TakesTheGivenAlike(const Callable* chosen, const Callable& overload, size_t count) {
-  if (!chosen || chosen->signature->parameters.size() < count) return false;
+bool TakesTheGivenAlike(const Callable& chosen, const Callable& overload, size_t count) {
+  if (chosen.signature->parameters.size() < count) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (chosen->signature->parameters[i] != overload.signature->parameters[i]) return false;
+    if (chosen.signature->parameters[i] != overload.signature->parameters[i]) return false;
   }
   return true;
 }
@@ -244,18 +245,20 @@ TEST_F(EveryMemberTest, ArgumentsOfAnOverloadsOwnTypesChooseIt) {
           std::vector<const Value*> given;
           for (size_t i = 0; i < count; ++i) given.push_back(&arguments[i]);
           ++checked;
-          const Callable* chosen = nullptr;
+          std::string outcome;
           try {
-            chosen = &member->Choose(given);
-          } catch (const TypeError&) {
+            const Callable& chosen = member->Choose(given);
+            if (&chosen == &overload || TakesTheGivenAlike(chosen, overload, count)) continue;
+            outcome = "another overload";
+          } catch (const TypeError& error) {
+            outcome = error.what();
           }
-          if (chosen == &overload || TakesTheGivenAlike(chosen, overload, count)) continue;
           std::string types;
           for (size_t i = 0; i < count; ++i) {
             types += (i ? ", " : "") + parameters[i]->Name() + " " + arguments[i].ToString();
           }
           shadowed.push_back(member->FullName() + " overload " + std::to_string(index + 1) +
-                             " with (" + types + ")");
+                             " with (" + types + "): " + outcome);
         }
       }
     }
