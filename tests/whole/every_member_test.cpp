@@ -253,12 +253,13 @@ TEST_F(EveryMemberTest, ArgumentsOfAnOverloadsOwnTypesChooseIt) {
           } catch (const TypeError& error) {
             outcome = error.what();
           }
-          std::string types;
+          std::string finding =
+              member->FullName() + " overload " + std::to_string(index + 1) + " with (";
           for (size_t i = 0; i < count; ++i) {
-            types += (i ? ", " : "") + parameters[i]->Name() + " " + arguments[i].ToString();
+            finding.append(i ? ", " : "").append(parameters[i]->Name());
+            finding.append(" ").append(arguments[i].ToString());
           }
-          shadowed.push_back(member->FullName() + " overload " + std::to_string(index + 1) +
-                             " with (" + types + "): " + outcome);
+          shadowed.push_back(finding.append("): ").append(outcome));
         }
       }
     }
