@@ -2271,7 +2271,7 @@ function kq.ulib.TweenToLua:AlphaSetBy(arg1) end
 ---@param arg6? boolean
 ---@param arg7? function
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: integer, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1? number
@@ -2282,21 +2282,21 @@ function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) en
 ---@param arg6? boolean
 ---@param arg7? function
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: integer, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
 ---@param arg1? number
 ---@param arg2? number
 ---@param arg3? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: integer): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetTo(arg1, arg2, arg3) end
 
 ---@param arg1? number
 ---@param arg2? number
 ---@param arg3? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, arg1: integer): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetBy(arg1, arg2, arg3) end
 
 ---@param arg1? number

@@ -60,7 +60,7 @@ void DescribeGeometry(Registry& types) {
       .Static("Euler", &Quaternion::Euler)
       .Static("Euler", [](float x, float y, float z) { return Quaternion::Euler({x, y, z}); })
       .Static("AngleAxis", &Quaternion::AngleAxis)
-      .Static("LookRotation", &Quaternion::LookRotation, {Vector3{0, 1, 0}})
+      .Static("LookRotation", &Quaternion::LookRotation, {Value(Vector3{0, 1, 0})})
       .Static("Slerp", &Quaternion::Slerp)
       .Constant("identity", Quaternion{});
   types.Record<Rect>("Engine.Rect")
