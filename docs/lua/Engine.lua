@@ -1581,7 +1581,7 @@ function Engine.Listeners:RemoveListener(handler) end
 function Engine.Listeners:RemoveAllListeners() end
 
 ---@class Engine.Log
----@field onMessage any read-only
+---@field onMessage Engine.Listeners? read-only
 ---@field errorCount integer read-only
 Engine.Log = {}
 
@@ -1617,9 +1617,9 @@ Engine.LoopType = {
 }
 
 ---@class Engine.Looper : Engine.Behaviour
----@field onFixedUpdate any of the class, read-only
----@field onUpdate any of the class, read-only
----@field onLateUpdate any of the class, read-only
+---@field onFixedUpdate Engine.Listeners? of the class, read-only
+---@field onUpdate Engine.Listeners? of the class, read-only
+---@field onLateUpdate Engine.Listeners? of the class, read-only
 Engine.Looper = {}
 
 ---@class Engine.Mask : Engine.Behaviour
@@ -1779,7 +1779,7 @@ function Engine.Object.DestroyNow(target) end
 ---@field isDone boolean read-only
 ---@field progress number read-only
 ---@field error string read-only
----@field completed any read-only
+---@field completed Engine.Listeners read-only
 Engine.Operation = {}
 
 ---@class Engine.OptionData : Engine.Object
@@ -3870,7 +3870,7 @@ Engine.TextGenerationSettings = {}
 function Engine.TextGenerationSettings.New() end
 
 ---@class Engine.TextGenerator : Engine.Object
----@field verts table[] read-only
+---@field verts Engine.UIVertex[] read-only
 ---@field characters Engine.UICharInfo[] read-only
 ---@field lines Engine.UILineInfo[] read-only
 ---@field vertexCount integer read-only
@@ -4346,6 +4346,19 @@ Engine.UILineInfo = {}
 
 ---@return Engine.UILineInfo
 function Engine.UILineInfo.New() end
+
+--- One corner of what a text or another graphic draws.
+---@class Engine.UIVertex
+---@field position Engine.Vector3
+---@field color Engine.Color32
+---@field uv0 Engine.Vector2
+---@field uv1 Engine.Vector2
+---@field normal Engine.Vector3
+---@field tangent Engine.Vector4
+Engine.UIVertex = {}
+
+---@return Engine.UIVertex
+function Engine.UIVertex.New() end
 
 ---@class Engine.Vector2
 ---@field x number

@@ -241,7 +241,7 @@ function Game.AutoFlip:FlipLeftPage() end
 ---@field Right Engine.Image?
 ---@field RightNext Engine.Image?
 ---@field LeftShadow Engine.Image?
----@field OnFlip any read-only
+---@field OnFlip Engine.Listeners read-only
 ---@field TotalPageCount integer read-only
 ---@field EndBottomLeft Engine.Vector3 read-only
 ---@field EndBottomRight Engine.Vector3 read-only
@@ -722,7 +722,7 @@ function Game.DiceSceneController:OnDiceCollision(dice) end
 Game.DiceSpawnPoint = {}
 
 ---@class Game.DoubleClickButton : Engine.Selectable
----@field onDoubleClick any read-only
+---@field onDoubleClick Engine.Listeners read-only
 Game.DoubleClickButton = {}
 
 ---@param eventFunc? function
@@ -823,8 +823,8 @@ Game.EditorInspectorMenu = {}
 
 ---@class Game.EraseProgress : Engine.Behaviour
 ---@field Card Game.ScratchCard?
----@field OnProgress any read-only
----@field OnCompleted any read-only
+---@field OnProgress Engine.Listeners read-only
+---@field OnCompleted Engine.Listeners read-only
 Game.EraseProgress = {}
 
 ---@return number
@@ -1273,8 +1273,8 @@ function Game.GraphicsMgr.GraphicsCompObjSwitch:SetGraphics(level) end
 
 ---@class Game.HoldableButton : Engine.Button
 ---@field holdSeconds integer
----@field onNormalClick any read-only
----@field onHold any read-only
+---@field onNormalClick Engine.Listeners read-only
+---@field onHold Engine.Listeners read-only
 Game.HoldableButton = {}
 
 ---@return integer

@@ -2363,7 +2363,7 @@ function kq.ulib.TweenToLua:AlphaSetBy(alpha) end
 ---@param playback? boolean
 ---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, color: number, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorTo(r, g, b, duration, ease, playback, onPlayback) end
 
 --- A step that goes by color as a packed 0xRRGGBB in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
@@ -2375,7 +2375,7 @@ function kq.ulib.TweenToLua:ColorTo(r, g, b, duration, ease, playback, onPlaybac
 ---@param playback? boolean
 ---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, color: number, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorBy(r, g, b, duration, ease, playback, onPlayback) end
 
 --- A step that at once sets color as a packed 0xRRGGBB
@@ -2383,7 +2383,7 @@ function kq.ulib.TweenToLua:ColorBy(r, g, b, duration, ease, playback, onPlaybac
 ---@param g? number
 ---@param b? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, color: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetTo(r, g, b) end
 
 --- A step that at once adds color as a packed 0xRRGGBB
@@ -2391,7 +2391,7 @@ function kq.ulib.TweenToLua:ColorSetTo(r, g, b) end
 ---@param g? number
 ---@param b? number
 ---@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, color: number): kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer): kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:ColorSetBy(r, g, b) end
 
 --- A step that goes to r, g, b in 0..255 (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn

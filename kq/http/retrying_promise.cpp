@@ -39,8 +39,9 @@ void RetryingPromise::AttemptWithTimeout() {
   }
   try {
     Attempt([self, run](const base::Value& result) { self->OnAttemptOver(*run, result); },
-            [self](double ratio) {
-              if (self->_stopped) return;
+            [self, run](double ratio) {
+              // The late answer of a timed-out attempt comes after the work may have ended.
+              if (self->_stopped || run->timedOut || run->completed) return;
               // A failing progress handler must not keep the work from its end.
               try {
                 self->Progressed(ratio);

@@ -26,6 +26,8 @@ KcpEngine::KcpEngine(uint32_t conv, Output output, const KcpOptions& options)
   _mss = _options.mtu - static_cast<uint32_t>(KcpHeader::kSize);
   _rmtWnd = kConventionalWindow;
   _minRto = _options.noDelay ? kNoDelayMinRto : kMinRto;
+  _options.maxRto = std::max(_options.maxRto, _minRto);
+  _rto = std::min(_rto, _options.maxRto);
   _incr = _mss;
   _datagram.reserve(_options.mtu);
 }

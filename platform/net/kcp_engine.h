@@ -29,6 +29,9 @@ struct KcpOptions {
   uint32_t receiveWindow = 32;  // segments held for the reader
   uint32_t mtu = 1400;          // bytes of a datagram, headers included; 50 to 65,535
   uint32_t deadLink = 10;       // transmissions of one segment after which the link counts as dead
+  // Milliseconds at most between two transmissions of a segment, and the ceiling of the estimated
+  // time-out; with `deadLink` it bounds how long a peer that has gone takes to be found dead.
+  uint32_t maxRto = 60000;
   bool ackImmediately = false;  // acknowledge from Input at once instead of at the next flush
 };
 

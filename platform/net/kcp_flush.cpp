@@ -8,7 +8,6 @@ namespace net {
 namespace {
 
 constexpr uint32_t kProbeFirst = 7000, kProbeMax = 120000;  // milliseconds
-constexpr uint32_t kMaxRto = 60000;
 constexpr uint32_t kFastResendLimit = 5;  // transmissions after which only time-outs resend
 constexpr int32_t kClockJump = 10000;     // a jump this far resynchronises the flush schedule
 
@@ -109,7 +108,7 @@ void KcpEngine::SendData(const KcpHeader& header) {
       segment.resendAt = _current + segment.rto + extra;
     } else if (!Before(_current, segment.resendAt)) {
       const uint32_t step = _options.noDelay ? segment.rto / 2 : std::max(segment.rto, _rto);
-      segment.rto = std::min(segment.rto + step, kMaxRto);
+      segment.rto = std::min(segment.rto + step, _options.maxRto);
       segment.resendAt = _current + segment.rto;
       lost = true;
     } else if (segment.skippedAcks >= fastAfter && segment.transmissions <= kFastResendLimit) {

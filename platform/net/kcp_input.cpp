@@ -8,8 +8,6 @@
 namespace net {
 namespace {
 
-constexpr int32_t kMaxRto = 60000;
-
 bool IsKnown(KcpCommand command) {
   return command >= KcpCommand::Push && command <= KcpCommand::WindowTell;
 }
@@ -101,7 +99,7 @@ void KcpEngine::UpdateRto(int32_t rtt) {
     _srtt = std::max(_srtt, 1);
   }
   const int64_t rto = _srtt + std::max<int64_t>(_options.interval, 4 * int64_t{_rttVar});
-  _rto = static_cast<uint32_t>(std::clamp<int64_t>(rto, _minRto, kMaxRto));
+  _rto = static_cast<uint32_t>(std::clamp<int64_t>(rto, _minRto, _options.maxRto));
 }
 
 // Slow start up to the threshold, then about one segment per round trip, never beyond the

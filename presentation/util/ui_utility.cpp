@@ -220,7 +220,7 @@ base::Table UIUtility::GetWorldCorners(const Ref<SceneObject>& object) {
   if (!rect) throw base::ArgumentError("'" + object->Name() + "' has no layout rectangle");
   base::Table table = LuaManager::Instance->NewTable();
   const auto corners = rect->GetWorldCorners();
-  for (size_t i = 0; i < corners.size(); ++i) table.Set(int(i + 1), corners[i]);
+  for (size_t i = 0; i < corners.size(); ++i) table.Set(int(i + 1), base::Value(corners[i]));
   return table;
 }
 

@@ -16,6 +16,9 @@ std::string Described(const std::exception& failure) {
   return std::string(failure.what()) + " " + traced->Trace();
 }
 
+const char* const kDeadLink =
+    "the server acknowledged nothing that was sent to it over the last resends: the link is dead";
+
 }  // namespace
 
 void KCPClient::SetParameters(std::shared_ptr<const ClientParameters> parameters) {
@@ -88,6 +91,12 @@ base::Task<> KCPClient::ReadLoop(std::weak_ptr<KCPClient> self,
       const int count = session->Recv(buffer.data(), 0, buffer.size());
       const auto client = live();
       if (!client) co_return;
+      // The engine has given up on a segment: whatever still arrives, nothing sent gets through.
+      if (session->IsDead()) {
+        client->ReportError(kDeadLink);
+        session->Close();  // and stops resending into nothing
+        co_return;
+      }
       if (count > 0) {
         client->_listener.With([&](auto& listener) {
           listener.OnReceive(*client, buffer.data(), 0, static_cast<size_t>(count));
@@ -95,7 +104,7 @@ base::Task<> KCPClient::ReadLoop(std::weak_ptr<KCPClient> self,
         continue;
       }
       // Nothing ready, or a failure of the socket or of a datagram: the engine resends what was
-      // lost, so the reader tries again in the next frame.
+      // lost, so the reader tries again in the next frame, until the engine gives up.
       co_await engine::NextFrame();
     }
   } catch (const base::Cancelled&) {

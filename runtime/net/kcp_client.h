@@ -2,7 +2,8 @@
 // and a port. No handshake takes place, so the connection is up once the socket is connected, and
 // the server learns the conversation from its first segment. Payloads wait while the send window
 // is full; the reader polls the socket without waiting and idles a frame when nothing is there.
-// Parameters do not apply to it.
+// A server that acknowledges none of the engine's resends of a segment has gone, and the
+// connection ends with an error. Parameters do not apply to it.
 #pragma once
 
 #include <atomic>

@@ -50,6 +50,7 @@ void NetStreamClient::ReplaceTransports(TransportFactory factory) {
 
 void NetStreamClient::OnWake() {
   Instance = this;
+  _self = this;
   _stat = QuenMoor::CorVane::NetStat::NetStatPlugin::GetLongConnectionStat();
   Log("awake");
 }
@@ -213,6 +214,10 @@ void NetStreamClient::Queue(Action action) {
 
 void NetStreamClient::Notify(const INetStreamClientImpl* client, NetStreamStatus status) {
   std::lock_guard lock(_mutex);
+  NotifyLocked(client, status);
+}
+
+void NetStreamClient::NotifyLocked(const INetStreamClientImpl* client, NetStreamStatus status) {
   if (status == _status) return;
   _status = status;
   Log("notify socket status change: {1}", StatusName(status));
@@ -225,30 +230,24 @@ void NetStreamClient::Notify(const INetStreamClientImpl* client, NetStreamStatus
 }
 
 void NetStreamClient::OnConnectSuccess(INetStreamClientImpl& client) {
+  if (!IsCurrent(&client)) return;
+  // Reported first, so that whoever sees the status finds the attempt's record queued.
+  _stat->OnConnected(client.ID());
   std::shared_ptr<INetStreamClientImpl> transport;
+  base::CancelSource cancel;
+  auto queue = std::make_shared<SendQueue>();
   {
+    // The status promises that a Send goes out, so the queue that the writer takes from is in
+    // place before anyone can read "Connected": one step under the lock.
     std::lock_guard lock(_mutex);
     if (_transport.get() != &client) return;
     transport = _transport;
+    if (!_cancel) _cancel.emplace();
+    cancel = *_cancel;
+    _sendQueue = queue;
+    NotifyLocked(&client, NetStreamStatus::Connected);
   }
-  // The new send queue is in place on the main thread just before the scripts hear of the
-  // connection: what they sent before then went to the old queue, whatever the transport's thread
-  // was doing, and what they send from the callback on goes out.
-  Queue([this, transport] {
-    base::CancelSource cancel;
-    auto queue = std::make_shared<SendQueue>();
-    {
-      std::lock_guard lock(_mutex);
-      if (_transport != transport) return;
-      if (!_cancel) _cancel.emplace();
-      cancel = *_cancel;
-      _sendQueue = queue;
-    }
-    WriteLoop(base::Ref<NetStreamClient>(this), transport, cancel, queue, _builder).LogFailure();
-  });
-  // Reported first, so that whoever sees the status finds the attempt's record queued.
-  _stat->OnConnected(client.ID());
-  Notify(&client, NetStreamStatus::Connected);
+  WriteLoop(_self, transport, cancel, queue, _builder).LogFailure();
 }
 
 void NetStreamClient::OnConnectError(INetStreamClientImpl& client, const std::string& reason) {

@@ -101,6 +101,7 @@ class NetStreamClient : public FrameworkComponent,
   bool IsCurrent(const INetStreamClientImpl* client) const;
   // Queues the status for the scripts unless it is the one they have.
   void Notify(const INetStreamClientImpl* client, NetStreamStatus status);
+  void NotifyLocked(const INetStreamClientImpl* client, NetStreamStatus status);
   void NotifyReceive(INetStreamClientImpl& client, base::Bytes payload);
   void Queue(Action action);
   static base::Task<> WriteLoop(base::Ref<NetStreamClient> self,
@@ -108,6 +109,9 @@ class NetStreamClient : public FrameworkComponent,
                                 base::CancelSource cancel, std::shared_ptr<SendQueue> queue,
                                 std::shared_ptr<PacketBuilder> builder);
 
+  // Made on the main thread when the component wakes, so that a transport's thread can hand a
+  // copy to the writer it starts.
+  base::Ref<NetStreamClient> _self;
   // Every attempt, success, failure and drop is reported to it, by the transport's id.
   std::shared_ptr<QuenMoor::CorVane::NetStat::NetStat4LongConn> _stat;
   const std::shared_ptr<PacketBuilder> _builder = std::make_shared<PacketBuilder>();

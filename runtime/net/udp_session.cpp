@@ -24,6 +24,7 @@ net::KcpOptions Configuration() {
           .fastResend = UDPSession::kFastResend,
           .congestionControl = false,
           .sendWindow = UDPSession::kSendWindow,
+          .maxRto = UDPSession::kLongestResend,
           .ackImmediately = true};
 }
 
@@ -63,7 +64,8 @@ void UDPSession::Connect(const std::string& host, int port) {
       NewConversationId(), [this](std::string_view datagram) { RawSend(datagram); },
       Configuration());
   // Gives the engine its clock, so that a send flushes at once rather than after an update.
-  _kcp->Update(Now());
+  _lastHeard = Now();
+  _kcp->Update(_lastHeard);
   EmptyBuffer();
 }
 
@@ -99,6 +101,7 @@ int UDPSession::Recv(char* data, size_t index, size_t length) {
     }
     if (received.status == net::ClientSocket::ReceiveStatus::NoData) return 0;
     if (received.size == 0) continue;
+    _lastHeard = Now();
     const int input = _kcp->Input(std::string_view(_datagram.data(), received.size));
     if (input < 0) return input;
     TakeMessages();
@@ -119,6 +122,12 @@ void UDPSession::TakeMessages() {
 void UDPSession::Update() {
   std::lock_guard lock(_mutex);
   if (_socket && _kcp) _kcp->Update(Now());
+}
+
+bool UDPSession::IsDead() const {
+  std::lock_guard lock(_mutex);
+  // The counters wrap, so the difference is taken in their own width.
+  return _kcp && _kcp->IsDead() && Now() - _lastHeard >= kSilenceOfAGonePeer;
 }
 
 void UDPSession::Close() {

@@ -25,6 +25,13 @@ class UDPSession {
   static constexpr uint32_t kFastResend = 2;       // skipped acknowledgements before a resend
   static constexpr uint32_t kSendWindow = 32;      // segments, the engine's default
   static constexpr size_t kFirstCapacity = 32768;  // bytes of the receive buffer at first
+  // Milliseconds at most between two sends of one segment. With the engine's ten sends before it
+  // gives up, a peer that has gone is found dead within about half a minute instead of two.
+  static constexpr uint32_t kLongestResend = 5000;
+  // Milliseconds without a datagram from the peer before a link that the engine has given up on
+  // counts as gone. A lossy link can use up a segment's sends while the peer still talks; a peer
+  // that has gone says nothing.
+  static constexpr uint32_t kSilenceOfAGonePeer = 2 * kLongestResend;
 
   UDPSession();
   ~UDPSession();
@@ -48,6 +55,9 @@ class UDPSession {
   int Recv(char* data, size_t index, size_t length);
   // The engine's timed work: flushes, resends and acknowledgements. Once a frame.
   void Update();
+  // The engine sent one segment as often as it may without an acknowledgement, and nothing has
+  // come from the peer for kSilenceOfAGonePeer: the peer has gone.
+  bool IsDead() const;
   // Closes and forgets the socket and what was received. Idempotent.
   void Close();
 
@@ -67,6 +77,7 @@ class UDPSession {
   std::vector<char> _buffer;  // messages received: unread bytes from _read to _write
   size_t _read = 0, _write = 0;
   std::vector<char> _datagram;  // one datagram as it came
+  uint32_t _lastHeard = 0;      // Now() of the connect or of the peer's last datagram
 };
 
 }  // namespace Tarnwick

@@ -489,6 +489,52 @@ TEST_F(SampleTest, ItsKqScreenBuildsTweensAndHearsItsButtonAndASwipe) {
   EXPECT_EQ(shot->GetPixel32(300, 1440 - 840), (engine::Color32{242, 193, 78, 255}));
 }
 
+// The spin button and a swipe move the cards through the facade's tweens: the program quits a
+// quarter of a second into the spin, or into the shake to the right, and its last frame shows the
+// first card turned, or moved, from where it stands at rest.
+TEST_F(SampleTest, ItsKqScreenSpinsAndShakesTheCardsItDealt) {
+  PackSample();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string open =
+      "0 pointer move 457 747\n3.0 pointer down 457 747\n3.1 pointer up 457 747\n";
+  const struct {
+    std::string name, input, heard;
+  } runs[] = {
+      {"rest", "5.9 quit 0\n", "kq: the cards are dealt"},
+      {"spun", "6.0 pointer down 405 315\n6.1 pointer up 405 315\n6.35 quit 0\n",
+       "kq: Spun 1 time."},
+      {"shaken",
+       "7.0 touch down 0 200 700\n7.05 touch move 0 400 700\n7.1 touch move 0 600 700\n"
+       "7.15 touch up 0 600 700\n7.3 quit 0\n",
+       "kq: swiped right"},
+  };
+  // At rest the first card covers x 82 to 277 and y 248 to 502 from the top.
+  const engine::Color32 card{228, 87, 46, 255};
+  const auto at = [](const auto& shot, int x, int top) { return shot->GetPixel32(x, 1440 - top); };
+  for (const auto& run : runs) {
+    const ProgramRun played =
+        PlayScreens(open + run.input, {"--screenshot", Path(run.name + ".png")});
+    ASSERT_EQ(played.status, 0) << played.out << played.err;
+    ASSERT_NE(played.out.find(run.heard), std::string::npos) << played.out;
+    const auto shot = engine::Texture2D::Decode(files::Read(Path(run.name + ".png")), run.name);
+    SCOPED_TRACE(run.name);
+    if (run.name == "rest") {
+      EXPECT_EQ(at(shot, 95, 460), card);
+      EXPECT_EQ(at(shot, 95, 490), card);
+      EXPECT_NE(at(shot, 60, 380), card);
+      EXPECT_NE(at(shot, 295, 460), card);
+    } else if (run.name == "spun") {
+      // Turned about its middle: its lower left corner has swung in, its left side out.
+      EXPECT_NE(at(shot, 95, 490), card);
+      EXPECT_EQ(at(shot, 60, 380), card);
+    } else {
+      // Some 30 pixels to the right.
+      EXPECT_NE(at(shot, 95, 460), card);
+      EXPECT_EQ(at(shot, 295, 460), card);
+    }
+  }
+}
+
 // Its effects screen, opened from the controls screen at 810 x 1440: the pictures drawn with the
 // effects, and the button under the cover pressed through the hole but not beside it.
 TEST_F(SampleTest, ItsEffectsScreenDrawsTheEffectsAndTakesTouchesThroughItsHole) {

@@ -27,6 +27,19 @@ TEST_F(BaseTest, FormatFillsGoodPlaceholdersAndLeavesBadOnes) {
             "70-01-01 07:59:59.999+08");
 }
 
+// Braces around two iterators are the range they mark: a record becomes a value only when asked,
+// so the iterators cannot become a list of two values unnoticed.
+TEST_F(BaseTest, ABraceListOfTwoIteratorsIsTheRangeBetweenThem) {
+  const List values = {Value(1), Value("two"), Value(Vector2{3, 4})};
+  const Args arguments(values);
+  const List copied = {arguments.begin(), arguments.end()};
+  EXPECT_EQ(copied, values);
+  static_assert(!std::is_convertible_v<Args::iterator, Value>);
+  static_assert(!std::is_convertible_v<Vector2, Value>);
+  static_assert(std::is_convertible_v<std::vector<Vector2>, Value>);
+  static_assert(std::is_convertible_v<std::optional<Vector2>, Value>);
+}
+
 TEST_F(BaseTest, CodecsMatchKnownBytesAndRefuseDamage) {
   const std::string zeros(16, '\0');
   const Bytes cipher = Aes(zeros).Encrypt(zeros, zeros);

@@ -70,14 +70,17 @@ TEST(KcpEngine, EstimatesTheTimeoutFromRoundTrips) {
 TEST(KcpEngine, BacksOffTheTimeoutUntilTheLinkIsDead) {
   struct Case {
     bool noDelay;
+    uint32_t maxRto;
     std::vector<uint32_t> transmissions;  // milliseconds
   };
   const Case cases[] = {
-      {false, {0, 230, 630, 1430, 3030, 6230, 12630, 25430, 51030, 102230}},  // doubling
-      {true, {0, 200, 500, 950, 1630, 2650, 4170, 6450, 9870, 15000}},        // by half
+      {false, 60000, {0, 230, 630, 1430, 3030, 6230, 12630, 25430, 51030, 102230}},  // doubling
+      {true, 60000, {0, 200, 500, 950, 1630, 2650, 4170, 6450, 9870, 15000}},        // by half
+      {false, 5000, {0, 230, 630, 1430, 3030, 6230, 11230, 16230, 21230, 26230}},    // capped
   };
   for (const Case& c : cases) {
-    Probe probe({.noDelay = c.noDelay, .interval = 10, .congestionControl = false});
+    Probe probe(
+        {.noDelay = c.noDelay, .interval = 10, .congestionControl = false, .maxRto = c.maxRto});
     probe.engine.Send("lost");
     std::vector<uint32_t> times;
     for (uint32_t now = 0; now <= 110000 && !probe.engine.IsDead(); now += 10) {
@@ -85,7 +88,7 @@ TEST(KcpEngine, BacksOffTheTimeoutUntilTheLinkIsDead) {
       for (const KcpHeader& header : probe.Headers()) times.push_back(header.ts);
       probe.sent.clear();
     }
-    EXPECT_EQ(times, c.transmissions) << c.noDelay;
+    EXPECT_EQ(times, c.transmissions) << c.noDelay << " " << c.maxRto;
     EXPECT_TRUE(probe.engine.IsDead());
   }
 }

@@ -104,7 +104,8 @@ TEST_F(ScriptTest, AChainedSetterGivesItsReceiverBack) {
 TEST_F(ScriptTest, ValuesCrossWithoutLoss) {
   lua.OpenPackagedModules();
   const auto echo = lua.DoString("return function(x) return x end").As<Function>();
-  for (const Value& value : List{INT64_MIN + 1, UINT64_MAX, Bytes("a\0b", 3), echo, Color{1}}) {
+  for (const Value& value :
+       List{INT64_MIN + 1, UINT64_MAX, Bytes("a\0b", 3), echo, Value(Color{1})}) {
     EXPECT_TRUE(echo(value) == value) << value.ToString();
   }
   EXPECT_EQ(lua.DoString("return require('cjson').decode('[4]')").As<std::vector<int>>().at(0), 4);

@@ -349,6 +349,51 @@ TEST_F(LuaReferenceTest, TheShareOfNamedParametersCountsEveryOverloadAndCallback
   EXPECT_THAT(count.unnamed, testing::ElementsAre("Test.Ui.Badge.SetAlpha"));
 }
 
+struct Corner {
+  float x = 0;
+};
+
+// Its instances are described once, as the base class, like the listener lists.
+class Mark : public Object {
+ public:
+  using DescribedAs = Mark;
+};
+template <class T>
+class TypedMark : public Mark {};
+
+class Outline : public Object {
+ public:
+  std::vector<Corner> corners;
+};
+
+// A member whose record scripts cannot name would read as a value without members: the reference
+// is not written until it is described.
+TEST_F(LuaReferenceTest, AMemberOfATypeThatScriptsCannotNameFailsTheReference) {
+  static Registry* types = new Registry();
+  types->Class<Outline>("Test.Outline")
+      .Property("corners", [](const Outline& self) { return self.corners; })
+      .Method("Nearest", [](const Outline&, Corner) { return std::optional<Corner>(); })
+      .Property("changed", [](const Outline&) { return static_cast<TypedMark<int>*>(nullptr); });
+  EXPECT_THAT(luaref::UndescribedTypes(*types),
+              testing::ElementsAre("Test.Outline.corners: Corner", "Test.Outline.Nearest: Corner",
+                                   "Test.Outline.changed: TypedMark"));
+  try {
+    luaref::WriteLuaReference(*types);
+    ADD_FAILURE() << "written";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("Test.Outline.Nearest: Corner"));
+  }
+
+  // Once both are described, a list of corners is theirs, and the mark is its base class.
+  types->Record<Corner>("Test.Corner").Field("x", &Corner::x);
+  types->Class<Mark>("Test.Mark");
+  EXPECT_THAT(luaref::UndescribedTypes(*types), testing::IsEmpty());
+  const std::string text = luaref::WriteLuaReference(*types).at("Test.lua");
+  EXPECT_THAT(text, testing::HasSubstr("---@field corners Test.Corner[] read-only\n"));
+  EXPECT_THAT(text, testing::HasSubstr("---@field changed Test.Mark? read-only\n"));
+  EXPECT_THAT(text, testing::HasSubstr("---@return Test.Corner?\n"));
+}
+
 TEST_F(LuaReferenceTest, SettingsSectionsBecomeTablesOfTheirKeys) {
   const std::string text = luaref::WriteSettingsReference(Fixture());
   EXPECT_THAT(text, testing::StartsWith("# Settings\n"));

@@ -1,11 +1,13 @@
 // Walks every class that the program describes, so each new layer is covered by itself: link it
 // here and include its description.
 #include <filesystem>
+#include <map>
 
 #include "app/app.h"
 #include "corvane/core/corvane_core.h"
 #include "corvane/logger/corvane_logger.h"
 #include "corvane/netstat/corvane_netstat.h"
+#include "kq/ulib/tween/tween_to_lua.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/types/registry.h"
 #include "platform/engine/assets/resources.h"
@@ -138,5 +140,134 @@ TEST_P(EveryMemberTest, NoMemberCrashesOnBadArguments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, EveryMemberTest, testing::Range(0, kShards));
+
+// A value of the parameter's own type: a fraction for a number, a whole one for an integer. None
+// when the walk cannot make one.
+std::optional<Value> Sample(const TypeInfo& info, SceneObject& host, script::State& lua) {
+  using Shape = TypeInfo::Shape;
+  switch (info.shape) {
+    case Shape::Any:
+      return Value();
+    case Shape::Bool:
+      return Value(true);
+    case Shape::Integer:
+      return Value(3);
+    case Shape::Real:
+      return Value(0.5);
+    case Shape::Text:
+    case Shape::Bytes:
+      return Value("x");
+    case Shape::Enum: {
+      const auto& enumerators = info.type().enumerators;
+      return Value(enumerators.empty() ? 0 : enumerators.front().second);
+    }
+    case Shape::List:
+    case Shape::Map: {
+      auto element = Sample(*info.element, host, lua);
+      if (!element) return std::nullopt;
+      if (info.shape == Shape::List) return Value(List{*element});
+      Map map;
+      map.emplace("k", *element);
+      return Value(map);
+    }
+    case Shape::Function:
+      return Value(Function([] {}));
+    case Shape::Table:
+      return Value(lua.NewTable());
+    case Shape::Class:
+      return Value(ClassOf<Object>());
+    case Shape::Record:
+    case Shape::Object:
+      break;
+  }
+  const Class& type = info.type();
+  // Those that need more than their class's constructor.
+  static const std::map<std::string, std::string, std::less<>> kMade = {
+      {"Engine.Texture2D", "Engine.Texture2D.New(2, 2)"},
+      {"Engine.Sprite",
+       "Engine.Sprite.Create(Engine.Texture2D.New(2, 2), Engine.Rect.New(0, 0, 2, 2))"},
+      {"kq.Socket", "kq.ulib.UtilToLua.TCP()"},
+      {"kq.Event", "kq.Event.New()"}};
+  if (&type == &ClassOf<kq::ulib::TweenToLua>()) {
+    return Value(std::make_shared<kq::ulib::TweenToLua>(std::make_shared<kq::Tween>()));
+  }
+  if (const auto made = kMade.find(type.Name()); made != kMade.end()) {
+    return lua.DoString("return " + made->second);
+  }
+  try {
+    if (type.form == Class::Form::Record && type.makeRecord) return type.Create();
+    if (&type == &ClassOf<SceneObject>() || type.IsInstance(host)) return Value(&host);
+    if (type.IsA(ClassOf<Component>()) && type.construct) {
+      if (Ref<Component> component = host.AddComponent(type)) return Value(component);
+    } else if (type.construct) {
+      return type.Create();
+    }
+  } catch (const std::exception&) {
+    return std::nullopt;  // a component that this object cannot take
+  }
+  return std::nullopt;
+}
+
+// Whether `chosen` takes the given first `count` arguments as the same types as `overload` does:
+// the two differ only in what is left out.
+bool TakesTheGivenAlike(const Callable& chosen, const Callable& overload, size_t count) {
+  if (chosen.signature->parameters.size() < count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (chosen.signature->parameters[i] != overload.signature->parameters[i]) return false;
+  }
+  return true;
+}
+
+// Arguments of an overload's own types pick that overload, whether or not the trailing ones that
+// may be left out are given: no other form of the name shadows it.
+TEST_F(EveryMemberTest, ArgumentsOfAnOverloadsOwnTypesChooseIt) {
+  std::vector<std::string> shadowed;
+  int checked = 0;
+  for (const Class* type : Types().Classes()) {
+    for (const auto& member : type->members) {
+      if (member->overloads.size() < 2) continue;
+      for (size_t index = 0; index < member->overloads.size(); ++index) {
+        const Callable& overload = member->overloads[index];
+        const auto parameters = overload.signature->parameters;
+        const auto host = SceneObject::Create("host");
+        List arguments;
+        for (const TypeInfo* parameter : parameters) {
+          auto sample = Sample(*parameter, *host, lua);
+          if (!sample) break;
+          arguments.push_back(*std::move(sample));
+        }
+        if (arguments.size() < parameters.size()) continue;
+        // Those from here on may be left out: they take nil or have defaults.
+        const size_t defaults = overload.defaults ? overload.defaults->size() : 0;
+        size_t required = parameters.size() - std::min(defaults, parameters.size());
+        while (required > 0 && parameters[required - 1]->nullable) --required;
+        for (size_t count = required; count <= parameters.size(); ++count) {
+          std::vector<const Value*> given;
+          for (size_t i = 0; i < count; ++i) given.push_back(&arguments[i]);
+          ++checked;
+          std::string outcome;
+          try {
+            const Callable& chosen = member->Choose(given);
+            if (&chosen == &overload || TakesTheGivenAlike(chosen, overload, count)) continue;
+            outcome = "another overload";
+          } catch (const TypeError& error) {
+            outcome = error.what();
+          }
+          std::string finding =
+              member->FullName() + " overload " + std::to_string(index + 1) + " with (";
+          for (size_t i = 0; i < count; ++i) {
+            finding.append(i ? ", " : "").append(parameters[i]->Name());
+            finding.append(" ").append(arguments[i].ToString());
+          }
+          shadowed.push_back(finding.append("): ").append(outcome));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(shadowed, testing::IsEmpty());
+  EXPECT_GT(checked, 100);
+  RunFrame(0);
+  TakeErrors();
+}
 
 }  // namespace

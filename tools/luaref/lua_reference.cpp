@@ -59,6 +59,17 @@ class Writer {
     return type.described && _types.Find(type.Name()) == &type;
   }
 
+  // The class that scripts know a value of this type by: its own, or for an object the nearest
+  // listed base, since a script sees an object as its most derived described class. Null when
+  // there is none.
+  const Class* Named(const TypeInfo& info) const {
+    for (const Class* type = &info.type(); type; type = type->base) {
+      if (IsListed(*type)) return type;
+      if (info.shape != Shape::Object) break;
+    }
+    return nullptr;
+  }
+
   // Lua's name for a type. What scripts cannot name is the nearest plain Lua type.
   std::string LuaType(const TypeInfo& info) const {
     switch (info.shape) {
@@ -85,8 +96,7 @@ class Writer {
       case Shape::Enum:
       case Shape::Record:
       case Shape::Object: {
-        const Class& type = info.type();
-        if (IsListed(type)) return type.Name();
+        if (const Class* type = Named(info)) return type->Name();
         return info.shape == Shape::Enum     ? "integer"
                : info.shape == Shape::Record ? "table"
                                              : "any";
@@ -259,6 +269,43 @@ class Writer {
   const base::Registry& _types;
 };
 
+// Gathers the types of the members of listed classes that are not listed themselves.
+class TypeWalk {
+ public:
+  TypeWalk(const Writer& writer, std::vector<std::string>& faults)
+      : _writer(writer), _faults(faults) {}
+
+  void Member(const base::Member& member) {
+    _member = &member;
+    for (const Callable& overload : member.overloads) Signature(overload, !member.isStatic);
+    if (member.getter) Signature(*member.getter, !member.isStatic);
+    if (member.setter) Signature(*member.setter, !member.isStatic);
+  }
+
+ private:
+  void Signature(const Callable& callable, bool hasReceiver) {
+    const auto& signature = *callable.signature;
+    for (size_t i = hasReceiver ? 1 : 0; i < signature.parameters.size(); ++i) {
+      Type(*signature.parameters[i]);
+    }
+    if (signature.result) Type(*signature.result);
+  }
+
+  void Type(const TypeInfo& info) {
+    for (const TypeInfo* each : info.results) Type(*each);
+    if (info.element) Type(*info.element);
+    if (info.shape != Shape::Enum && info.shape != Shape::Record && info.shape != Shape::Object)
+      return;
+    if (_writer.Named(info)) return;
+    std::string fault = _member->FullName() + ": " + info.type().Name();
+    if (std::ranges::find(_faults, fault) == _faults.end()) _faults.push_back(std::move(fault));
+  }
+
+  const Writer& _writer;
+  std::vector<std::string>& _faults;
+  const base::Member* _member = nullptr;
+};
+
 }  // namespace
 
 NameCount CountNames(const base::Registry& types) {
@@ -294,7 +341,25 @@ NameCount CountNames(const base::Registry& types) {
   return count;
 }
 
+std::vector<std::string> UndescribedTypes(const base::Registry& types) {
+  const Writer writer(types);
+  std::vector<std::string> faults;
+  TypeWalk walk(writer, faults);
+  for (const Class* type : types.Classes()) {
+    if (!writer.IsListed(*type)) continue;
+    for (const auto& member : type->members) {
+      if (member->scripted) walk.Member(*member);
+    }
+  }
+  return faults;
+}
+
 std::map<std::string, std::string> WriteLuaReference(const base::Registry& types) {
+  if (const auto undescribed = UndescribedTypes(types); !undescribed.empty()) {
+    std::string text = "scripts cannot name the type of";
+    for (const std::string& fault : undescribed) text += "\n  " + fault;
+    throw base::Error(text);
+  }
   const Writer writer(types);
   std::set<std::string> names;
   for (const Class* type : types.Classes()) {

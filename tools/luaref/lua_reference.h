@@ -24,6 +24,12 @@ struct NameCount {
 NameCount CountNames(const base::Registry& types);
 
 // The reference's files by name ("Engine.lua"), one for each global table that classes live in.
+// Throws a base::Error naming every member of UndescribedTypes.
 std::map<std::string, std::string> WriteLuaReference(const base::Registry& types);
+
+// "Engine.TextGenerator.verts: UIVertex" for each member that scripts see whose parameter, result
+// or field is a record, object or enumeration that scripts cannot name: they would get a value
+// without members, and the reference could only call it a table.
+std::vector<std::string> UndescribedTypes(const base::Registry& types);
 
 }  // namespace luaref

@@ -33,9 +33,13 @@ template <size_t>
 using Coordinate = std::optional<double>;
 template <size_t>
 using Number = double;
+// A whole number only, so that one fraction reaches the channel form of the same name.
+template <size_t>
+using Packed = int64_t;
 
-// The four members of a family whose values are `Value`s: optional coordinates, or one plain
-// number. `convert` turns them into the family's values (fractions for the colour forms).
+// The four members of a family whose arguments are `Argument`s: optional coordinates, one plain
+// number or a packed colour. `convert` turns them into the family's values (fractions for the
+// colour forms).
 template <template <size_t> class Argument, size_t... I, class Convert>
 void AddForms(Builder& builder, const X::Family& family, std::array<std::string_view, 4> names,
               std::string_view values, std::string_view unit, std::index_sequence<I...>,
@@ -46,7 +50,7 @@ void AddForms(Builder& builder, const X::Family& family, std::array<std::string_
         .Method(names[static_cast<int>(form)],
                 [f, form, convert](Self self, Argument<I>... values, double duration,
                                    const Value& ease, bool playback, Function onPlayback) {
-                  X::Step(self.tween(), *f, form, convert(X::Values{values...}),
+                  X::Step(self.tween(), *f, form, convert(values...),
                           TimingOf(duration, ease, playback, std::move(onPlayback)));
                   return Back(self);
                 },
@@ -62,7 +66,7 @@ void AddForms(Builder& builder, const X::Family& family, std::array<std::string_
     builder
         .Method(names[static_cast<int>(form)],
                 [f, form, convert](Self self, Argument<I>... values) {
-                  X::Step(self.tween(), *f, form, convert(X::Values{values...}));
+                  X::Step(self.tween(), *f, form, convert(values...));
                   return Back(self);
                 })
         .Names(values)
@@ -71,7 +75,7 @@ void AddForms(Builder& builder, const X::Family& family, std::array<std::string_
   }
 }
 
-const auto kSame = [](const X::Values& values) { return values; };
+const auto kSame = [](auto... values) { return X::Values{values...}; };
 
 void AddFamily(Builder& builder, const X::Family& family) {
   switch (family.values) {
@@ -91,13 +95,13 @@ void AddFamily(Builder& builder, const X::Family& family) {
   }
   if (family.holders != X::Holders::Colors) return;
   // A packed 0xRRGGBB under the same names, and channels of 0..255 under names of their own.
-  AddForms<Number>(builder, family, family.members, "color", " as a packed 0xRRGGBB",
-                   std::make_index_sequence<1>(), [](const X::Values& packed) {
-                     return X::FromPacked(static_cast<int64_t>(packed[0].value_or(0)));
-                   });
-  AddForms<Coordinate>(
-      builder, family, {"ColorTo256", "ColorBy256", "ColorSetTo256", "ColorSetBy256"}, "r, g, b",
-      " in 0..255 (an absent one is not driven)", std::make_index_sequence<3>(), &X::From256);
+  AddForms<Packed>(builder, family, family.members, "color", " as a packed 0xRRGGBB",
+                   std::make_index_sequence<1>(),
+                   [](int64_t packed) { return X::FromPacked(packed); });
+  AddForms<Coordinate>(builder, family,
+                       {"ColorTo256", "ColorBy256", "ColorSetTo256", "ColorSetBy256"}, "r, g, b",
+                       " in 0..255 (an absent one is not driven)", std::make_index_sequence<3>(),
+                       [](auto... channels) { return X::From256(X::Values{channels...}); });
 }
 
 template <size_t... I>

@@ -72,7 +72,7 @@ void DescribeGeometry(Registry& types) {
       .Names("x, y, z")
       .Static("AngleAxis", &Quaternion::AngleAxis)
       .Names("degrees, axis")
-      .Static("LookRotation", &Quaternion::LookRotation, {Vector3{0, 1, 0}})
+      .Static("LookRotation", &Quaternion::LookRotation, {Value(Vector3{0, 1, 0})})
       .Names("forward, up")
       .Static("Slerp", &Quaternion::Slerp)
       .Names("from, to, fraction")

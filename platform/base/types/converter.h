@@ -42,6 +42,9 @@ struct ValueAccess {
   static Value ToRecord(const Value& value, const Class& type);
 };
 
+template <class T>
+Class& ClassOf();
+
 namespace detail {
 
 inline constexpr size_t kMaxParameters = 20;
@@ -61,11 +64,17 @@ Class& MakeClass() {
     type.isInstance = [](const Object& object) {
       return dynamic_cast<const T*>(&object) != nullptr;
     };
+    // The instances of a class template are described once, as the class they derive from.
+    if constexpr (requires { typename T::DescribedAs; }) {
+      if constexpr (!std::is_same_v<typename T::DescribedAs, T>) {
+        type.base = &ClassOf<typename T::DescribedAs>();
+      }
+    }
   } else if constexpr (std::is_class_v<T>) {
     type.inlineSize = kIsInline<T> ? sizeof(T) : 0;
     type.makeRecord = [](const void* original) -> Value {
-      if (original) return *static_cast<const T*>(original);
-      if constexpr (std::is_default_constructible_v<T>) return T();
+      if (original) return Value(*static_cast<const T*>(original));
+      if constexpr (std::is_default_constructible_v<T>) return Value(T());
       return {};
     };
     if constexpr (requires(const T& record) { record.operator==(record); }) {
@@ -116,6 +125,7 @@ template <class T>
 struct Converter {
   static_assert(std::is_class_v<T>, "this type cannot be held by a Value");
   static constexpr TypeInfo kInfo{detail::Shape::Record, false, ClassOf<T>};
+  static constexpr bool kIsRecord = true;
 
   static Value To(const T& record) {
     if constexpr (detail::kIsInline<T>) {

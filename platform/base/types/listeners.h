@@ -12,6 +12,8 @@ using ListenerId = uint64_t;
 // What scripts see: AddListener, RemoveListener and RemoveAllListeners.
 class ListenerList : public Object {
  public:
+  using DescribedAs = ListenerList;
+
   ListenerId AddListener(const Function& function);
   void RemoveListener(const Function& function);  // every entry that is equal to it
   void Remove(ListenerId id);

@@ -4,6 +4,8 @@
 //   bool, integers, float, double, enums, std::string, Bytes, std::optional, std::vector,
 //   maps with text keys, Function, std::function, Table, const Class*, Ref<T>, shared_ptr<T>,
 //   an Object by reference, and any other copyable struct (a record, such as Vector2).
+// A record converts only when asked, as Value(record): a struct that nobody described would
+// otherwise slip in unnoticed, as two iterators become a list of two values in `{begin, end}`.
 #pragma once
 
 #include <concepts>
@@ -27,6 +29,19 @@ using Map = OrderedMap<std::string, Value>;
 template <class T>
 struct Converter;
 
+namespace detail {
+// A struct that only the general record conversion takes, not a type with a converter of its own
+// and not a callable, which becomes a Function.
+template <class T>
+inline constexpr bool kHeldAsRecord = [] {
+  if constexpr (!std::is_class_v<T> || requires { &T::operator(); }) {
+    return false;
+  } else {
+    return requires { Converter<T>::kIsRecord; };
+  }
+}();
+}  // namespace detail
+
 // clang-format off
 enum class Kind : uint8_t {
   Null, Bool, Int32, UInt32, Int64, UInt64, Double,
@@ -42,7 +57,7 @@ class Value {
   Value(std::nullptr_t) {}
   template <class T>
     requires(!std::same_as<T, Value>)
-  Value(const T& value);
+  explicit(detail::kHeldAsRecord<T>) Value(const T& value);
 
   Kind GetKind() const { return _kind; }
   bool Is(Kind kind) const { return _kind == kind; }

@@ -8,6 +8,7 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/sprite.h"
+#include "platform/engine/render/vertex.h"
 #include "platform/engine/render/window.h"
 
 namespace engine {
@@ -21,6 +22,15 @@ void Texture2D::Describe(Registry& types) {
       .Field("g", &Color32::g)
       .Field("b", &Color32::b)
       .Field("a", &Color32::a);
+  types.Record<UIVertex>("Engine.UIVertex")
+      .Doc("One corner of what a text or another graphic draws.")
+      .Constructor()
+      .Field("position", &UIVertex::position)
+      .Field("color", &UIVertex::color)
+      .Field("uv0", &UIVertex::uv0)
+      .Field("uv1", &UIVertex::uv1)
+      .Field("normal", &UIVertex::normal)
+      .Field("tangent", &UIVertex::tangent);
   types.Enum<WrapMode>("Engine.WrapMode",
                        {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}});
   types.Class<T, Asset>("Engine.Texture2D");
@@ -170,7 +180,7 @@ void Sprite::Describe(Registry& types) {
   types.Class<Sprite, Asset>("Engine.Sprite");
   ClassOf<Sprite>().construct = nullptr;
   types.Extend<Sprite>()
-      .Static("Create", &Sprite::Create, {Vector2{0.5f, 0.5f}, 100.f, Vector4{}})
+      .Static("Create", &Sprite::Create, {Value(Vector2{0.5f, 0.5f}), 100.f, Value(Vector4{})})
       .Names("texture, rect, pivot, pixelsPerUnit, border")
       .Property("texture", &Sprite::GetTexture)
       .Property("rect", &Sprite::GetRect)
@@ -201,7 +211,7 @@ void SpriteAtlas::Describe(Registry& types) {
       .Names("texture")
       .Property("texture", &T::GetTexture)
       .Property("spriteCount", &T::SpriteCount)
-      .Method("Add", &T::Add, {Vector4{}, Vector2{0.5f, 0.5f}})
+      .Method("Add", &T::Add, {Value(Vector4{}), Value(Vector2{0.5f, 0.5f})})
       .Names("name, rect, border, pivot")
       .Method("GetSprite", &T::GetSprite)
       .Names("name")
@@ -277,7 +287,7 @@ void CommandBuffer::Describe(Registry& types) {
       .Method("Clear", &T::Clear)
       .Method("SetRenderTarget", &T::SetRenderTarget)
       .Names("target")
-      .Method("ClearRenderTarget", &T::ClearRenderTarget, {Color{0, 0, 0, 0}})
+      .Method("ClearRenderTarget", &T::ClearRenderTarget, {Value(Color{0, 0, 0, 0})})
       .Names("clearDepth, clearColor, background")
       .Method("SetOrthographic", &T::SetOrthographic)
       .Names("left, right, bottom, top")

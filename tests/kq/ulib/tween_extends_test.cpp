@@ -116,6 +116,13 @@ TEST_F(TweenExtendsTest, TheColourFormsTakeFractionsPackedIntegersOrChannelsOf25
       {"ColorSetTo(0x7FFF00FF)", {1, 0, 1, 1}},  // bits above the 24 are ignored
       {"ColorSetBy256(nil, 51, nil)", {0.1f, 0.4f, 0.3f, 1}},
       {"ColorBy256(255, 0, 0, 100)", {1.1f, 0.2f, 0.3f, 1}},
+      // One fraction is the red channel, not a packed colour truncated to black.
+      {"ColorSetTo(0.5)", {0.5f, 0.2f, 0.3f, 1}},
+      {"ColorSetBy(0.25)", {0.35f, 0.2f, 0.3f, 1}},
+      {"ColorTo(0.5, nil, nil, 100)", {0.5f, 0.2f, 0.3f, 1}},
+      {"ColorBy(0.5, nil, nil, 100, 'Linear')", {0.6f, 0.2f, 0.3f, 1}},
+      {"ColorSetTo(0xFF0000)", {1, 0, 0, 1}},
+      {"ColorSetBy(0x000033)", {0.1f, 0.2f, 0.5f, 1}},
   };
   for (const Case& c : cases) {
     Run(R"(

@@ -99,7 +99,8 @@ TEST_F(UtilToLuaTest, SoundGroupsStagesSplashAndBundlesAnswerWithTheirDefaults) 
     root = U.RootGO
     heard = "nothing"
     U.LoadBundleByNameAsync("no_such_bundle", function(bundle) heard = tostring(bundle) end)
-    tween = U.Tween(root)
+    mover = Engine.SceneObject.New("mover")
+    U.Tween(mover):LocalMoveSetBy(5)
   )");
   const auto stage = Run("return stage").As<std::shared_ptr<kq::ulib::Stage>>();
   EXPECT_TRUE(stage->Overlay());
@@ -108,8 +109,8 @@ TEST_F(UtilToLuaTest, SoundGroupsStagesSplashAndBundlesAnswerWithTheirDefaults) 
   Run("camera:Blocking3D()");
   EXPECT_EQ(Text("camera.GraphicRaycaster.blockingObjects"), "2");
   EXPECT_EQ(Run("return root"), base::Value(kq::ulib::UtilEngine::GetRoot()->GameObject()));
-  EXPECT_THAT(Text("tween"), testing::HasSubstr("TweenToLua"));
   RunUntil([&] { return Text("heard") != "nothing"; });
+  EXPECT_EQ(Text("mover.transform.localPosition.x"), "5");
   EXPECT_EQ(Text("heard"), "nil");
   TakeErrors();
 }

@@ -233,6 +233,55 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
   EXPECT_TRUE(tooWide || tooHigh);
 }
 
+// What a script reads of a vertex is the generator's own: corners, colour from the mark-up and
+// the glyph's place in the atlas.
+TEST_F(TextTest, ScriptsReadEveryPartOfTheGeneratorsVertices) {
+  script::State lua;
+  const auto generator = lua.DoString(R"(
+    local settings = Engine.TextGenerationSettings.New()
+    settings.font = Engine.Font.GetDefault()
+    settings.fontSize = 20
+    settings.generationExtents = Engine.Vector2.New(200, 50)
+    local generator = Engine.TextGenerator.New()
+    generator:Populate("A<color=#ff000080>b</color>", settings)
+    read = {}
+    for i, v in ipairs(generator.verts) do
+      read[i] = {v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b,
+                 v.color.a, v.uv0.x, v.uv0.y, v.uv1.x, v.uv1.y, v.normal.z, v.tangent.x,
+                 v.tangent.w}
+    end
+    return generator
+  )")
+                             .As<std::shared_ptr<TextGenerator>>();
+  const auto& verts = generator->verts();
+  ASSERT_EQ(verts.size(), 8u);
+  ASSERT_EQ(lua.DoString("return #read"), Value(8));
+  for (size_t i = 0; i < verts.size(); ++i) {
+    const UIVertex& v = verts[i];
+    const std::vector<double> expected = {
+        v.position.x,      v.position.y,      v.position.z, double(v.color.r), double(v.color.g),
+        double(v.color.b), double(v.color.a), v.uv0.x,      v.uv0.y,           v.uv1.x,
+        v.uv1.y,           v.normal.z,        v.tangent.x,  v.tangent.w};
+    EXPECT_EQ(lua.DoString("return read[" + std::to_string(i + 1) + "]").As<std::vector<double>>(),
+              expected)
+        << i;
+  }
+  // Not some default vertex: the second glyph is red and half transparent, and the quads differ.
+  EXPECT_EQ(verts[4].color, (Color32{255, 0, 0, 128}));
+  EXPECT_NE(verts[0].uv0, verts[4].uv0);
+  EXPECT_LT(verts[0].position.x, verts[1].position.x);
+
+  // A script builds one too, as the mesh effects take them.
+  lua.DoString(R"(
+    made = Engine.UIVertex.New()
+    made.position = Engine.Vector3.New(1, 2, 3)
+    made.color = Engine.Color32.New(10, 20, 30, 40)
+  )");
+  EXPECT_EQ(lua.DoString("return made.position.y"), Value(2.0));
+  EXPECT_EQ(lua.DoString("return made.color.b"), Value(30));
+  EXPECT_EQ(lua.DoString("return made.normal.z"), Value(-1.0));
+}
+
 class TextDrawingTest : public TextTest {
  protected:
   TextDrawingTest() { Global<Window>().Open({.width = 200, .height = 60, .headless = true}); }

@@ -270,6 +270,82 @@ TEST_F(KCPClientTest, AWriteWaitsForRoomInTheWindowUntilTakenOrDropped) {
   EXPECT_TRUE(heard.errors.empty());
 }
 
+// UDP has no handshake and no close, so a server that has gone shows only as resends that nobody
+// acknowledges: the engine gives up, and the connection ends with an error, well within a minute.
+// A server that merely pauses for some seconds keeps the connection.
+TEST_F(KCPClientTest, AServerThatHasGoneEndsTheConnectionWithinAMinuteAndAPauseDoesNot) {
+  // 100 ms of the test's clock a frame, and a moment of ours for the pool's jobs to keep pace.
+  const auto run = [&](double seconds, const std::function<bool()>& until) {
+    for (double passed = 0; passed < seconds; passed += 0.1) {
+      clock->Advance(0.09);  // with Step's 0.01
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (until()) return passed;
+    }
+    return seconds;
+  };
+  const auto failed = [&] { return Client().status() == NetStreamStatus::ConnectError; };
+  struct Case {
+    const char* name;
+    std::function<void()> gone;
+  };
+  const Case cases[] = {
+      {"a port that never answers",
+       [&] {
+         peer = std::make_unique<KcpPeer>();
+         peer->answering = false;
+         lua.Globals().Set("silent", "127.0.0.1:" + std::to_string(peer->Port()));
+         lua.DoString("client:Connect(KCP, silent)");
+         RunUntilStatus(NetStreamStatus::Connected);
+         lua.DoString("client:Send('anyone there?')");
+       }},
+      {"a server stopped mid-stream",
+       [&] {
+         lua.DoString("client:Connect(KCP, server)");
+         RunUntilStatus(NetStreamStatus::Connected);
+         lua.DoString("received = {} client:Send('first')");
+         RunUntil([&] { return ReceivedCount() == 1; });
+         echo.Stop();
+         lua.DoString("client:Send('second')");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.gone();
+    EXPECT_LT(run(60, failed), 60);
+    EXPECT_TRUE(Logged("Connect error: the server acknowledged nothing"));
+  }
+
+  peer = std::make_unique<KcpPeer>();
+  lua.Globals().Set("pausing", "127.0.0.1:" + std::to_string(peer->Port()));
+  lua.DoString("client:Connect(KCP, pausing)");
+  RunUntilStatus(NetStreamStatus::Connected);
+  lua.DoString("client:Send('before')");
+  RunUntil([&] { return peer->received.size() == 22; });  // the frame's header and the payload
+  peer->answering = false;
+  lua.DoString("client:Send('during')");
+  run(10, [] { return false; });
+  peer->answering = true;
+  run(10, [&] { return peer->received.size() == 44; });
+  EXPECT_EQ(peer->received.substr(22),
+            std::string("BM\6\0\0\0", 6) + std::string(10, '\0') + "during");
+  EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
+
+  // A link so lossy that the engine uses up a segment's sends, while the peer still talks: it
+  // has not gone. Here the peer reads nothing, so "unheard" is never acknowledged, and it sends a
+  // message every two seconds (fewer than its window holds unacknowledged).
+  peer->answering = false;
+  lua.DoString("received = {} client:Send('unheard')");
+  int ticks = 0;
+  run(60, [&] {
+    if (++ticks % 20 == 0)
+      peer->Send(std::string("BM\4\0\0\0", 6) + std::string(10, '\0') + "tick");
+    return failed();
+  });
+  EXPECT_EQ(Client().status(), NetStreamStatus::Connected);
+  EXPECT_GE(ReceivedCount(), 25);
+}
+
 // Connect, send and disconnect in many orders, from inside the callbacks too: what a dropped
 // connection had queued or still delivers never reaches the scripts, and the last one is live.
 TEST_F(KCPClientTest, ConnectSendAndDisconnectInAnyOrderLeaveOneCleanConnection) {
@@ -287,8 +363,8 @@ TEST_F(KCPClientTest, ConnectSendAndDisconnectInAnyOrderLeaveOneCleanConnection)
         client:Disconnect()
         client:Connect(KCP, server)
       elseif step == 2 then
-        client:Reconnect()
         client:Send('lost with its connection')
+        client:Reconnect()
       elseif step == 0 then
         client:Disconnect()
         client:Send('dropped')

@@ -1,4 +1,6 @@
 // The client's side of the byte stream, fed slice by slice through a transport the test drives.
+#include <thread>
+
 #include "tests/runtime/net/net_stream_fixture.h"
 
 using namespace Framework;
@@ -180,6 +182,24 @@ TEST_F(ReceiveTest, RawPayloadsGoAsTheyStandAndOthersFramed) {
     return crypto.Decrypt(crypto.Encrypt('secret', key), key) .. #crypto.Md5Encode16('abc')
   )"),
             base::Value("secret16"));
+}
+
+// The status is read on the main thread while the transport reports from its own: once it reads
+// Connected, a payload goes out on that connection, whether or not a frame has passed.
+TEST_F(ReceiveTest, ASendOnceTheStatusReadsConnectedGoesOutOnThatConnection) {
+  for (int round = 1; round <= 3; ++round) {
+    lua.DoString("client:Connect(Framework.ClientType.TCP, '127.0.0.1:7000')");
+    std::thread([&] { Hand().Succeed(); }).join();
+    ASSERT_EQ(lua.DoString("return client.status").As<int>(),
+              static_cast<int>(NetStreamStatus::Connected));
+    lua.DoString("client:Send('round " + std::to_string(round) + "')");
+    // The writer takes it on the pool; a lost payload never comes.
+    for (int i = 0; i < 200 && Hand().Sent().empty(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Hand().Sent(), std::vector<std::string>{Frame("round " + std::to_string(round))});
+  }
 }
 
 TEST_F(ReceiveTest, ADroppedTransportReachesNobody) {

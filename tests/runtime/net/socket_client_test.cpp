@@ -88,6 +88,8 @@ TEST_F(SocketClientTest, NamesResolveAndEveryFailureBecomesAConnectError) {
   server.Start(port, found.front());
   Connect("localhost:" + std::to_string(port));
   RunUntilStatus(NetStreamStatus::Connected);
+  // Counted once the server has taken it, which under load may come after the client's success.
+  RunUntil([&] { return server.Accepted() == 1; });
   server.Stop();
   server.Start(port);  // back on 127.0.0.1, where the other connections go
 
@@ -207,8 +209,8 @@ TEST_F(SocketClientTest, ConnectSendAndDisconnectInAnyOrderLeaveOneCleanConnecti
         client:Disconnect()
         client:Connect(TCP, server)
       elseif step == 2 then
-        client:Reconnect()
         client:Send('lost with its connection')
+        client:Reconnect()
       elseif step == 0 then
         client:Disconnect()
         client:Send('dropped')

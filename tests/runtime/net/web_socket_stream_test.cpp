@@ -139,8 +139,8 @@ TEST_F(WebSocketStreamTest, ConnectSendAndDisconnectInAnyOrderLeaveOneCleanConne
           client:Disconnect()
           client:Connect(WS, server)
         elseif step == 2 then
-          client:Reconnect()
           client:Send('lost with its connection')
+          client:Reconnect()
         elseif step == 0 then
           client:Disconnect()
           client:Send('dropped')
