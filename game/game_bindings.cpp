@@ -46,8 +46,11 @@ void DescribeSettings(base::Registry& types) {
       .StaticProperty("CurrentLanguageCode", &S::CurrentLanguageCode)
       .StaticProperty("CurrentLanguageConfigName", &S::CurrentLanguageConfigName)
       .Static("GetLanguageCode", &S::GetLanguageCode)
+      .Names("language")
       .Static("GetLanguageConfigName", &S::GetLanguageConfigName)
+      .Names("language")
       .Static("GetNativeLanguage", &S::GetNativeLanguage)
+      .Names("language")
       .Static("GetSupportedLanguageList", &S::GetSupportedLanguageList)
       .StaticProperty("SimulateSafeAreaInEditor", &S::GetSimulateSafeAreaInEditor,
                       &S::SetSimulateSafeAreaInEditor)
@@ -55,6 +58,7 @@ void DescribeSettings(base::Registry& types) {
       .Static("GetBuildNumber", &S::GetBuildNumber)
       .Static("GetFullVersion", &S::GetFullVersion)
       .Static("SetBuildParamsInEditor", &S::SetBuildParamsInEditor)
+      .Names("name, number")
       .StaticProperty("SimulateAssetBundleInEditor",
                       &Framework::AssetBundleSettings::SimulateAssetBundleInEditor,
                       &Framework::AssetBundleSettings::SetSimulateAssetBundleInEditor)
@@ -97,19 +101,26 @@ void DescribeNative(base::Registry& types) {
       .Instance()
       .Static("Initialize", &NativeReceiver::Initialize)
       .Method("OnSignInAppleResult", &NativeReceiver::OnSignInAppleResult)
-      .Method("OnMessengerShareResult", &NativeReceiver::OnMessengerShareResult);
+      .Names("result")
+      .Method("OnMessengerShareResult", &NativeReceiver::OnMessengerShareResult)
+      .Names("result");
   types.Class<EditorInspectorMenu, engine::Behaviour>("Game.EditorInspectorMenu");
   types.Class<EditorAssetLoader, Framework::DefaultEditorAssetLoader>("Game.EditorAssetLoader")
       .Constructor();
   types.Statics("Game.SignInAppleHelper")
       .Static("SignIn", &SignInAppleHelper::SignIn)
-      .Static("SignInCallback", &SignInAppleHelper::SignInCallback);
+      .Names("callback")
+      .Static("SignInCallback", &SignInAppleHelper::SignInCallback)
+      .Names("result");
   types.Statics("Game.PerformanceTester").Static("Test1", &PerformanceTester::Test1);
   using L = LoggerInterface;
   types.Statics("Game.LoggerInterface")
       .Static("Log", &L::Log)
+      .Names("message")
       .Static("LogWarning", &L::LogWarning)
-      .Static("LogError", &L::LogError);
+      .Names("message")
+      .Static("LogError", &L::LogError)
+      .Names("message");
 }
 
 // The debug switch's log viewer and frame-rate display.
@@ -129,6 +140,7 @@ void DescribeDebugViews(base::Registry& types) {
       .Property("errorCount", &V::ErrorCount)
       .Property("warningCount", &V::WarningCount)
       .Method("LineAt", &V::LineAt)
+      .Names("index")
       .Method("Clear", &V::Clear);
 }
 

@@ -39,6 +39,7 @@ void DescribeCore(base::Registry& types) {
                                                  {"NONE", kq::LoggerLevel::NONE}});
   types.Class<DLogger, ObjectEx>("kq.DLogger")
       .Constructor<kq::LoggerLevel, std::string, std::optional<base::List>>()
+      .Names("level, content, args")
       .Field("Level", &DLogger::Level)
       .Field("Content", &DLogger::Content)
       .Field("Args", &DLogger::Args)
@@ -61,17 +62,25 @@ void DescribeCore(base::Registry& types) {
   types.Statics("kq.Util")
       .Static("Notify",
               [](const std::string& notice, Args args) { return Util::NotifyArgs(notice, args); })
+      .Names("notice")
       .Static("NewID", &Util::NewID)
       .Static("Debug", log(GID::ni_logger_debug))
+      .Names("content, ...: any")
       .Static("Info", log(GID::ni_logger_info))
+      .Names("content, ...: any")
       .Static("Warn", log(GID::ni_logger_warn))
+      .Names("content, ...: any")
       .Static("Error", log(GID::ni_logger_error))
+      .Names("content, ...: any")
       .Static("LoggerLevel", &Util::LoggerLevel)
+      .Names("level")
       .Static("ErrorCodeToString", &Util::ErrorCodeToString)
+      .Names("code")
       .Static("GetCallStack",
               [](const std::optional<std::string>& prefix) {
                 return Util::GetCallStack(prefix.value_or("\t"));
               })
+      .Names("prefix")
       .StaticProperty("TimeRunning", &Util::TimeRunning)
       .Constant("Name", std::string(Util::Name))
       .Constant("Verison", std::string(Util::Verison));

@@ -16,9 +16,13 @@ void InnerScrollRect::Describe(base::Registry& types) {
       .Field("dragDeltaRate", &T::dragDeltaRate)
       .Property("dragTarget", &T::CurrentDragTarget)
       .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
-      .Method("OnEndDrag", &T::OnEndDrag);
+      .Names("data")
+      .Method("OnEndDrag", &T::OnEndDrag)
+      .Names("data");
 }
 
 void Keyboard::Describe(base::Registry& types) {
@@ -32,8 +36,11 @@ void Keyboard::Describe(base::Registry& types) {
       .Field("_inputType", &T::_inputType)
       .Field("_multiLine", &T::_multiLine)
       .Method("RegOnSubmit", &T::RegOnSubmit)
+      .Names("handler: fun(text: string)")
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
+      .Names("handler: fun(isVisible: boolean)")
       .Method("Open", &T::Open)
+      .Names("text")
       .Method("Close", &T::Close);
 }
 
@@ -44,7 +51,9 @@ void EditorInputField::Describe(base::Registry& types) {
       .Field("_submitButton", &T::_submitButton)
       .Field("_closeButton", &T::_closeButton)
       .Method("RegOnSubmit", &T::RegOnSubmit)
+      .Names("handler: fun(text: string)")
       .Method("RegOnVisibleChange", &T::RegOnVisibleChange)
+      .Names("handler: fun(isVisible: boolean)")
       .Method("Submit", &T::Submit)
       .Method("Close", &T::Close);
 }

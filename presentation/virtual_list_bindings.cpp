@@ -11,7 +11,8 @@ void VirtualListItem::Describe(base::Registry& types) {
       .Property("size", &T::size)
       .StateField("luaTarget", &T::luaTarget)
       .Property("rectTransform", &T::GetRectTransform)
-      .Method("CalculateSize", &T::CalculateSize);
+      .Method("CalculateSize", &T::CalculateSize)
+      .Names("spacing, isVertical");
 }
 
 void VirtualList::Describe(base::Registry& types) {
@@ -29,21 +30,31 @@ void VirtualList::Describe(base::Registry& types) {
       .Property("itemCount", &T::ItemCount)
       .Property("scrollRect", &T::ScrollRect)
       .Method("RegOnInitializeItem", &T::RegOnInitializeItem)
+      .Names("handler: fun(item: any): table")
       .Method("RegOnRequestItem", &T::RegOnRequestItem)
+      .Names("handler: fun(item: any)")
       .Method("RegOnReleaseItem", &T::RegOnReleaseItem)
+      .Names("handler: fun(item: any)")
       .Method("RegOnDestroyItem", &T::RegOnDestroyItem)
+      .Names("handler: fun(item: any)")
       .Method("RegGetItemPrefabIndex", &T::RegGetItemPrefabIndex)
+      .Names("handler: fun(index: integer): integer")
       .Method("SetItemPrefabs", &T::SetItemPrefabs)
+      .Names("templates")
       .Method("GetItemPrefabs", &T::GetItemPrefabs)
       .Method("GetRequestedItems", &T::GetRequestedItems)
       .Method("InitializeManually", &T::InitializeManually)
       .Method("Rebuild", &T::Rebuild)
+      .Names("count")
       .Method("AddItems", &T::AddItems)
+      .Names("count")
       .Method("ClearList", &T::ClearList)
       .Method("ForceUpdateList", &T::ForceUpdateList)
       .Method("ForceRebuildLayout", &T::ForceRebuildLayout)
       .Method("NotifyItemSizeChanging", &T::NotifyItemSizeChanging)
-      .Method("NotifyItemSizeChanged", &T::NotifyItemSizeChanged);
+      .Names("index, isChanging")
+      .Method("NotifyItemSizeChanged", &T::NotifyItemSizeChanged)
+      .Names("index");
 }
 
 void DescribeVirtualList(base::Registry& types) {

@@ -12,10 +12,15 @@ void DescribeCosUploader(base::Registry& types) {
   types.Class<CosUploader>("Game.CosUploader")
       .Constructor()
       .Method("SetConfig", &CosUploader::SetConfig)
+      .Names("appID, region")
       .Method("SetCredential", &CosUploader::SetCredential)
+      .Names("tmpSecretID, tmpSecretKey, keyStartTimeSecond, tmpExpiredTime, sessionToken")
       .Method("Upload", &CosUploader::Upload)
+      .Names("bucket, key, srcPath, onProgress, onComplete")
       .Method("UploadBytes", &CosUploader::UploadBytes)
-      .Method("UploadTexture", &CosUploader::UploadTexture);
+      .Names("bucket, key, data, onProgress, onComplete")
+      .Method("UploadTexture", &CosUploader::UploadTexture)
+      .Names("bucket, key, texture, onProgress, onComplete");
 }
 
 }  // namespace Game

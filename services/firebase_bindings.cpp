@@ -8,14 +8,20 @@ void DescribeFirebase(base::Registry& types) {
   types.Class<F, Framework::FrameworkComponent>("Game.FirebaseComponent")
       .Instance()
       .Method("Initialize", &F::Initialize)
+      .Names("service")
       .Method("GetMessageToken", &F::GetMessageToken)
       .Method("SetUserID", &F::SetUserID)
+      .Names("uid")
       .Method("SetUserProperty", &F::SetUserProperty)
+      .Names("name, property")
       .Method("LogEvent", static_cast<void (F::*)(const std::string&)>(&F::LogEvent))
+      .Names("name")
       .Method("LogEvent",
               static_cast<void (F::*)(const std::string&, const std::string&, const base::Value&)>(
                   &F::LogEvent))
-      .Method("LogLTVEvent", &F::LogLTVEvent);
+      .Names("name, parameterName, parameterValue")
+      .Method("LogLTVEvent", &F::LogLTVEvent)
+      .Names("ltv");
 }
 
 }  // namespace Game

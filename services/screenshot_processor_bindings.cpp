@@ -10,11 +10,17 @@ void DescribeScreenshotProcessor(base::Registry& types) {
   types.Class<T>("Game.ScreenshotProcessor")
       .Constructor()
       .Method("CaptureScreenshot", &T::CaptureScreenshot)
+      .Names("screenRect, hideObjs, onComplete: fun(texture: Engine.Texture2D)")
       .Method("ScaleTexture", &T::ScaleTexture)
+      .Names("targetSize")
       .Method("ComposeTexture", &T::ComposeTexture)
+      .Names("coverTex, coverStartPos")
       .Method("ComposeAndScaleTexture", &T::ComposeAndScaleTexture)
+      .Names("coverTex, coverStartPos, targetSize")
       .Method("ComposeAndScaleTextureWithCoroutine", &T::ComposeAndScaleTextureWithCoroutine)
-      .Method("DealScreenshotInThread", &T::DealScreenshotInThread);
+      .Names("coverTex, coverStartPos, targetSize, onComplete: fun(texture: Engine.Texture2D)")
+      .Method("DealScreenshotInThread", &T::DealScreenshotInThread)
+      .Names("banner, bannerCorner, targetSize, onEnd");
 }
 
 }  // namespace Game

@@ -18,16 +18,24 @@ void DescribeSocial(base::Registry& types) {
       .StateField("HasLoggedIn", &F::HasLoggedIn)
       .StateField("pageID", &F::pageID)
       .Method("Initialize", &F::Initialize)
+      .Names("onDeepLinkActivated")
       .Method("Login", &F::Login)
+      .Names("permissions, callback: fun(ok: boolean, cancelled: boolean)")
       .Method("Logout", &F::Logout)
       .Method("GetAccessToken", &F::GetAccessToken)
       .Method("GetUserID", &F::GetUserID)
       .Method("Invite", &F::Invite)
+      .Names("title, message, callback: fun(ok: boolean, recipients: string[])")
       .Method("AppRequest", &F::AppRequest)
+      .Names("message, to, data, title, callback: fun(ok: boolean, recipients: string[])")
       .Method("SetPageID", &F::SetPageID)
+      .Names("pageID")
       .Method("ShareToMessengerNormal", &F::ShareToMessengerNormal)
+      .Names("contentURL, callback: fun(result: any)")
       .Method("ShareLink", &F::ShareLink)
-      .Method("FeedShare", &F::FeedShare);
+      .Names("uriString, contentTitle, contentDescription, photo, callback: fun(ok: boolean)")
+      .Method("FeedShare", &F::FeedShare)
+      .Names("toID, link, linkName, linkCaption, linkDescription, picture, callback");
 }
 
 }  // namespace Game

@@ -18,22 +18,33 @@ void DescribeSupport(base::Registry& types) {
       .Field("androidUploadHost", &S::androidUploadHost);
   types.Class<BuglyComponent, Framework::FrameworkComponent>("Game.BuglyComponent")
       .Instance()
-      .Method("SetUserID", &BuglyComponent::SetUserID);
+      .Method("SetUserID", &BuglyComponent::SetUserID)
+      .Names("uid");
   using A = AIHelpComponent;
   types.Class<A, Framework::FrameworkComponent>("Game.AIHelpComponent")
       .Instance()
       .StateField("isInitialized", &A::isInitialized)
       .Method("Initialize", &A::Initialize)
+      .Names("appKey, domain, appID")
       .Method("SetOnMessageCountArriveCallback", &A::SetOnMessageCountArriveCallback)
+      .Names("callback")
       .Method("SetOnAIHelpSessionOpenCallback", &A::SetOnAIHelpSessionOpenCallback)
+      .Names("callback")
       .Method("SetOnAIHelpSessionCloseCallback", &A::SetOnAIHelpSessionCloseCallback)
+      .Names("callback")
       .Method("UpdateUserInfo", &A::UpdateUserInfo)
+      .Names("uid, userName, serverId, userTags, customData, isSyncCrmInfo")
       .Method("UpdateSDKLanguage", &A::UpdateSDKLanguage)
+      .Names("language")
       .Method("ShowRobot", &A::ShowRobot)
+      .Names("welcomeMessage, humanSupportButton, storyNode")
       .Method("ShowHumanSupport", &A::ShowHumanSupport)
+      .Names("welcomeMessage, storyNode")
       .Method("ShowAllFAQSections", &A::ShowAllFAQSections)
       .Method("ShowFAQSection", &A::ShowFAQSection)
-      .Method("ShowSingleFAQ", &A::ShowSingleFAQ);
+      .Names("sectionID")
+      .Method("ShowSingleFAQ", &A::ShowSingleFAQ)
+      .Names("faqID");
   types.Statics("Game.ReviewUtility").Static("ShowReview", &ReviewUtility::ShowReview);
 }
 

@@ -22,6 +22,7 @@ void DescribeCorVaneLogger(base::Registry& types) {
         .Method("Destroy", &QMLoggerPlugin::Destroy)
         .Method("OnStartUp", &QMLoggerPlugin::OnStartUp)
         .Method("OnGamePlayerLogin", &QMLoggerPlugin::OnGamePlayerLogin)
+        .Names("uid, extraParams")
         .Method("OnGamePlayerLogout", &QMLoggerPlugin::OnGamePlayerLogout)
         .Method("ForceUploadAllLogs", &QMLoggerPlugin::ForceUploadAllLogs);
   });

@@ -33,26 +33,26 @@ Engine.AnimationEvent = {}
 ---@field layerCount integer read-only
 Engine.Animator = {}
 
----@param arg1 integer
+---@param layer integer
 ---@return string
-function Engine.Animator:GetLayerName(arg1) end
+function Engine.Animator:GetLayerName(layer) end
 
----@param arg1 integer
----@param arg2 string
+---@param layer integer
+---@param stateName string
 ---@return boolean
-function Engine.Animator:HasState(arg1, arg2) end
+function Engine.Animator:HasState(layer, stateName) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? number
-function Engine.Animator:Play(arg1, arg2, arg3) end
+---@param state string
+---@param layer? integer
+---@param time? number
+function Engine.Animator:Play(state, layer, time) end
 
----@param arg1 number
-function Engine.Animator:Update(arg1) end
+---@param seconds number
+function Engine.Animator:Update(seconds) end
 
----@param arg1? integer
+---@param layer? integer
 ---@return Engine.PlayingState
-function Engine.Animator:GetPlayingState(arg1) end
+function Engine.Animator:GetPlayingState(layer) end
 
 ---@class Engine.AnimatorController : Engine.Asset
 ---@field layers Engine.AnimatorLayer[]
@@ -86,8 +86,8 @@ Engine.AnimatorState = {}
 Engine.Application = {}
 
 --- Ends the program with this exit code once the frame is over.
----@param arg1? integer
-function Engine.Application.Quit(arg1) end
+---@param code? integer
+function Engine.Application.Quit(code) end
 
 ---@class Engine.Asset : Engine.Object
 ---@field name string read-only
@@ -104,14 +104,14 @@ Engine.AssetRequest = {}
 ---@field frequency integer read-only
 Engine.AudioClip = {}
 
----@param arg1 string
+---@param path string
 ---@return Engine.AudioClip?
-function Engine.AudioClip.FromFile(arg1) end
+function Engine.AudioClip.FromFile(path) end
 
----@param arg1 string
----@param arg2? string
+---@param bytes string
+---@param name? string
 ---@return Engine.AudioClip?
-function Engine.AudioClip.FromBytes(arg1, arg2) end
+function Engine.AudioClip.FromBytes(bytes, name) end
 
 ---@class Engine.AudioListener : Engine.Behaviour
 ---@field active Engine.AudioListener? of the class, read-only
@@ -155,18 +155,18 @@ function Engine.BaseEventData:Reset() end
 ---@field renderOrderPriority integer read-only
 Engine.BaseRaycaster = {}
 
----@param arg1 Engine.PointerEventData
+---@param data Engine.PointerEventData
 ---@return Engine.RaycastResult[]
-function Engine.BaseRaycaster:Raycast(arg1) end
+function Engine.BaseRaycaster:Raycast(data) end
 
 ---@class Engine.Behaviour : Engine.Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean read-only
 Engine.Behaviour = {}
 
----@param arg1? Engine.Routine
+---@param routine? Engine.Routine
 ---@return Engine.Routine?
-function Engine.Behaviour:StartRoutine(arg1) end
+function Engine.Behaviour:StartRoutine(routine) end
 
 function Engine.Behaviour:StopAllRoutines() end
 
@@ -213,82 +213,82 @@ Engine.BoxCollider = {}
 ---@field assetNames string[] read-only
 Engine.Bundle = {}
 
----@param arg1 string
+---@param path string
 ---@return Engine.Bundle?
-function Engine.Bundle.Open(arg1) end
+function Engine.Bundle.Open(path) end
 
----@param arg1 string
+---@param bytes string
 ---@return Engine.Bundle?
-function Engine.Bundle.OpenBytes(arg1) end
+function Engine.Bundle.OpenBytes(bytes) end
 
----@param arg1 string
+---@param path string
 ---@return Engine.BundleRequest?
-function Engine.Bundle.OpenAsync(arg1) end
+function Engine.Bundle.OpenAsync(path) end
 
----@param arg1 string
+---@param bytes string
 ---@return Engine.BundleRequest?
-function Engine.Bundle.OpenBytesAsync(arg1) end
+function Engine.Bundle.OpenBytesAsync(bytes) end
 
----@param arg1 string
----@param arg2 Engine.Hash128
+---@param address string
+---@param hash Engine.Hash128
 ---@return Engine.BundleRequest?
-function Engine.Bundle.OpenVersionAsync(arg1, arg2) end
+function Engine.Bundle.OpenVersionAsync(address, hash) end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Bundle?
-function Engine.Bundle.Find(arg1) end
+function Engine.Bundle.Find(name) end
 
----@param arg1 boolean
-function Engine.Bundle.UnloadAll(arg1) end
+---@param unloadAllLoadedObjects boolean
+function Engine.Bundle.UnloadAll(unloadAllLoadedObjects) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Engine.Bundle:Contains(arg1) end
+function Engine.Bundle:Contains(name) end
 
----@param arg1 string
----@param arg2? any
+---@param name string
+---@param type? any
 ---@return any
-function Engine.Bundle:LoadAsset(arg1, arg2) end
+function Engine.Bundle:LoadAsset(name, type) end
 
----@param arg1 string
----@param arg2? any
+---@param name string
+---@param type? any
 ---@return Engine.AssetRequest?
-function Engine.Bundle:LoadAssetAsync(arg1, arg2) end
+function Engine.Bundle:LoadAssetAsync(name, type) end
 
----@param arg1? any
+---@param type? any
 ---@return any[]
-function Engine.Bundle:LoadAllAssets(arg1) end
+function Engine.Bundle:LoadAllAssets(type) end
 
----@param arg1 boolean
-function Engine.Bundle:Unload(arg1) end
+---@param unloadAllLoadedObjects boolean
+function Engine.Bundle:Unload(unloadAllLoadedObjects) end
 
 ---@class Engine.BundleCache
 ---@field folders string[] read-only
 ---@field ready boolean read-only
 Engine.BundleCache = {}
 
----@param arg1 string
----@param arg2 Engine.Hash128
+---@param name string
+---@param hash Engine.Hash128
 ---@return boolean
-function Engine.BundleCache.IsVersionCached(arg1, arg2) end
+function Engine.BundleCache.IsVersionCached(name, hash) end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Hash128[]
-function Engine.BundleCache.CachedVersions(arg1) end
+function Engine.BundleCache.CachedVersions(name) end
 
----@param arg1 string
----@param arg2 Engine.Hash128
+---@param name string
+---@param hash Engine.Hash128
 ---@return boolean
-function Engine.BundleCache.ClearCachedVersion(arg1, arg2) end
+function Engine.BundleCache.ClearCachedVersion(name, hash) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Engine.BundleCache.ClearAllCachedVersions(arg1) end
+function Engine.BundleCache.ClearAllCachedVersions(name) end
 
----@param arg1 string
----@param arg2 Engine.Hash128
+---@param name string
+---@param hash Engine.Hash128
 ---@return boolean
-function Engine.BundleCache.ClearOtherCachedVersions(arg1, arg2) end
+function Engine.BundleCache.ClearOtherCachedVersions(name, hash) end
 
 ---@return boolean
 function Engine.BundleCache.ClearCache() end
@@ -303,17 +303,17 @@ function Engine.BundleManifest:AllBundles() end
 ---@return string[]
 function Engine.BundleManifest:BundlesWithVariant() end
 
----@param arg1 string
+---@param bundle string
 ---@return string[]
-function Engine.BundleManifest:DirectDependencies(arg1) end
+function Engine.BundleManifest:DirectDependencies(bundle) end
 
----@param arg1 string
+---@param bundle string
 ---@return string[]
-function Engine.BundleManifest:AllDependencies(arg1) end
+function Engine.BundleManifest:AllDependencies(bundle) end
 
----@param arg1 string
+---@param bundle string
 ---@return Engine.Hash128
-function Engine.BundleManifest:HashOf(arg1) end
+function Engine.BundleManifest:HashOf(bundle) end
 
 ---@class Engine.BundleRequest : Engine.Operation
 ---@field bundle Engine.Bundle? read-only
@@ -323,26 +323,26 @@ Engine.BundleRequest = {}
 ---@field onClick Engine.Listeners? read-only
 Engine.Button = {}
 
----@param arg1 Engine.PointerEventData
-function Engine.Button:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Button:OnPointerClick(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Button:OnSubmit(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Button:OnSubmit(data) end
 
 ---@return boolean
 function Engine.Button:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.Button:SetTouchable(arg1) end
+function Engine.Button:SetTouchable(touchable) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Button:AddClickListener(arg1) end
+function Engine.Button:AddClickListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Button:RemoveClickListener(arg1) end
+function Engine.Button:RemoveClickListener(handler) end
 
 ---@class Engine.Camera : Engine.Behaviour
 ---@field main Engine.Camera? of the class, read-only
@@ -362,17 +362,17 @@ function Engine.Button:RemoveClickListener(arg1) end
 ---@field aspect number read-only
 Engine.Camera = {}
 
----@param arg1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3
-function Engine.Camera:WorldToScreenPoint(arg1) end
+function Engine.Camera:WorldToScreenPoint(world) end
 
----@param arg1 Engine.Vector3
+---@param screen Engine.Vector3
 ---@return Engine.Vector3
-function Engine.Camera:ScreenToWorldPoint(arg1) end
+function Engine.Camera:ScreenToWorldPoint(screen) end
 
----@param arg1 Engine.Vector3
+---@param screen Engine.Vector3
 ---@return Engine.Ray
-function Engine.Camera:ScreenPointToRay(arg1) end
+function Engine.Camera:ScreenPointToRay(screen) end
 
 ---@enum Engine.CameraClearFlags
 Engine.CameraClearFlags = {
@@ -458,22 +458,22 @@ Engine.Collision = {}
 ---@operator unm: Engine.Color
 Engine.Color = {}
 
----@param arg1 Engine.Color
----@param arg2 Engine.Color
----@param arg3 number
+---@param from Engine.Color
+---@param to Engine.Color
+---@param fraction number
 ---@return Engine.Color
-function Engine.Color.Lerp(arg1, arg2, arg3) end
+function Engine.Color.Lerp(from, to, fraction) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param r? number
+---@param g? number
+---@param b? number
+---@param a? number
 ---@return Engine.Color
-function Engine.Color.New(arg1, arg2, arg3, arg4) end
+function Engine.Color.New(r, g, b, a) end
 
----@param arg1 string
+---@param text string
 ---@return Engine.Color?
-function Engine.Color.Parse(arg1) end
+function Engine.Color.Parse(text) end
 
 ---@class Engine.Color32
 ---@field r integer
@@ -482,12 +482,12 @@ function Engine.Color.Parse(arg1) end
 ---@field a integer
 Engine.Color32 = {}
 
----@param arg1? integer
----@param arg2? integer
----@param arg3? integer
----@param arg4? integer
+---@param r? integer
+---@param g? integer
+---@param b? integer
+---@param a? integer
 ---@return Engine.Color32
-function Engine.Color32.New(arg1, arg2, arg3, arg4) end
+function Engine.Color32.New(r, g, b, a) end
 
 ---@class Engine.ColorBlock
 ---@field normalColor Engine.Color
@@ -504,29 +504,29 @@ Engine.ColorBlock = {}
 ---@field count integer read-only
 Engine.CommandBuffer = {}
 
----@param arg1? string
+---@param name? string
 ---@return Engine.CommandBuffer?
-function Engine.CommandBuffer.New(arg1) end
+function Engine.CommandBuffer.New(name) end
 
 function Engine.CommandBuffer:Clear() end
 
----@param arg1? Engine.RenderTexture
-function Engine.CommandBuffer:SetRenderTarget(arg1) end
+---@param target? Engine.RenderTexture
+function Engine.CommandBuffer:SetRenderTarget(target) end
 
----@param arg1 boolean
----@param arg2 boolean
----@param arg3? Engine.Color
-function Engine.CommandBuffer:ClearRenderTarget(arg1, arg2, arg3) end
+---@param clearDepth boolean
+---@param clearColor boolean
+---@param background? Engine.Color
+function Engine.CommandBuffer:ClearRenderTarget(clearDepth, clearColor, background) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
-function Engine.CommandBuffer:SetOrthographic(arg1, arg2, arg3, arg4) end
+---@param left number
+---@param right number
+---@param bottom number
+---@param top number
+function Engine.CommandBuffer:SetOrthographic(left, right, bottom, top) end
 
----@param arg1? Engine.Mesh
----@param arg2? Engine.Material
-function Engine.CommandBuffer:DrawMesh(arg1, arg2) end
+---@param mesh? Engine.Mesh
+---@param material? Engine.Material
+function Engine.CommandBuffer:DrawMesh(mesh, material) end
 
 ---@class Engine.Component : Engine.Object
 ---@field name string read-only
@@ -534,45 +534,45 @@ function Engine.CommandBuffer:DrawMesh(arg1, arg2) end
 ---@field transform Engine.Transform read-only
 Engine.Component = {}
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponent(arg1, arg2) end
+function Engine.Component:GetComponent(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponents(arg1, arg2) end
+function Engine.Component:GetComponents(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponentInChildren(arg1, arg2) end
+function Engine.Component:GetComponentInChildren(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponentsInChildren(arg1, arg2) end
+function Engine.Component:GetComponentsInChildren(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.Component:GetComponentInParent(arg1, arg2) end
+function Engine.Component:GetComponentInParent(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.Component:GetComponentsInParent(arg1, arg2) end
+function Engine.Component:GetComponentsInParent(type, inactiveToo) end
 
 ---@class Engine.ConstraintSource
 ---@field sourceTransform Engine.Transform?
 ---@field weight number
 Engine.ConstraintSource = {}
 
----@param arg1? Engine.Transform
----@param arg2? number
+---@param sourceTransform? Engine.Transform
+---@param weight? number
 ---@return Engine.ConstraintSource
-function Engine.ConstraintSource.New(arg1, arg2) end
+function Engine.ConstraintSource.New(sourceTransform, weight) end
 
 ---@class Engine.ContentSizeFitter : Engine.Behaviour
 ---@field horizontalFit Engine.FitMode
@@ -587,13 +587,13 @@ function Engine.ContentSizeFitter:SetLayoutVertical() end
 ---@field keys Engine.Keyframe[]
 Engine.Curve = {}
 
----@param arg1 Engine.Keyframe[]
+---@param keys Engine.Keyframe[]
 ---@return Engine.Curve
-function Engine.Curve.New(arg1) end
+function Engine.Curve.New(keys) end
 
----@param arg1 number
+---@param time number
 ---@return number
-function Engine.Curve:Evaluate(arg1) end
+function Engine.Curve:Evaluate(time) end
 
 ---@class Engine.DateTime
 ---@field utcNow Engine.DateTime of the class, read-only
@@ -601,26 +601,26 @@ function Engine.Curve:Evaluate(arg1) end
 ---@field unixMilliseconds integer read-only
 Engine.DateTime = {}
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
----@param arg4? integer
----@param arg5? integer
----@param arg6? integer
----@param arg7? integer
+---@param year integer
+---@param month integer
+---@param day integer
+---@param hour? integer
+---@param minute? integer
+---@param second? integer
+---@param millisecond? integer
 ---@return Engine.DateTime
-function Engine.DateTime.New(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Engine.DateTime.New(year, month, day, hour, minute, second, millisecond) end
 
----@param arg1 integer
+---@param milliseconds integer
 ---@return Engine.DateTime
-function Engine.DateTime.FromUnixMilliseconds(arg1) end
+function Engine.DateTime.FromUnixMilliseconds(milliseconds) end
 
----@param arg1 number
+---@param seconds number
 ---@return Engine.DateTime
-function Engine.DateTime:AddSeconds(arg1) end
+function Engine.DateTime:AddSeconds(seconds) end
 
 ---@return string
----@overload fun(self: Engine.DateTime, arg1: string): string
+---@overload fun(self: Engine.DateTime, pattern: string): string
 function Engine.DateTime:ToString() end
 
 ---@class Engine.Device
@@ -646,13 +646,13 @@ Engine.Device = {}
 ---@field expanded boolean read-only
 Engine.Dropdown = {}
 
----@param arg1 integer
-function Engine.Dropdown:SetValueWithoutNotify(arg1) end
+---@param value integer
+function Engine.Dropdown:SetValueWithoutNotify(value) end
 
 function Engine.Dropdown:RefreshShownValue() end
 
----@param arg1 any[]
-function Engine.Dropdown:AddOptions(arg1) end
+---@param entries any[]
+function Engine.Dropdown:AddOptions(entries) end
 
 function Engine.Dropdown:ClearOptions() end
 
@@ -660,35 +660,35 @@ function Engine.Dropdown:Show() end
 
 function Engine.Dropdown:Hide() end
 
----@param arg1 Engine.PointerEventData
-function Engine.Dropdown:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Dropdown:OnPointerClick(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Dropdown:OnSubmit(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Dropdown:OnSubmit(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Dropdown:OnCancel(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Dropdown:OnCancel(data) end
 
----@param arg1? Engine.SceneObject
+---@param from? Engine.SceneObject
 ---@return Engine.SceneObject?
-function Engine.Dropdown:CreateDropdownList(arg1) end
+function Engine.Dropdown:CreateDropdownList(from) end
 
----@param arg1? Engine.SceneObject
-function Engine.Dropdown:DestroyDropdownList(arg1) end
+---@param list? Engine.SceneObject
+function Engine.Dropdown:DestroyDropdownList(list) end
 
----@param arg1? Engine.Canvas
+---@param rootCanvas? Engine.Canvas
 ---@return Engine.SceneObject?
-function Engine.Dropdown:CreateBlocker(arg1) end
+function Engine.Dropdown:CreateBlocker(rootCanvas) end
 
----@param arg1? Engine.SceneObject
-function Engine.Dropdown:DestroyBlocker(arg1) end
+---@param blocker? Engine.SceneObject
+function Engine.Dropdown:DestroyBlocker(blocker) end
 
----@param arg1? Engine.DropdownItem
+---@param itemTemplate? Engine.DropdownItem
 ---@return Engine.DropdownItem?
-function Engine.Dropdown:CreateItem(arg1) end
+function Engine.Dropdown:CreateItem(itemTemplate) end
 
----@param arg1? Engine.DropdownItem
-function Engine.Dropdown:DestroyItem(arg1) end
+---@param item? Engine.DropdownItem
+function Engine.Dropdown:DestroyItem(item) end
 
 ---@class Engine.DropdownItem : Engine.Behaviour
 ---@field text Engine.Text?
@@ -697,11 +697,11 @@ function Engine.Dropdown:DestroyItem(arg1) end
 ---@field toggle Engine.Toggle?
 Engine.DropdownItem = {}
 
----@param arg1 Engine.PointerEventData
-function Engine.DropdownItem:OnPointerEnter(arg1) end
+---@param data Engine.PointerEventData
+function Engine.DropdownItem:OnPointerEnter(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.DropdownItem:OnCancel(arg1) end
+---@param data Engine.BaseEventData
+function Engine.DropdownItem:OnCancel(data) end
 
 ---@enum Engine.Ease
 Engine.Ease = {
@@ -754,79 +754,79 @@ Engine.Ease = {
 ---@field alreadySelecting boolean read-only
 Engine.EventSystem = {}
 
----@param arg1? Engine.SceneObject
-function Engine.EventSystem:SetSelectedGameObject(arg1) end
+---@param object? Engine.SceneObject
+function Engine.EventSystem:SetSelectedGameObject(object) end
 
----@param arg1 Engine.PointerEventData
+---@param data Engine.PointerEventData
 ---@return Engine.RaycastResult[]
-function Engine.EventSystem:RaycastAll(arg1) end
+function Engine.EventSystem:RaycastAll(data) end
 
----@param arg1? integer
+---@param pointerId? integer
 ---@return boolean
-function Engine.EventSystem:IsPointerOverGameObject(arg1) end
+function Engine.EventSystem:IsPointerOverGameObject(pointerId) end
 
----@param arg1 integer
+---@param pointerId integer
 ---@return Engine.PointerEventData?
-function Engine.EventSystem:GetPointerData(arg1) end
+function Engine.EventSystem:GetPointerData(pointerId) end
 
 ---@class Engine.EventTrigger : Engine.Behaviour
 ---@field triggers Engine.EventTriggerEntry[] read-only
 Engine.EventTrigger = {}
 
----@param arg1 Engine.EventTriggerType
+---@param type Engine.EventTriggerType
 ---@return Engine.EventTriggerEntry?
-function Engine.EventTrigger:AddEntry(arg1) end
+function Engine.EventTrigger:AddEntry(type) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnPointerEnter(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnPointerEnter(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnPointerExit(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnPointerExit(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnPointerUp(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnPointerUp(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnPointerClick(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnEndDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnDrop(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnDrop(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.EventTrigger:OnScroll(arg1) end
+---@param data Engine.PointerEventData
+function Engine.EventTrigger:OnScroll(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.EventTrigger:OnUpdateSelected(arg1) end
+---@param data Engine.BaseEventData
+function Engine.EventTrigger:OnUpdateSelected(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.EventTrigger:OnSelect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.EventTrigger:OnSelect(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.EventTrigger:OnDeselect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.EventTrigger:OnDeselect(data) end
 
----@param arg1 Engine.AxisEventData
-function Engine.EventTrigger:OnMove(arg1) end
+---@param data Engine.AxisEventData
+function Engine.EventTrigger:OnMove(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.EventTrigger:OnSubmit(arg1) end
+---@param data Engine.BaseEventData
+function Engine.EventTrigger:OnSubmit(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.EventTrigger:OnCancel(arg1) end
+---@param data Engine.BaseEventData
+function Engine.EventTrigger:OnCancel(data) end
 
 ---@class Engine.EventTriggerEntry : Engine.Object
 ---@field eventID Engine.EventTriggerType
@@ -875,36 +875,36 @@ Engine.FitMode = {
 ---@field texture Engine.Texture2D? read-only
 Engine.Font = {}
 
----@param arg1 string
+---@param path string
 ---@return Engine.Font?
-function Engine.Font.FromFile(arg1) end
+function Engine.Font.FromFile(path) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param name string
 ---@return Engine.Font?
-function Engine.Font.Decode(arg1, arg2) end
+function Engine.Font.Decode(bytes, name) end
 
 ---@return Engine.Font?
 function Engine.Font.GetDefault() end
 
----@param arg1 integer
+---@param character integer
 ---@return boolean
-function Engine.Font:HasCharacter(arg1) end
+function Engine.Font:HasCharacter(character) end
 
----@param arg1 integer
+---@param size integer
 ---@return integer
-function Engine.Font:LineHeight(arg1) end
+function Engine.Font:LineHeight(size) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? Engine.FontStyle
-function Engine.Font:RequestCharactersInTexture(arg1, arg2, arg3) end
+---@param text string
+---@param size? integer
+---@param style? Engine.FontStyle
+function Engine.Font:RequestCharactersInTexture(text, size, style) end
 
----@param arg1 integer
----@param arg2? integer
----@param arg3? Engine.FontStyle
+---@param character integer
+---@param size? integer
+---@param style? Engine.FontStyle
 ---@return any
-function Engine.Font:GetCharacterInfo(arg1, arg2, arg3) end
+function Engine.Font:GetCharacterInfo(character, size, style) end
 
 ---@enum Engine.FontStyle
 Engine.FontStyle = {
@@ -943,22 +943,22 @@ Engine.GradientMode = {
 ---@field rectTransform Engine.RectTransform read-only
 Engine.Graphic = {}
 
----@param arg1 Engine.Color
----@param arg2 number
----@param arg3 boolean
----@param arg4 boolean
----@param arg5? boolean
-function Engine.Graphic:CrossFadeColor(arg1, arg2, arg3, arg4, arg5) end
+---@param target Engine.Color
+---@param duration number
+---@param ignoreTimeScale boolean
+---@param useAlpha boolean
+---@param useRGB? boolean
+function Engine.Graphic:CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, useRGB) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 boolean
-function Engine.Graphic:CrossFadeAlpha(arg1, arg2, arg3) end
+---@param alpha number
+---@param duration number
+---@param ignoreTimeScale boolean
+function Engine.Graphic:CrossFadeAlpha(alpha, duration, ignoreTimeScale) end
 
----@param arg1 Engine.Vector2
----@param arg2? Engine.Camera
+---@param screenPoint Engine.Vector2
+---@param eventCamera? Engine.Camera
 ---@return boolean
-function Engine.Graphic:Raycast(arg1, arg2) end
+function Engine.Graphic:Raycast(screenPoint, eventCamera) end
 
 function Engine.Graphic:SetVerticesDirty() end
 
@@ -976,20 +976,20 @@ Engine.GraphicRaycaster = {}
 ---@class Engine.Graphics
 Engine.Graphics = {}
 
----@param arg1 Engine.CommandBuffer
-function Engine.Graphics.ExecuteCommandBuffer(arg1) end
+---@param buffer Engine.CommandBuffer
+function Engine.Graphics.ExecuteCommandBuffer(buffer) end
 
 ---@class Engine.Hash128
 ---@field isValid boolean read-only
 Engine.Hash128 = {}
 
----@param arg1 string
+---@param text string
 ---@return Engine.Hash128?
-function Engine.Hash128.Parse(arg1) end
+function Engine.Hash128.Parse(text) end
 
----@param arg1 string
+---@param bytes string
 ---@return Engine.Hash128
-function Engine.Hash128.Of(arg1) end
+function Engine.Hash128.Of(bytes) end
 
 ---@return string
 function Engine.Hash128:ToString() end
@@ -1080,63 +1080,63 @@ Engine.Image = {}
 ---@return boolean
 function Engine.Image:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.Image:SetTouchable(arg1) end
+function Engine.Image:SetTouchable(touchable) end
 
 ---@return Engine.Color
 function Engine.Image:GetColor() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param r number
+---@param g number
+---@param b number
+---@param a number
 ---@return any
-function Engine.Image:SetColor(arg1, arg2, arg3, arg4) end
+function Engine.Image:SetColor(r, g, b, a) end
 
 ---@return Engine.Material?
 function Engine.Image:GetMaterial() end
 
----@param arg1? Engine.Material
+---@param material? Engine.Material
 ---@return any
-function Engine.Image:SetMaterial(arg1) end
+function Engine.Image:SetMaterial(material) end
 
 ---@return Engine.Sprite?
 function Engine.Image:GetSprite() end
 
----@param arg1? Engine.Sprite
----@param arg2 boolean
+---@param sprite? Engine.Sprite
+---@param setNativeSize boolean
 ---@return any
----@overload fun(self: Engine.Image, arg1?: Engine.Texture2D, arg2: boolean): any
-function Engine.Image:SetSprite(arg1, arg2) end
+---@overload fun(self: Engine.Image, texture?: Engine.Texture2D, setNativeSize: boolean): any
+function Engine.Image:SetSprite(sprite, setNativeSize) end
 
 ---@return number
 function Engine.Image:GetFillAmount() end
 
----@param arg1 number
+---@param amount number
 ---@return any
-function Engine.Image:SetFillAmount(arg1) end
+function Engine.Image:SetFillAmount(amount) end
 
 ---@return boolean
 function Engine.Image:GetFillClockwise() end
 
----@param arg1 boolean
+---@param clockwise boolean
 ---@return any
-function Engine.Image:SetFillClockwise(arg1) end
+function Engine.Image:SetFillClockwise(clockwise) end
 
 ---@return boolean
 function Engine.Image:GetFillCenter() end
 
----@param arg1 boolean
+---@param fillCenter boolean
 ---@return any
-function Engine.Image:SetFillCenter(arg1) end
+function Engine.Image:SetFillCenter(fillCenter) end
 
 ---@return boolean
 function Engine.Image:GetPreserveAspect() end
 
----@param arg1 boolean
+---@param preserveAspect boolean
 ---@return any
-function Engine.Image:SetPreserveAspect(arg1) end
+function Engine.Image:SetPreserveAspect(preserveAspect) end
 
 ---@return any
 function Engine.Image:SetTypeSimple() end
@@ -1233,33 +1233,33 @@ Engine.ImageType = {
 ---@field inputString string read-only
 Engine.Input = {}
 
----@param arg1 integer
+---@param index integer
 ---@return Engine.Touch
-function Engine.Input.GetTouch(arg1) end
+function Engine.Input.GetTouch(index) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButton(arg1) end
+function Engine.Input.GetMouseButton(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonDown(arg1) end
+function Engine.Input.GetMouseButtonDown(button) end
 
----@param arg1 integer
+---@param button integer
 ---@return boolean
-function Engine.Input.GetMouseButtonUp(arg1) end
+function Engine.Input.GetMouseButtonUp(button) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function Engine.Input.GetKey(arg1) end
+function Engine.Input.GetKey(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function Engine.Input.GetKeyDown(arg1) end
+function Engine.Input.GetKeyDown(key) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function Engine.Input.GetKeyUp(arg1) end
+function Engine.Input.GetKeyUp(key) end
 
 ---@enum Engine.InputButton
 Engine.InputButton = {
@@ -1293,61 +1293,61 @@ Engine.InputButton = {
 ---@field onEndEdit Engine.Listeners? read-only
 Engine.InputField = {}
 
----@param arg1 string
-function Engine.InputField:SetTextWithoutNotify(arg1) end
+---@param value string
+function Engine.InputField:SetTextWithoutNotify(value) end
 
 function Engine.InputField:ActivateInputField() end
 
 function Engine.InputField:DeactivateInputField() end
 
----@param arg1 boolean
-function Engine.InputField:MoveTextStart(arg1) end
+---@param shift boolean
+function Engine.InputField:MoveTextStart(shift) end
 
----@param arg1 boolean
-function Engine.InputField:MoveTextEnd(arg1) end
+---@param shift boolean
+function Engine.InputField:MoveTextEnd(shift) end
 
 function Engine.InputField:ForceLabelUpdate() end
 
----@param arg1 Engine.BaseEventData
-function Engine.InputField:OnSelect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.InputField:OnSelect(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.InputField:OnDeselect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.InputField:OnDeselect(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.InputField:OnUpdateSelected(arg1) end
+---@param data Engine.BaseEventData
+function Engine.InputField:OnUpdateSelected(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.InputField:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Engine.InputField:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.InputField:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Engine.InputField:OnPointerClick(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.InputField:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.InputField:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.InputField:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.InputField:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.InputField:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.InputField:OnEndDrag(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.InputField:OnSubmit(arg1) end
+---@param data Engine.BaseEventData
+function Engine.InputField:OnSubmit(data) end
 
 ---@return boolean
 function Engine.InputField:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.InputField:SetTouchable(arg1) end
+function Engine.InputField:SetTouchable(touchable) end
 
 ---@return string
 function Engine.InputField:GetText() end
 
----@param arg1 string
+---@param value string
 ---@return any
-function Engine.InputField:SetText(arg1) end
+function Engine.InputField:SetText(value) end
 
 ---@return Engine.Text?
 function Engine.InputField:GetTextComponent() end
@@ -1355,21 +1355,23 @@ function Engine.InputField:GetTextComponent() end
 ---@return Engine.Text?
 function Engine.InputField:GetHintComponent() end
 
----@param arg1? function
+--- The event's Args hold the text
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.InputField:AddChangedListener(arg1) end
+function Engine.InputField:AddChangedListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.InputField:RemoveChangedListener(arg1) end
+function Engine.InputField:RemoveChangedListener(handler) end
 
----@param arg1? function
+--- The event's Args hold the text
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.InputField:AddEndEditListener(arg1) end
+function Engine.InputField:AddEndEditListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.InputField:RemoveEndEditListener(arg1) end
+function Engine.InputField:RemoveEndEditListener(handler) end
 
 ---@return any
 function Engine.InputField:SetContentTypeStandard() end
@@ -1465,23 +1467,23 @@ Engine.InputFieldLineType = {
 ---@field outSlope number
 Engine.Keyframe = {}
 
----@param arg1 number
----@param arg2 number
----@param arg3? number
----@param arg4? number
+---@param time number
+---@param value number
+---@param inSlope? number
+---@param outSlope? number
 ---@return Engine.Keyframe
-function Engine.Keyframe.New(arg1, arg2, arg3, arg4) end
+function Engine.Keyframe.New(time, value, inSlope, outSlope) end
 
 ---@class Engine.LayerMask
 Engine.LayerMask = {}
 
----@param arg1 string
+---@param name string
 ---@return integer
-function Engine.LayerMask.NameToLayer(arg1) end
+function Engine.LayerMask.NameToLayer(name) end
 
----@param arg1 integer
+---@param layer integer
 ---@return string
-function Engine.LayerMask.LayerToName(arg1) end
+function Engine.LayerMask.LayerToName(layer) end
 
 ---@class Engine.LayoutElement : Engine.Behaviour
 ---@field ignoreLayout boolean
@@ -1516,62 +1518,65 @@ function Engine.LayoutGroup:SetLayoutVertical() end
 ---@class Engine.LayoutRebuilder
 Engine.LayoutRebuilder = {}
 
----@param arg1? Engine.RectTransform
-function Engine.LayoutRebuilder.MarkLayoutForRebuild(arg1) end
+---@param rect? Engine.RectTransform
+function Engine.LayoutRebuilder.MarkLayoutForRebuild(rect) end
 
----@param arg1? Engine.RectTransform
-function Engine.LayoutRebuilder.ForceRebuildLayoutImmediate(arg1) end
+---@param rect? Engine.RectTransform
+function Engine.LayoutRebuilder.ForceRebuildLayoutImmediate(rect) end
 
 ---@class Engine.LayoutUtility
 Engine.LayoutUtility = {}
 
----@param arg1? Engine.RectTransform
----@param arg2 integer
+--- axis is 0 for the width, 1 for the height
+---@param rect? Engine.RectTransform
+---@param axis integer
 ---@return number
-function Engine.LayoutUtility.GetMinSize(arg1, arg2) end
+function Engine.LayoutUtility.GetMinSize(rect, axis) end
 
----@param arg1? Engine.RectTransform
----@param arg2 integer
+--- axis is 0 for the width, 1 for the height
+---@param rect? Engine.RectTransform
+---@param axis integer
 ---@return number
-function Engine.LayoutUtility.GetPreferredSize(arg1, arg2) end
+function Engine.LayoutUtility.GetPreferredSize(rect, axis) end
 
----@param arg1? Engine.RectTransform
----@param arg2 integer
+--- axis is 0 for the width, 1 for the height
+---@param rect? Engine.RectTransform
+---@param axis integer
 ---@return number
-function Engine.LayoutUtility.GetFlexibleSize(arg1, arg2) end
+function Engine.LayoutUtility.GetFlexibleSize(rect, axis) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetMinWidth(arg1) end
+function Engine.LayoutUtility.GetMinWidth(rect) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetPreferredWidth(arg1) end
+function Engine.LayoutUtility.GetPreferredWidth(rect) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetFlexibleWidth(arg1) end
+function Engine.LayoutUtility.GetFlexibleWidth(rect) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetMinHeight(arg1) end
+function Engine.LayoutUtility.GetMinHeight(rect) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetPreferredHeight(arg1) end
+function Engine.LayoutUtility.GetPreferredHeight(rect) end
 
----@param arg1? Engine.RectTransform
+---@param rect? Engine.RectTransform
 ---@return number
-function Engine.LayoutUtility.GetFlexibleHeight(arg1) end
+function Engine.LayoutUtility.GetFlexibleHeight(rect) end
 
 ---@class Engine.Listeners : Engine.Object
 Engine.Listeners = {}
 
----@param arg1? function
-function Engine.Listeners:AddListener(arg1) end
+---@param handler? function
+function Engine.Listeners:AddListener(handler) end
 
----@param arg1? function
-function Engine.Listeners:RemoveListener(arg1) end
+---@param handler? function
+function Engine.Listeners:RemoveListener(handler) end
 
 function Engine.Listeners:RemoveAllListeners() end
 
@@ -1580,14 +1585,14 @@ function Engine.Listeners:RemoveAllListeners() end
 ---@field errorCount integer read-only
 Engine.Log = {}
 
----@param arg1 string
-function Engine.Log.Info(arg1) end
+---@param text string
+function Engine.Log.Info(text) end
 
----@param arg1 string
-function Engine.Log.Warning(arg1) end
+---@param text string
+function Engine.Log.Warning(text) end
 
----@param arg1 string
-function Engine.Log.Error(arg1) end
+---@param text string
+function Engine.Log.Error(text) end
 
 ---@class Engine.LogEntry
 ---@field level Engine.LogLevel
@@ -1630,69 +1635,69 @@ Engine.Mask = {}
 ---@field renderQueue integer
 Engine.Material = {}
 
----@param arg1? any
+---@param from? any
 ---@return Engine.Material?
-function Engine.Material.New(arg1) end
+function Engine.Material.New(from) end
 
----@param arg1 string
+---@param property string
 ---@return boolean
-function Engine.Material:HasProperty(arg1) end
+function Engine.Material:HasProperty(property) end
 
----@param arg1 string
+---@param property string
 ---@return number
-function Engine.Material:GetFloat(arg1) end
+function Engine.Material:GetFloat(property) end
 
----@param arg1 string
----@param arg2 number
-function Engine.Material:SetFloat(arg1, arg2) end
+---@param property string
+---@param value number
+function Engine.Material:SetFloat(property, value) end
 
----@param arg1 string
+---@param property string
 ---@return integer
-function Engine.Material:GetInt(arg1) end
+function Engine.Material:GetInt(property) end
 
----@param arg1 string
----@param arg2 integer
-function Engine.Material:SetInt(arg1, arg2) end
+---@param property string
+---@param value integer
+function Engine.Material:SetInt(property, value) end
 
----@param arg1 string
+---@param property string
 ---@return Engine.Vector4
-function Engine.Material:GetVector(arg1) end
+function Engine.Material:GetVector(property) end
 
----@param arg1 string
----@param arg2 Engine.Vector4
-function Engine.Material:SetVector(arg1, arg2) end
+---@param property string
+---@param value Engine.Vector4
+function Engine.Material:SetVector(property, value) end
 
----@param arg1 string
+---@param property string
 ---@return Engine.Color
-function Engine.Material:GetColor(arg1) end
+function Engine.Material:GetColor(property) end
 
----@param arg1 string
----@param arg2 Engine.Color
-function Engine.Material:SetColor(arg1, arg2) end
+---@param property string
+---@param value Engine.Color
+function Engine.Material:SetColor(property, value) end
 
----@param arg1 string
+---@param property string
 ---@return Engine.Texture2D?
-function Engine.Material:GetTexture(arg1) end
+function Engine.Material:GetTexture(property) end
 
----@param arg1 string
----@param arg2? Engine.Texture2D
-function Engine.Material:SetTexture(arg1, arg2) end
+---@param property string
+---@param texture? Engine.Texture2D
+function Engine.Material:SetTexture(property, texture) end
 
----@param arg1 string
+---@param property string
 ---@return Engine.Vector2
-function Engine.Material:GetTextureScale(arg1) end
+function Engine.Material:GetTextureScale(property) end
 
----@param arg1 string
----@param arg2 Engine.Vector2
-function Engine.Material:SetTextureScale(arg1, arg2) end
+---@param property string
+---@param scale Engine.Vector2
+function Engine.Material:SetTextureScale(property, scale) end
 
----@param arg1 string
+---@param property string
 ---@return Engine.Vector2
-function Engine.Material:GetTextureOffset(arg1) end
+function Engine.Material:GetTextureOffset(property) end
 
----@param arg1 string
----@param arg2 Engine.Vector2
-function Engine.Material:SetTextureOffset(arg1, arg2) end
+---@param property string
+---@param offset Engine.Vector2
+function Engine.Material:SetTextureOffset(property, offset) end
 
 ---@class Engine.Mesh : Engine.Asset
 ---@field vertices Engine.Vector3[]
@@ -1763,12 +1768,12 @@ function Engine.Object:ToString() end
 function Engine.Object:GetClass() end
 
 --- Destroys an object with its children, a component or an asset at the end of the frame.
----@param arg1? any
-function Engine.Object.Destroy(arg1) end
+---@param target? any
+function Engine.Object.Destroy(target) end
 
 --- The same, but its handles test false at once.
----@param arg1? any
-function Engine.Object.DestroyNow(arg1) end
+---@param target? any
+function Engine.Object.DestroyNow(target) end
 
 ---@class Engine.Operation : Engine.Object
 ---@field isDone boolean read-only
@@ -1783,9 +1788,9 @@ Engine.Operation = {}
 Engine.OptionData = {}
 
 ---@return Engine.OptionData?
----@overload fun(arg1: string): Engine.OptionData?
----@overload fun(arg1?: Engine.Sprite): Engine.OptionData?
----@overload fun(arg1: string, arg2?: Engine.Sprite): Engine.OptionData?
+---@overload fun(text: string): Engine.OptionData?
+---@overload fun(image?: Engine.Sprite): Engine.OptionData?
+---@overload fun(text: string, image?: Engine.Sprite): Engine.OptionData?
 function Engine.OptionData.New() end
 
 ---@class Engine.Outline : Engine.Shadow
@@ -1809,29 +1814,29 @@ Engine.Outline = {}
 ---@field childObjects Engine.SceneObject[] read-only
 Engine.PageSnapView = {}
 
----@param arg1 integer
-function Engine.PageSnapView:ChangePage(arg1) end
+---@param page integer
+function Engine.PageSnapView:ChangePage(page) end
 
 function Engine.PageSnapView:NextScreen() end
 
 function Engine.PageSnapView:PreviousScreen() end
 
----@param arg1 integer
----@param arg2 Engine.Vector3
+---@param page integer
+---@param position Engine.Vector3
 ---@return Engine.Vector3
-function Engine.PageSnapView:PositionForPage(arg1, arg2) end
+function Engine.PageSnapView:PositionForPage(page, position) end
 
----@param arg1 Engine.Vector3
+---@param position Engine.Vector3
 ---@return integer
-function Engine.PageSnapView:PageForPosition(arg1) end
+function Engine.PageSnapView:PageForPosition(position) end
 
----@param arg1? Engine.SceneObject
----@param arg2 boolean
-function Engine.PageSnapView:AddChild(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param worldPositionStays boolean
+function Engine.PageSnapView:AddChild(object, worldPositionStays) end
 
----@param arg1 integer
+---@param index integer
 ---@return Engine.SceneObject?
-function Engine.PageSnapView:RemoveChild(arg1) end
+function Engine.PageSnapView:RemoveChild(index) end
 
 function Engine.PageSnapView:ReadPages() end
 
@@ -1841,11 +1846,11 @@ function Engine.PageSnapView:UpdateVisiblePages() end
 
 function Engine.PageSnapView:SetPositionForCurrentPage() end
 
----@param arg1 Engine.PointerEventData
-function Engine.PageSnapView:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.PageSnapView:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.PageSnapView:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.PageSnapView:OnEndDrag(data) end
 
 ---@class Engine.ParticleEmissionModule
 ---@field rateOverTime number
@@ -1878,13 +1883,13 @@ Engine.ParticleSystem = {}
 
 function Engine.ParticleSystem:Play() end
 
----@param arg1? boolean
-function Engine.ParticleSystem:Stop(arg1) end
+---@param clear? boolean
+function Engine.ParticleSystem:Stop(clear) end
 
 function Engine.ParticleSystem:Clear() end
 
----@param arg1 number
-function Engine.ParticleSystem:Simulate(arg1) end
+---@param seconds number
+function Engine.ParticleSystem:Simulate(seconds) end
 
 ---@class Engine.ParticleSystemRenderer : Engine.MeshRenderer
 ---@field trailMaterial Engine.Material?
@@ -1893,12 +1898,12 @@ Engine.ParticleSystemRenderer = {}
 ---@class Engine.Permissions
 Engine.Permissions = {}
 
----@param arg1 string
-function Engine.Permissions.Request(arg1) end
+---@param name string
+function Engine.Permissions.Request(name) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Engine.Permissions.IsGranted(arg1) end
+function Engine.Permissions.IsGranted(name) end
 
 ---@enum Engine.PhysicalUnit
 Engine.PhysicalUnit = {
@@ -1915,8 +1920,8 @@ Engine.PhysicalUnit = {
 ---@field sleepTime number
 Engine.Physics = {}
 
----@param arg1 number
-function Engine.Physics.Simulate(arg1) end
+---@param seconds number
+function Engine.Physics.Simulate(seconds) end
 
 ---@enum Engine.Platform
 Engine.Platform = {
@@ -1935,9 +1940,9 @@ Engine.Platform = {
 ---@field loop boolean read-only
 Engine.PlayingState = {}
 
----@param arg1 string
+---@param stateName string
 ---@return boolean
-function Engine.PlayingState:IsName(arg1) end
+function Engine.PlayingState:IsName(stateName) end
 
 ---@class Engine.PointerEventData : Engine.BaseEventData
 ---@field pointerId integer
@@ -1978,57 +1983,57 @@ function Engine.PointerEventData:IsScrolling() end
 ---@field sourceCount integer read-only
 Engine.PositionConstraint = {}
 
----@param arg1 integer
+---@param index integer
 ---@return Engine.ConstraintSource
-function Engine.PositionConstraint:GetSource(arg1) end
+function Engine.PositionConstraint:GetSource(index) end
 
----@param arg1 integer
----@param arg2 Engine.ConstraintSource
-function Engine.PositionConstraint:SetSource(arg1, arg2) end
+---@param index integer
+---@param source Engine.ConstraintSource
+function Engine.PositionConstraint:SetSource(index, source) end
 
----@param arg1 Engine.ConstraintSource
+---@param source Engine.ConstraintSource
 ---@return integer
-function Engine.PositionConstraint:AddSource(arg1) end
+function Engine.PositionConstraint:AddSource(source) end
 
----@param arg1 integer
-function Engine.PositionConstraint:RemoveSource(arg1) end
+---@param index integer
+function Engine.PositionConstraint:RemoveSource(index) end
 
 ---@class Engine.Preferences
 Engine.Preferences = {}
 
----@param arg1 string
----@param arg2? any
+---@param key string
+---@param fallback? any
 ---@return any
-function Engine.Preferences.GetString(arg1, arg2) end
+function Engine.Preferences.GetString(key, fallback) end
 
----@param arg1 string
----@param arg2? any
+---@param key string
+---@param fallback? any
 ---@return any
-function Engine.Preferences.GetInt(arg1, arg2) end
+function Engine.Preferences.GetInt(key, fallback) end
 
----@param arg1 string
----@param arg2? any
+---@param key string
+---@param fallback? any
 ---@return any
-function Engine.Preferences.GetFloat(arg1, arg2) end
+function Engine.Preferences.GetFloat(key, fallback) end
 
----@param arg1 string
----@param arg2 string
-function Engine.Preferences.SetString(arg1, arg2) end
+---@param key string
+---@param value string
+function Engine.Preferences.SetString(key, value) end
 
----@param arg1 string
----@param arg2 integer
-function Engine.Preferences.SetInt(arg1, arg2) end
+---@param key string
+---@param value integer
+function Engine.Preferences.SetInt(key, value) end
 
----@param arg1 string
----@param arg2 number
-function Engine.Preferences.SetFloat(arg1, arg2) end
+---@param key string
+---@param value number
+function Engine.Preferences.SetFloat(key, value) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function Engine.Preferences.HasKey(arg1) end
+function Engine.Preferences.HasKey(key) end
 
----@param arg1 string
-function Engine.Preferences.DeleteKey(arg1) end
+---@param key string
+function Engine.Preferences.DeleteKey(key) end
 
 function Engine.Preferences.DeleteAll() end
 
@@ -2052,36 +2057,36 @@ Engine.PropertyCurve = {}
 ---@operator mul(Engine.Vector3): Engine.Vector3
 Engine.Quaternion = {}
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param x? number
+---@param y? number
+---@param z? number
+---@param w? number
 ---@return Engine.Quaternion
-function Engine.Quaternion.New(arg1, arg2, arg3, arg4) end
+function Engine.Quaternion.New(x, y, z, w) end
 
 ---@return Engine.Quaternion
 function Engine.Quaternion:Inverse() end
 
----@param arg1 Engine.Vector3
+---@param degrees Engine.Vector3
 ---@return Engine.Quaternion
----@overload fun(arg1: number, arg2: number, arg3: number): Engine.Quaternion
-function Engine.Quaternion.Euler(arg1) end
+---@overload fun(x: number, y: number, z: number): Engine.Quaternion
+function Engine.Quaternion.Euler(degrees) end
 
----@param arg1 number
----@param arg2 Engine.Vector3
+---@param degrees number
+---@param axis Engine.Vector3
 ---@return Engine.Quaternion
-function Engine.Quaternion.AngleAxis(arg1, arg2) end
+function Engine.Quaternion.AngleAxis(degrees, axis) end
 
----@param arg1 Engine.Vector3
----@param arg2? Engine.Vector3
+---@param forward Engine.Vector3
+---@param up? Engine.Vector3
 ---@return Engine.Quaternion
-function Engine.Quaternion.LookRotation(arg1, arg2) end
+function Engine.Quaternion.LookRotation(forward, up) end
 
----@param arg1 Engine.Quaternion
----@param arg2 Engine.Quaternion
----@param arg3 number
+---@param from Engine.Quaternion
+---@param to Engine.Quaternion
+---@param fraction number
 ---@return Engine.Quaternion
-function Engine.Quaternion.Slerp(arg1, arg2, arg3) end
+function Engine.Quaternion.Slerp(from, to, fraction) end
 
 ---@class Engine.RawImage : Engine.Graphic
 ---@field texture Engine.Texture2D?
@@ -2091,60 +2096,60 @@ Engine.RawImage = {}
 ---@return boolean
 function Engine.RawImage:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.RawImage:SetTouchable(arg1) end
+function Engine.RawImage:SetTouchable(touchable) end
 
 ---@return Engine.Color
 function Engine.RawImage:GetColor() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param r number
+---@param g number
+---@param b number
+---@param a number
 ---@return any
-function Engine.RawImage:SetColor(arg1, arg2, arg3, arg4) end
+function Engine.RawImage:SetColor(r, g, b, a) end
 
 ---@return Engine.Material?
 function Engine.RawImage:GetMaterial() end
 
----@param arg1? Engine.Material
+---@param material? Engine.Material
 ---@return any
-function Engine.RawImage:SetMaterial(arg1) end
+function Engine.RawImage:SetMaterial(material) end
 
 ---@return Engine.Texture2D?
 function Engine.RawImage:GetTexture() end
 
----@param arg1? Engine.Texture2D
----@param arg2 boolean
+---@param texture? Engine.Texture2D
+---@param setNativeSize boolean
 ---@return any
-function Engine.RawImage:SetTexture(arg1, arg2) end
+function Engine.RawImage:SetTexture(texture, setNativeSize) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RawImage:SetUVXY(arg1, arg2) end
+function Engine.RawImage:SetUVXY(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param height number
 ---@return any
-function Engine.RawImage:SetUVWH(arg1, arg2) end
+function Engine.RawImage:SetUVWH(width, height) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param x number
+---@param y number
+---@param w number
+---@param h number
 ---@return any
-function Engine.RawImage:SetUV(arg1, arg2, arg3, arg4) end
+function Engine.RawImage:SetUV(x, y, w, h) end
 
 ---@class Engine.Ray
 ---@field origin Engine.Vector3
 ---@field direction Engine.Vector3
 Engine.Ray = {}
 
----@param arg1 number
+---@param distance number
 ---@return Engine.Vector3
-function Engine.Ray:GetPoint(arg1) end
+function Engine.Ray:GetPoint(distance) end
 
 ---@class Engine.RaycastResult
 ---@field gameObject Engine.SceneObject?
@@ -2181,20 +2186,20 @@ Engine.Reachability = {
 ---@field center Engine.Vector2 read-only
 Engine.Rect = {}
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param x? number
+---@param y? number
+---@param width? number
+---@param height? number
 ---@return Engine.Rect
-function Engine.Rect.New(arg1, arg2, arg3, arg4) end
+function Engine.Rect.New(x, y, width, height) end
 
----@param arg1 Engine.Vector2
+---@param point Engine.Vector2
 ---@return boolean
-function Engine.Rect:Contains(arg1) end
+function Engine.Rect:Contains(point) end
 
----@param arg1 Engine.Rect
+---@param other Engine.Rect
 ---@return boolean
-function Engine.Rect:Overlaps(arg1) end
+function Engine.Rect:Overlaps(other) end
 
 ---@enum Engine.RectAxis
 Engine.RectAxis = {
@@ -2219,12 +2224,12 @@ Engine.RectEdge = {
 ---@field vertical integer read-only
 Engine.RectOffset = {}
 
----@param arg1? integer
----@param arg2? integer
----@param arg3? integer
----@param arg4? integer
+---@param left? integer
+---@param right? integer
+---@param top? integer
+---@param bottom? integer
 ---@return Engine.RectOffset
-function Engine.RectOffset.New(arg1, arg2, arg3, arg4) end
+function Engine.RectOffset.New(left, right, top, bottom) end
 
 ---@class Engine.RectTransform : Engine.Transform
 ---@field anchorMin Engine.Vector2
@@ -2239,14 +2244,14 @@ function Engine.RectOffset.New(arg1, arg2, arg3, arg4) end
 ---@field onResized Engine.Listeners? read-only
 Engine.RectTransform = {}
 
----@param arg1 Engine.RectAxis
----@param arg2 number
-function Engine.RectTransform:SetSizeWithCurrentAnchors(arg1, arg2) end
+---@param axis Engine.RectAxis
+---@param size number
+function Engine.RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
----@param arg1 Engine.RectEdge
----@param arg2 number
----@param arg3 number
-function Engine.RectTransform:SetInsetAndSizeFromParentEdge(arg1, arg2, arg3) end
+---@param edge Engine.RectEdge
+---@param inset number
+---@param size number
+function Engine.RectTransform:SetInsetAndSizeFromParentEdge(edge, inset, size) end
 
 ---@return Engine.Vector3[]
 function Engine.RectTransform:GetLocalCorners() end
@@ -2254,10 +2259,10 @@ function Engine.RectTransform:GetLocalCorners() end
 ---@return Engine.Vector3[]
 function Engine.RectTransform:GetWorldCorners() end
 
----@param arg1 Engine.Vector2
----@param arg2? Engine.Camera
+---@param screen Engine.Vector2
+---@param camera? Engine.Camera
 ---@return Engine.Vector2?
-function Engine.RectTransform:ScreenPointToLocal(arg1, arg2) end
+function Engine.RectTransform:ScreenPointToLocal(screen, camera) end
 
 ---@return number
 function Engine.RectTransform:GetPivotX() end
@@ -2265,18 +2270,18 @@ function Engine.RectTransform:GetPivotX() end
 ---@return number
 function Engine.RectTransform:GetPivotY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetPivotX(arg1) end
+function Engine.RectTransform:SetPivotX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetPivotY(arg1) end
+function Engine.RectTransform:SetPivotY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetPivot(arg1, arg2) end
+function Engine.RectTransform:SetPivot(x, y) end
 
 ---@return number
 function Engine.RectTransform:GetAnchorMinX() end
@@ -2284,18 +2289,18 @@ function Engine.RectTransform:GetAnchorMinX() end
 ---@return number
 function Engine.RectTransform:GetAnchorMinY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchorMinX(arg1) end
+function Engine.RectTransform:SetAnchorMinX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchorMinY(arg1) end
+function Engine.RectTransform:SetAnchorMinY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetAnchorMin(arg1, arg2) end
+function Engine.RectTransform:SetAnchorMin(x, y) end
 
 ---@return number
 function Engine.RectTransform:GetAnchorMaxX() end
@@ -2303,18 +2308,18 @@ function Engine.RectTransform:GetAnchorMaxX() end
 ---@return number
 function Engine.RectTransform:GetAnchorMaxY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchorMaxX(arg1) end
+function Engine.RectTransform:SetAnchorMaxX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchorMaxY(arg1) end
+function Engine.RectTransform:SetAnchorMaxY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetAnchorMax(arg1, arg2) end
+function Engine.RectTransform:SetAnchorMax(x, y) end
 
 ---@return number
 function Engine.RectTransform:GetOffsetMinX() end
@@ -2322,18 +2327,18 @@ function Engine.RectTransform:GetOffsetMinX() end
 ---@return number
 function Engine.RectTransform:GetOffsetMinY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetOffsetMinX(arg1) end
+function Engine.RectTransform:SetOffsetMinX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetOffsetMinY(arg1) end
+function Engine.RectTransform:SetOffsetMinY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetOffsetMin(arg1, arg2) end
+function Engine.RectTransform:SetOffsetMin(x, y) end
 
 ---@return number
 function Engine.RectTransform:GetOffsetMaxX() end
@@ -2341,18 +2346,18 @@ function Engine.RectTransform:GetOffsetMaxX() end
 ---@return number
 function Engine.RectTransform:GetOffsetMaxY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetOffsetMaxX(arg1) end
+function Engine.RectTransform:SetOffsetMaxX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetOffsetMaxY(arg1) end
+function Engine.RectTransform:SetOffsetMaxY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetOffsetMax(arg1, arg2) end
+function Engine.RectTransform:SetOffsetMax(x, y) end
 
 ---@return number
 function Engine.RectTransform:GetAnchoredX() end
@@ -2360,252 +2365,252 @@ function Engine.RectTransform:GetAnchoredX() end
 ---@return number
 function Engine.RectTransform:GetAnchoredY() end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchoredX(arg1) end
+function Engine.RectTransform:SetAnchoredX(value) end
 
----@param arg1 number
+---@param value number
 ---@return any
-function Engine.RectTransform:SetAnchoredY(arg1) end
+function Engine.RectTransform:SetAnchoredY(value) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return any
-function Engine.RectTransform:SetAnchored(arg1, arg2) end
+function Engine.RectTransform:SetAnchored(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorLeft(arg1, arg2) end
+function Engine.RectTransform:AnchorLeft(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorCenter(arg1, arg2) end
+function Engine.RectTransform:AnchorCenter(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorRight(arg1, arg2) end
+function Engine.RectTransform:AnchorRight(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorBottom(arg1, arg2) end
+function Engine.RectTransform:AnchorBottom(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorMiddle(arg1, arg2) end
+function Engine.RectTransform:AnchorMiddle(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
+---@param fixed number
+---@param percent number
 ---@return any
-function Engine.RectTransform:AnchorTop(arg1, arg2) end
+function Engine.RectTransform:AnchorTop(fixed, percent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorTopLeft(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorTopLeft(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorTopCenter(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorTopCenter(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorTopRight(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorTopRight(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorMiddleLeft(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorMiddleLeft(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorMiddleCenter(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorMiddleCenter(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorMiddleRight(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorMiddleRight(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorBottomLeft(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorBottomLeft(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorBottomCenter(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorBottomCenter(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param xFixed number
+---@param yFixed number
+---@param xPercent number
+---@param yPercent number
 ---@return any
-function Engine.RectTransform:AnchorBottomRight(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:AnchorBottomRight(xFixed, yFixed, xPercent, yPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullWidth(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullWidth(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullHeight(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullHeight(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeFull(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeFull(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeShowAll(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeShowAll(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeNoBorder(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeNoBorder(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullWidthByGlobal(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullWidthByGlobal(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullHeightByGlobal(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullHeightByGlobal(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeFullByGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeFullByGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeShowAllByGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeShowAllByGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeNoBorderByGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeNoBorderByGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullWidthToGlobal(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullWidthToGlobal(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param fixed1 number
+---@param fixed2 number
+---@param percent1 number
+---@param percent2 number
 ---@return any
-function Engine.RectTransform:ScaleModeFullHeightToGlobal(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:ScaleModeFullHeightToGlobal(fixed1, fixed2, percent1, percent2) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeFullToGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeFullToGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeShowAllToGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeShowAllToGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:ScaleModeNoBorderToGlobal(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:ScaleModeNoBorderToGlobal(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
 ---@return number
 function Engine.RectTransform:GetWidth() end
@@ -2613,38 +2618,38 @@ function Engine.RectTransform:GetWidth() end
 ---@return number
 function Engine.RectTransform:GetHeight() end
 
----@param arg1 number
+---@param width number
 ---@return any
-function Engine.RectTransform:SetWidth(arg1) end
+function Engine.RectTransform:SetWidth(width) end
 
----@param arg1 number
+---@param height number
 ---@return any
-function Engine.RectTransform:SetHeight(arg1) end
+function Engine.RectTransform:SetHeight(height) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param height number
 ---@return any
-function Engine.RectTransform:SetSize(arg1, arg2) end
+function Engine.RectTransform:SetSize(width, height) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param padding number
 ---@return any
-function Engine.RectTransform:SetWidthLeft(arg1, arg2) end
+function Engine.RectTransform:SetWidthLeft(width, padding) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param padding number
 ---@return any
-function Engine.RectTransform:SetWidthRight(arg1, arg2) end
+function Engine.RectTransform:SetWidthRight(width, padding) end
 
----@param arg1 number
----@param arg2 number
+---@param height number
+---@param padding number
 ---@return any
-function Engine.RectTransform:SetHeightTop(arg1, arg2) end
+function Engine.RectTransform:SetHeightTop(height, padding) end
 
----@param arg1 number
----@param arg2 number
+---@param height number
+---@param padding number
 ---@return any
-function Engine.RectTransform:SetHeightBottom(arg1, arg2) end
+function Engine.RectTransform:SetHeightBottom(height, padding) end
 
 ---@return boolean
 function Engine.RectTransform:GetIsXAbsolute() end
@@ -2655,41 +2660,41 @@ function Engine.RectTransform:GetIsYAbsolute() end
 ---@return Engine.Vector2
 function Engine.RectTransform:GetOriginOffsetToParent() end
 
----@param arg1? Engine.RectTransform
+---@param target? Engine.RectTransform
 ---@return any
 ---@overload fun(self: Engine.RectTransform): any
-function Engine.RectTransform:SyncOrigin(arg1) end
+function Engine.RectTransform:SyncOrigin(target) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector2
-function Engine.RectTransform:LocalToParent(arg1, arg2) end
+function Engine.RectTransform:LocalToParent(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector2
-function Engine.RectTransform:ParentToLocal(arg1, arg2) end
+function Engine.RectTransform:ParentToLocal(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector3
----@overload fun(self: Engine.RectTransform, arg1: number, arg2: number, arg3: number): Engine.Vector3
-function Engine.RectTransform:LocalToWorld(arg1, arg2) end
+---@overload fun(self: Engine.RectTransform, x: number, y: number, z: number): Engine.Vector3
+function Engine.RectTransform:LocalToWorld(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector2
-function Engine.RectTransform:LocalToScreen(arg1, arg2) end
+function Engine.RectTransform:LocalToScreen(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector3
-function Engine.RectTransform:ScreenToWorld(arg1, arg2) end
+function Engine.RectTransform:ScreenToWorld(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param x number
+---@param y number
 ---@return Engine.Vector2
-function Engine.RectTransform:ScreenToLocal(arg1, arg2) end
+function Engine.RectTransform:ScreenToLocal(x, y) end
 
 ---@return Engine.Rect
 function Engine.RectTransform:GetRect() end
@@ -2727,30 +2732,30 @@ function Engine.RectTransform:GetCanvas() end
 ---@return Engine.Camera?
 function Engine.RectTransform:GetCamera() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param left number
+---@param right number
+---@param leftPercent number
+---@param rightPercent number
 ---@return any
-function Engine.RectTransform:StretchHorizontal(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:StretchHorizontal(left, right, leftPercent, rightPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param top number
+---@param bottom number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:StretchVertical(arg1, arg2, arg3, arg4) end
+function Engine.RectTransform:StretchVertical(top, bottom, topPercent, bottomPercent) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@param arg8 number
+---@param left number
+---@param right number
+---@param top number
+---@param bottom number
+---@param leftPercent number
+---@param rightPercent number
+---@param topPercent number
+---@param bottomPercent number
 ---@return any
-function Engine.RectTransform:StretchBoth(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function Engine.RectTransform:StretchBoth(left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent) end
 
 ---@return any
 function Engine.RectTransform:MarkLayoutForRebuild() end
@@ -2758,20 +2763,20 @@ function Engine.RectTransform:MarkLayoutForRebuild() end
 ---@return any
 function Engine.RectTransform:ForceRebuildLayoutImmediate() end
 
----@param arg1 number
-function Engine.RectTransform:SetAnchoredPosX(arg1) end
+---@param x number
+function Engine.RectTransform:SetAnchoredPosX(x) end
 
----@param arg1 number
-function Engine.RectTransform:SetAnchoredPosY(arg1) end
+---@param y number
+function Engine.RectTransform:SetAnchoredPosY(y) end
 
----@param arg1 number
----@param arg2 number
-function Engine.RectTransform:SetAnchoredPos(arg1, arg2) end
+---@param x number
+---@param y number
+function Engine.RectTransform:SetAnchoredPos(x, y) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function Engine.RectTransform:SetLocalEulerAngles(arg1, arg2, arg3) end
+---@param x number
+---@param y number
+---@param z number
+function Engine.RectTransform:SetLocalEulerAngles(x, y, z) end
 
 ---@enum Engine.RenderMode
 Engine.RenderMode = {
@@ -2784,10 +2789,10 @@ Engine.RenderMode = {
 ---@field active Engine.RenderTexture? of the class
 Engine.RenderTexture = {}
 
----@param arg1 integer
----@param arg2 integer
+---@param width integer
+---@param height integer
 ---@return Engine.RenderTexture?
-function Engine.RenderTexture.New(arg1, arg2) end
+function Engine.RenderTexture.New(width, height) end
 
 ---@return Engine.Texture2D?
 function Engine.RenderTexture:ReadPixels() end
@@ -2803,15 +2808,15 @@ Engine.Renderer = {}
 ---@class Engine.Resources
 Engine.Resources = {}
 
----@param arg1 string
----@param arg2? any
+---@param path string
+---@param type? any
 ---@return any
-function Engine.Resources.Load(arg1, arg2) end
+function Engine.Resources.Load(path, type) end
 
----@param arg1 string
----@param arg2? any
+---@param path string
+---@param type? any
 ---@return Engine.AssetRequest?
-function Engine.Resources.LoadAsync(arg1, arg2) end
+function Engine.Resources.LoadAsync(path, type) end
 
 ---@return integer
 function Engine.Resources.UnloadUnusedAssets() end
@@ -2826,8 +2831,8 @@ function Engine.Resources.UnloadUnusedAssets() end
 ---@field angularVelocity Engine.Vector3
 Engine.Rigidbody = {}
 
----@param arg1 Engine.Vector3
-function Engine.Rigidbody:AddForce(arg1) end
+---@param force Engine.Vector3
+function Engine.Rigidbody:AddForce(force) end
 
 ---@return boolean
 function Engine.Rigidbody:IsSleeping() end
@@ -2863,97 +2868,98 @@ Engine.ScaleMode = {
 ---@field transform Engine.Transform read-only
 Engine.SceneObject = {}
 
----@param arg1 string
----@param arg2? Engine.Transform
+---@param name string
+---@param parent? Engine.Transform
 ---@return Engine.SceneObject?
-function Engine.SceneObject.New(arg1, arg2) end
+function Engine.SceneObject.New(name, parent) end
 
----@param arg1 string
+---@param path string
 ---@return Engine.SceneObject?
-function Engine.SceneObject.Find(arg1) end
+function Engine.SceneObject.Find(path) end
 
----@param arg1 Engine.SceneObject
----@param arg2? Engine.Transform
+---@param original Engine.SceneObject
+---@param parent? Engine.Transform
 ---@return Engine.SceneObject?
-function Engine.SceneObject.Instantiate(arg1, arg2) end
+function Engine.SceneObject.Instantiate(original, parent) end
 
----@param arg1 boolean
-function Engine.SceneObject:SetActive(arg1) end
+---@param active boolean
+function Engine.SceneObject:SetActive(active) end
 
 function Engine.SceneObject:KeepAcrossScenes() end
 
----@param arg1 string
----@param arg2 string
+---@param method string
+---@param text string
 ---@return boolean
-function Engine.SceneObject:Deliver(arg1, arg2) end
+function Engine.SceneObject:Deliver(method, text) end
 
----@param arg1? any
+--- type is a component class or its name
+---@param type? table|string
 ---@return Engine.Component?
-function Engine.SceneObject:AddComponent(arg1) end
+function Engine.SceneObject:AddComponent(type) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponent(arg1, arg2) end
+function Engine.SceneObject:GetComponent(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponents(arg1, arg2) end
+function Engine.SceneObject:GetComponents(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponentInChildren(arg1, arg2) end
+function Engine.SceneObject:GetComponentInChildren(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponentsInChildren(arg1, arg2) end
+function Engine.SceneObject:GetComponentsInChildren(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponentInParent(arg1, arg2) end
+function Engine.SceneObject:GetComponentInParent(type, inactiveToo) end
 
----@param arg1? any
----@param arg2? boolean
+---@param type? table|string
+---@param inactiveToo? boolean
 ---@return Engine.Component[]
-function Engine.SceneObject:GetComponentsInParent(arg1, arg2) end
+function Engine.SceneObject:GetComponentsInParent(type, inactiveToo) end
 
 ---@return boolean
 function Engine.SceneObject:GetVisible() end
 
----@param arg1 boolean
+---@param visible boolean
 ---@return any
-function Engine.SceneObject:SetVisible(arg1) end
+function Engine.SceneObject:SetVisible(visible) end
 
 ---@return number
 function Engine.SceneObject:GetAlpha() end
 
----@param arg1 number
+---@param alpha number
 ---@return any
-function Engine.SceneObject:SetAlpha(arg1) end
+function Engine.SceneObject:SetAlpha(alpha) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param r number
+---@param g number
+---@param b number
 ---@return any
-function Engine.SceneObject:SetColor(arg1, arg2, arg3) end
+function Engine.SceneObject:SetColor(r, g, b) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
+---@param r integer
+---@param g integer
+---@param b integer
 ---@return any
-function Engine.SceneObject:SetColor255(arg1, arg2, arg3) end
+function Engine.SceneObject:SetColor255(r, g, b) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Animator?
-function Engine.SceneObject:GetAnimator(arg1) end
+function Engine.SceneObject:GetAnimator(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return kq.ulib.ComEventDispatcher?
-function Engine.SceneObject:GetEventDispatcher(arg1) end
+function Engine.SceneObject:GetEventDispatcher(autoAdd) end
 
 ---@return string[]
 function Engine.SceneObject:GetHolderKeys() end
@@ -2961,9 +2967,9 @@ function Engine.SceneObject:GetHolderKeys() end
 ---@return Engine.Asset[]
 function Engine.SceneObject:GetHolderValues() end
 
----@param arg1 string
+---@param key string
 ---@return Engine.Asset?
-function Engine.SceneObject:GetFromHolder(arg1) end
+function Engine.SceneObject:GetFromHolder(key) end
 
 ---@return number
 function Engine.SceneObject:GetWorldX() end
@@ -2974,23 +2980,23 @@ function Engine.SceneObject:GetWorldY() end
 ---@return number
 function Engine.SceneObject:GetWorldZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldX(arg1) end
+function Engine.SceneObject:SetWorldX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldY(arg1) end
+function Engine.SceneObject:SetWorldY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldZ(arg1) end
+function Engine.SceneObject:SetWorldZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.SceneObject:SetWorld(arg1, arg2, arg3) end
+function Engine.SceneObject:SetWorld(x, y, z) end
 
 ---@return number
 function Engine.SceneObject:GetX() end
@@ -3001,23 +3007,23 @@ function Engine.SceneObject:GetY() end
 ---@return number
 function Engine.SceneObject:GetZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetX(arg1) end
+function Engine.SceneObject:SetX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetY(arg1) end
+function Engine.SceneObject:SetY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetZ(arg1) end
+function Engine.SceneObject:SetZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.SceneObject:Set(arg1, arg2, arg3) end
+function Engine.SceneObject:Set(x, y, z) end
 
 ---@return number
 function Engine.SceneObject:GetWorldScaleX() end
@@ -3037,137 +3043,151 @@ function Engine.SceneObject:GetScaleY() end
 ---@return number
 function Engine.SceneObject:GetScaleZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetScaleX(arg1) end
+function Engine.SceneObject:SetScaleX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetScaleY(arg1) end
+function Engine.SceneObject:SetScaleY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.SceneObject:SetScaleZ(arg1) end
+function Engine.SceneObject:SetScaleZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.SceneObject:SetScale(arg1, arg2, arg3) end
+function Engine.SceneObject:SetScale(x, y, z) end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetWorldRotationX() end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetWorldRotationY() end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetWorldRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldRotationX(arg1) end
+function Engine.SceneObject:SetWorldRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldRotationY(arg1) end
+function Engine.SceneObject:SetWorldRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetWorldRotationZ(arg1) end
+function Engine.SceneObject:SetWorldRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.SceneObject:SetWorldRotation(arg1, arg2, arg3) end
+function Engine.SceneObject:SetWorldRotation(x, y, z) end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetRotationX() end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetRotationY() end
 
+--- In degrees
 ---@return number
 function Engine.SceneObject:GetRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetRotationX(arg1) end
+function Engine.SceneObject:SetRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetRotationY(arg1) end
+function Engine.SceneObject:SetRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.SceneObject:SetRotationZ(arg1) end
+function Engine.SceneObject:SetRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.SceneObject:SetRotation(arg1, arg2, arg3) end
+function Engine.SceneObject:SetRotation(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function Engine.SceneObject:LocalToWorld(arg1, arg2, arg3) end
+function Engine.SceneObject:LocalToWorld(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function Engine.SceneObject:WorldToLocal(arg1, arg2, arg3) end
+function Engine.SceneObject:WorldToLocal(x, y, z) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Text?
-function Engine.SceneObject:GetText(arg1) end
+function Engine.SceneObject:GetText(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Image?
-function Engine.SceneObject:GetImage(arg1) end
+function Engine.SceneObject:GetImage(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.RawImage?
-function Engine.SceneObject:GetRawImage(arg1) end
+function Engine.SceneObject:GetRawImage(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Button?
-function Engine.SceneObject:GetButton(arg1) end
+function Engine.SceneObject:GetButton(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.InputField?
-function Engine.SceneObject:GetInput(arg1) end
+function Engine.SceneObject:GetInput(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.ScrollRect?
-function Engine.SceneObject:GetScroll(arg1) end
+function Engine.SceneObject:GetScroll(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Slider?
-function Engine.SceneObject:GetSlider(arg1) end
+function Engine.SceneObject:GetSlider(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Toggle?
-function Engine.SceneObject:GetToggle(arg1) end
+function Engine.SceneObject:GetToggle(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.CanvasGroup?
-function Engine.SceneObject:GetCanvasGroup(arg1) end
+function Engine.SceneObject:GetCanvasGroup(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return kq.ulib.ComGIF?
-function Engine.SceneObject:GetGIF(arg1) end
+function Engine.SceneObject:GetGIF(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return kq.ulib.ComView?
-function Engine.SceneObject:GetView(arg1) end
+function Engine.SceneObject:GetView(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return kq.ulib.ComScaler?
-function Engine.SceneObject:GetScaler(arg1) end
+function Engine.SceneObject:GetScaler(autoAdd) end
 
 ---@return boolean
 function Engine.SceneObject:GetVisibleInHierarchy() end
@@ -3178,43 +3198,44 @@ function Engine.SceneObject:GetColor() end
 ---@return Engine.RectTransform?
 function Engine.SceneObject:GetRectTransform() end
 
----@param arg1 string
----@param arg2? function
+--- The values after the handler come first in the event's Args
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return any
-function Engine.SceneObject:AddEventListener(arg1, arg2, ...) end
+function Engine.SceneObject:AddEventListener(type, handler, ...) end
 
----@param arg1 string
----@param arg2? function
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return any
-function Engine.SceneObject:Once(arg1, arg2, ...) end
+function Engine.SceneObject:Once(type, handler, ...) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.SceneObject:RemoveEventListener(arg1, arg2) end
+function Engine.SceneObject:RemoveEventListener(type, handler) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return boolean
-function Engine.SceneObject:HasEventListener(arg1, arg2) end
+function Engine.SceneObject:HasEventListener(type, handler) end
 
----@param arg1 string
+---@param type string
 ---@param ... any
 ---@return boolean
----@overload fun(self: Engine.SceneObject, arg1?: kq.Event)
-function Engine.SceneObject:Dispatch(arg1, ...) end
+---@overload fun(self: Engine.SceneObject, event?: kq.Event)
+function Engine.SceneObject:Dispatch(type, ...) end
 
 ---@class Engine.Scenes
 Engine.Scenes = {}
 
----@param arg1 string
-function Engine.Scenes.Load(arg1) end
+---@param name string
+function Engine.Scenes.Load(name) end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Operation?
-function Engine.Scenes.LoadAsync(arg1) end
+function Engine.Scenes.LoadAsync(name) end
 
 ---@class Engine.Screen
 ---@field width integer read-only
@@ -3227,11 +3248,11 @@ Engine.Screen = {}
 ---@return Engine.Texture2D?
 function Engine.Screen.ReadPixels() end
 
----@param arg1 string
-function Engine.Screen.Capture(arg1) end
+---@param path string
+function Engine.Screen.Capture(path) end
 
----@param arg1 string
-function Engine.Screen.CaptureAfterDrawing(arg1) end
+---@param path string
+function Engine.Screen.CaptureAfterDrawing(path) end
 
 ---@enum Engine.ScreenMatchMode
 Engine.ScreenMatchMode = {
@@ -3267,39 +3288,39 @@ Engine.ScrollRect = {}
 
 function Engine.ScrollRect:StopMovement() end
 
----@param arg1 Engine.PointerEventData
-function Engine.ScrollRect:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.ScrollRect:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.ScrollRect:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.ScrollRect:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.ScrollRect:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.ScrollRect:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.ScrollRect:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.ScrollRect:OnEndDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.ScrollRect:OnScroll(arg1) end
+---@param data Engine.PointerEventData
+function Engine.ScrollRect:OnScroll(data) end
 
 ---@return number
 function Engine.ScrollRect:GetScrollX() end
 
----@param arg1 number
+---@param normalizedX number
 ---@return any
-function Engine.ScrollRect:SetScrollX(arg1) end
+function Engine.ScrollRect:SetScrollX(normalizedX) end
 
 ---@return number
 function Engine.ScrollRect:GetScrollY() end
 
----@param arg1 number
+---@param normalizedY number
 ---@return any
-function Engine.ScrollRect:SetScrollY(arg1) end
+function Engine.ScrollRect:SetScrollY(normalizedY) end
 
----@param arg1 number
----@param arg2 number
+---@param normalizedX number
+---@param normalizedY number
 ---@return any
-function Engine.ScrollRect:SetScroll(arg1, arg2) end
+function Engine.ScrollRect:SetScroll(normalizedX, normalizedY) end
 
 ---@return number
 function Engine.ScrollRect:GetViewportWidth() end
@@ -3331,13 +3352,14 @@ function Engine.ScrollRect:SetVerticalAuto() end
 ---@return any
 function Engine.ScrollRect:SetVerticalAutoExpand() end
 
----@param arg1? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.ScrollRect:AddValueChangedListener(arg1) end
+function Engine.ScrollRect:AddValueChangedListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.ScrollRect:RemoveValueChangedListener(arg1) end
+function Engine.ScrollRect:RemoveValueChangedListener(handler) end
 
 ---@class Engine.Scrollbar : Engine.Selectable
 ---@field handleRect Engine.RectTransform?
@@ -3348,23 +3370,23 @@ function Engine.ScrollRect:RemoveValueChangedListener(arg1) end
 ---@field onValueChanged Engine.Listeners? read-only
 Engine.Scrollbar = {}
 
----@param arg1 number
-function Engine.Scrollbar:SetValueWithoutNotify(arg1) end
+---@param value number
+function Engine.Scrollbar:SetValueWithoutNotify(value) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Scrollbar:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Scrollbar:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Scrollbar:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Scrollbar:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Scrollbar:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Scrollbar:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Scrollbar:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Scrollbar:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.AxisEventData
-function Engine.Scrollbar:OnMove(arg1) end
+---@param data Engine.AxisEventData
+function Engine.Scrollbar:OnMove(data) end
 
 ---@enum Engine.ScrollbarDirection
 Engine.ScrollbarDirection = {
@@ -3404,9 +3426,9 @@ function Engine.Selectable:IsHighlighted() end
 
 function Engine.Selectable:Select() end
 
----@param arg1 Engine.Vector3
+---@param direction Engine.Vector3
 ---@return Engine.Selectable?
-function Engine.Selectable:FindSelectable(arg1) end
+function Engine.Selectable:FindSelectable(direction) end
 
 ---@return Engine.Selectable?
 function Engine.Selectable:FindSelectableOnLeft() end
@@ -3420,26 +3442,26 @@ function Engine.Selectable:FindSelectableOnUp() end
 ---@return Engine.Selectable?
 function Engine.Selectable:FindSelectableOnDown() end
 
----@param arg1 Engine.PointerEventData
-function Engine.Selectable:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Selectable:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Selectable:OnPointerUp(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Selectable:OnPointerUp(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Selectable:OnPointerEnter(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Selectable:OnPointerEnter(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Selectable:OnPointerExit(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Selectable:OnPointerExit(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Selectable:OnSelect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Selectable:OnSelect(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Selectable:OnDeselect(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Selectable:OnDeselect(data) end
 
----@param arg1 Engine.AxisEventData
-function Engine.Selectable:OnMove(arg1) end
+---@param data Engine.AxisEventData
+function Engine.Selectable:OnMove(data) end
 
 ---@enum Engine.SelectionState
 Engine.SelectionState = {
@@ -3455,13 +3477,13 @@ Engine.Sequence = {}
 ---@class Engine.Shader : Engine.Asset
 Engine.Shader = {}
 
----@param arg1 string
+---@param name string
 ---@return Engine.Shader?
-function Engine.Shader.Find(arg1) end
+function Engine.Shader.Find(name) end
 
----@param arg1 string
+---@param property string
 ---@return boolean
-function Engine.Shader:HasProperty(arg1) end
+function Engine.Shader:HasProperty(property) end
 
 ---@class Engine.Shadow : Engine.Behaviour
 ---@field effectColor Engine.Color
@@ -3481,9 +3503,9 @@ Engine.Shadow = {}
 ---@field onComplete Engine.Listeners? read-only
 Engine.SkeletonGraphic = {}
 
----@param arg1 string
----@param arg2? boolean
-function Engine.SkeletonGraphic:SetAnimation(arg1, arg2) end
+---@param name string
+---@param loop? boolean
+function Engine.SkeletonGraphic:SetAnimation(name, loop) end
 
 ---@class Engine.Slider : Engine.Selectable
 ---@field fillRect Engine.RectTransform?
@@ -3497,33 +3519,34 @@ function Engine.SkeletonGraphic:SetAnimation(arg1, arg2) end
 ---@field onValueChanged Engine.Listeners? read-only
 Engine.Slider = {}
 
----@param arg1 number
-function Engine.Slider:SetValueWithoutNotify(arg1) end
+---@param value number
+function Engine.Slider:SetValueWithoutNotify(value) end
 
----@param arg1 Engine.SliderDirection
----@param arg2 boolean
-function Engine.Slider:SetDirection(arg1, arg2) end
+---@param direction Engine.SliderDirection
+---@param includeRectLayouts boolean
+function Engine.Slider:SetDirection(direction, includeRectLayouts) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Slider:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Slider:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Slider:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Slider:OnInitializePotentialDrag(data) end
 
 ---@return boolean
 function Engine.Slider:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.Slider:SetTouchable(arg1) end
+function Engine.Slider:SetTouchable(touchable) end
 
----@param arg1? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Slider:AddValueChangedListener(arg1) end
+function Engine.Slider:AddValueChangedListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Slider:RemoveValueChangedListener(arg1) end
+function Engine.Slider:RemoveValueChangedListener(handler) end
 
 ---@enum Engine.SliderDirection
 Engine.SliderDirection = {
@@ -3547,33 +3570,33 @@ Engine.SortingGroup = {}
 ---@field innerUV Engine.Vector4 read-only
 Engine.Sprite = {}
 
----@param arg1? Engine.Texture2D
----@param arg2 Engine.Rect
----@param arg3? Engine.Vector2
----@param arg4? number
----@param arg5? Engine.Vector4
+---@param texture? Engine.Texture2D
+---@param rect Engine.Rect
+---@param pivot? Engine.Vector2
+---@param pixelsPerUnit? number
+---@param border? Engine.Vector4
 ---@return Engine.Sprite?
-function Engine.Sprite.Create(arg1, arg2, arg3, arg4, arg5) end
+function Engine.Sprite.Create(texture, rect, pivot, pixelsPerUnit, border) end
 
 ---@class Engine.SpriteAtlas : Engine.Asset
 ---@field texture Engine.Texture2D? read-only
 ---@field spriteCount integer read-only
 Engine.SpriteAtlas = {}
 
----@param arg1? Engine.Texture2D
+---@param texture? Engine.Texture2D
 ---@return Engine.SpriteAtlas?
-function Engine.SpriteAtlas.New(arg1) end
+function Engine.SpriteAtlas.New(texture) end
 
----@param arg1 string
----@param arg2 Engine.Rect
----@param arg3? Engine.Vector4
----@param arg4? Engine.Vector2
+---@param name string
+---@param rect Engine.Rect
+---@param border? Engine.Vector4
+---@param pivot? Engine.Vector2
 ---@return Engine.Sprite?
-function Engine.SpriteAtlas:Add(arg1, arg2, arg3, arg4) end
+function Engine.SpriteAtlas:Add(name, rect, border, pivot) end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Sprite?
-function Engine.SpriteAtlas:GetSprite(arg1) end
+function Engine.SpriteAtlas:GetSprite(name) end
 
 ---@return Engine.Sprite[]
 function Engine.SpriteAtlas:GetSprites() end
@@ -3610,95 +3633,95 @@ Engine.SpriteState = {}
 ---@field cachedTextGeneratorForLayout Engine.TextGenerator? read-only
 Engine.Text = {}
 
----@param arg1 Engine.Vector2
+---@param extents Engine.Vector2
 ---@return Engine.TextGenerationSettings
-function Engine.Text:GetGenerationSettings(arg1) end
+function Engine.Text:GetGenerationSettings(extents) end
 
 ---@return boolean
 function Engine.Text:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.Text:SetTouchable(arg1) end
+function Engine.Text:SetTouchable(touchable) end
 
 ---@return Engine.Color
 function Engine.Text:GetColor() end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param r number
+---@param g number
+---@param b number
+---@param a number
 ---@return any
-function Engine.Text:SetColor(arg1, arg2, arg3, arg4) end
+function Engine.Text:SetColor(r, g, b, a) end
 
 ---@return Engine.Material?
 function Engine.Text:GetMaterial() end
 
----@param arg1? Engine.Material
+---@param material? Engine.Material
 ---@return any
-function Engine.Text:SetMaterial(arg1) end
+function Engine.Text:SetMaterial(material) end
 
 ---@return string
 function Engine.Text:GetText() end
 
----@param arg1 string
+---@param value string
 ---@return any
-function Engine.Text:SetText(arg1) end
+function Engine.Text:SetText(value) end
 
 ---@return integer
 function Engine.Text:GetFontSize() end
 
----@param arg1 integer
+---@param fontSize integer
 ---@return any
-function Engine.Text:SetFontSize(arg1) end
+function Engine.Text:SetFontSize(fontSize) end
 
 ---@return Engine.Font?
 function Engine.Text:GetFont() end
 
----@param arg1? Engine.Font
+---@param font? Engine.Font
 ---@return any
-function Engine.Text:SetFont(arg1) end
+function Engine.Text:SetFont(font) end
 
 ---@return boolean
 function Engine.Text:GetAlignByGeometry() end
 
----@param arg1 boolean
+---@param alignByGeometry boolean
 ---@return any
-function Engine.Text:SetAlignByGeometry(arg1) end
+function Engine.Text:SetAlignByGeometry(alignByGeometry) end
 
 ---@return boolean
 function Engine.Text:GetResizeTextForBestFit() end
 
----@param arg1 boolean
+---@param resizeTextForBestFit boolean
 ---@return any
-function Engine.Text:SetResizeTextForBestFit(arg1) end
+function Engine.Text:SetResizeTextForBestFit(resizeTextForBestFit) end
 
 ---@return integer
 function Engine.Text:GetResizeTextMinSize() end
 
----@param arg1 integer
+---@param resizeTextMinSize integer
 ---@return any
-function Engine.Text:SetResizeTextMinSize(arg1) end
+function Engine.Text:SetResizeTextMinSize(resizeTextMinSize) end
 
 ---@return integer
 function Engine.Text:GetResizeTextMaxSize() end
 
----@param arg1 integer
+---@param resizeTextMaxSize integer
 ---@return any
-function Engine.Text:SetResizeTextMaxSize(arg1) end
+function Engine.Text:SetResizeTextMaxSize(resizeTextMaxSize) end
 
----@param arg1 boolean
----@param arg2 integer
----@param arg3 integer
+---@param resizeTextForBestFit boolean
+---@param resizeTextMinSize integer
+---@param resizeTextMaxSize integer
 ---@return any
-function Engine.Text:SetResizeText(arg1, arg2, arg3) end
+function Engine.Text:SetResizeText(resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize) end
 
 ---@return number
 function Engine.Text:GetLineSpacing() end
 
----@param arg1 number
+---@param lineSpacing number
 ---@return any
-function Engine.Text:SetLineSpacing(arg1) end
+function Engine.Text:SetLineSpacing(lineSpacing) end
 
 ---@return any
 function Engine.Text:SetStyleNormal() end
@@ -3751,18 +3774,18 @@ function Engine.Text:SetAlignBottomCenter() end
 ---@return any
 function Engine.Text:SetAlignBottomRight() end
 
----@param arg1 boolean
+---@param autoSize boolean
 ---@return any
-function Engine.Text:SetAutoSizeHorizontal(arg1) end
+function Engine.Text:SetAutoSizeHorizontal(autoSize) end
 
----@param arg1 boolean
+---@param autoSize boolean
 ---@return any
-function Engine.Text:SetAutoSizeVertical(arg1) end
+function Engine.Text:SetAutoSizeVertical(autoSize) end
 
----@param arg1 boolean
----@param arg2 boolean
+---@param horizontal boolean
+---@param vertical boolean
 ---@return any
-function Engine.Text:SetAutoSize(arg1, arg2) end
+function Engine.Text:SetAutoSize(horizontal, vertical) end
 
 ---@return number
 function Engine.Text:GetTextWidth() end
@@ -3770,39 +3793,39 @@ function Engine.Text:GetTextWidth() end
 ---@return number
 function Engine.Text:GetTextHeight() end
 
----@param arg1 string
+---@param value string
 ---@return number
-function Engine.Text:CalcTextMaxWidth(arg1) end
+function Engine.Text:CalcTextMaxWidth(value) end
 
----@param arg1 string
+---@param value string
 ---@return number
-function Engine.Text:CalcTextMaxHeight(arg1) end
+function Engine.Text:CalcTextMaxHeight(value) end
 
----@param arg1 string
+---@param value string
 ---@return number
-function Engine.Text:CalcTextHeight(arg1) end
+function Engine.Text:CalcTextHeight(value) end
 
----@param arg1 string
+---@param value string
 ---@return integer
-function Engine.Text:CalcTextLineCount(arg1) end
+function Engine.Text:CalcTextLineCount(value) end
 
----@param arg1 string
+---@param value string
 ---@return integer
-function Engine.Text:CalcTextLineCountVisible(arg1) end
+function Engine.Text:CalcTextLineCountVisible(value) end
 
----@param arg1 string
+---@param value string
 ---@return integer
-function Engine.Text:CalcTextCharCountVisible(arg1) end
+function Engine.Text:CalcTextCharCountVisible(value) end
 
----@param arg1 string
----@param arg2 integer
+---@param value string
+---@param line integer
 ---@return number
-function Engine.Text:CalcTextLineWidth(arg1, arg2) end
+function Engine.Text:CalcTextLineWidth(value, line) end
 
----@param arg1 string
----@param arg2 integer
+---@param value string
+---@param line integer
 ---@return number
-function Engine.Text:CalcTextLineHeight(arg1, arg2) end
+function Engine.Text:CalcTextLineHeight(value, line) end
 
 ---@enum Engine.TextAnchor
 Engine.TextAnchor = {
@@ -3861,20 +3884,20 @@ Engine.TextGenerator = {}
 ---@return Engine.TextGenerator?
 function Engine.TextGenerator.New() end
 
----@param arg1 string
----@param arg2 Engine.TextGenerationSettings
+---@param text string
+---@param settings Engine.TextGenerationSettings
 ---@return boolean
-function Engine.TextGenerator:Populate(arg1, arg2) end
+function Engine.TextGenerator:Populate(text, settings) end
 
----@param arg1 string
----@param arg2 Engine.TextGenerationSettings
+---@param text string
+---@param settings Engine.TextGenerationSettings
 ---@return number
-function Engine.TextGenerator:GetPreferredWidth(arg1, arg2) end
+function Engine.TextGenerator:GetPreferredWidth(text, settings) end
 
----@param arg1 string
----@param arg2 Engine.TextGenerationSettings
+---@param text string
+---@param settings Engine.TextGenerationSettings
 ---@return number
-function Engine.TextGenerator:GetPreferredHeight(arg1, arg2) end
+function Engine.TextGenerator:GetPreferredHeight(text, settings) end
 
 ---@class Engine.Texture2D : Engine.Asset
 ---@field width integer read-only
@@ -3883,53 +3906,53 @@ function Engine.TextGenerator:GetPreferredHeight(arg1, arg2) end
 ---@field bilinear boolean
 Engine.Texture2D = {}
 
----@param arg1 integer
----@param arg2 integer
+---@param width integer
+---@param height integer
 ---@return Engine.Texture2D?
-function Engine.Texture2D.New(arg1, arg2) end
+function Engine.Texture2D.New(width, height) end
 
----@param arg1 integer
----@param arg2 integer
-function Engine.Texture2D:Resize(arg1, arg2) end
+---@param width integer
+---@param height integer
+function Engine.Texture2D:Resize(width, height) end
 
----@param arg1 integer
----@param arg2 integer
+---@param x integer
+---@param y integer
 ---@return Engine.Color
-function Engine.Texture2D:GetPixel(arg1, arg2) end
+function Engine.Texture2D:GetPixel(x, y) end
 
----@param arg1 number
----@param arg2 number
+---@param u number
+---@param v number
 ---@return Engine.Color
-function Engine.Texture2D:GetPixelBilinear(arg1, arg2) end
+function Engine.Texture2D:GetPixelBilinear(u, v) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 Engine.Color
-function Engine.Texture2D:SetPixel(arg1, arg2, arg3) end
+---@param x integer
+---@param y integer
+---@param color Engine.Color
+function Engine.Texture2D:SetPixel(x, y, color) end
 
 ---@return Engine.Color32[]
 function Engine.Texture2D:GetPixels32() end
 
----@param arg1 Engine.Color32[]
-function Engine.Texture2D:SetPixels32(arg1) end
+---@param pixels Engine.Color32[]
+function Engine.Texture2D:SetPixels32(pixels) end
 
 function Engine.Texture2D:Apply() end
 
----@param arg1 string
+---@param bytes string
 ---@return boolean
-function Engine.Texture2D:LoadImage(arg1) end
+function Engine.Texture2D:LoadImage(bytes) end
 
 ---@return string
 function Engine.Texture2D:EncodeToPNG() end
 
----@param arg1? integer
+---@param quality? integer
 ---@return string
-function Engine.Texture2D:EncodeToJPG(arg1) end
+function Engine.Texture2D:EncodeToJPG(quality) end
 
----@param arg1 Engine.Rect
----@param arg2 integer
----@param arg3 integer
-function Engine.Texture2D:ReadPixels(arg1, arg2, arg3) end
+---@param source Engine.Rect
+---@param x integer
+---@param y integer
+function Engine.Texture2D:ReadPixels(source, x, y) end
 
 ---@class Engine.Time
 ---@field now number read-only
@@ -3949,43 +3972,44 @@ Engine.Time = {}
 ---@field onValueChanged Engine.Listeners? read-only
 Engine.Toggle = {}
 
----@param arg1 boolean
-function Engine.Toggle:SetIsOnWithoutNotify(arg1) end
+---@param on boolean
+function Engine.Toggle:SetIsOnWithoutNotify(on) end
 
----@param arg1 Engine.PointerEventData
-function Engine.Toggle:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Engine.Toggle:OnPointerClick(data) end
 
----@param arg1 Engine.BaseEventData
-function Engine.Toggle:OnSubmit(arg1) end
+---@param data Engine.BaseEventData
+function Engine.Toggle:OnSubmit(data) end
 
 ---@return boolean
 function Engine.Toggle:GetTouchable() end
 
----@param arg1 boolean
+---@param touchable boolean
 ---@return any
-function Engine.Toggle:SetTouchable(arg1) end
+function Engine.Toggle:SetTouchable(touchable) end
 
----@param arg1? function
+--- The event's Args hold the new value: a slider's number, a toggle's state, or a scroll view's x and y
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Toggle:AddValueChangedListener(arg1) end
+function Engine.Toggle:AddValueChangedListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return any
-function Engine.Toggle:RemoveValueChangedListener(arg1) end
+function Engine.Toggle:RemoveValueChangedListener(handler) end
 
 ---@class Engine.ToggleGroup : Engine.Behaviour
 ---@field allowSwitchOff boolean
 Engine.ToggleGroup = {}
 
----@param arg1 Engine.Toggle
----@param arg2? boolean
-function Engine.ToggleGroup:NotifyToggleOn(arg1, arg2) end
+---@param toggle Engine.Toggle
+---@param sendCallback? boolean
+function Engine.ToggleGroup:NotifyToggleOn(toggle, sendCallback) end
 
----@param arg1 Engine.Toggle
-function Engine.ToggleGroup:RegisterToggle(arg1) end
+---@param toggle Engine.Toggle
+function Engine.ToggleGroup:RegisterToggle(toggle) end
 
----@param arg1 Engine.Toggle
-function Engine.ToggleGroup:UnregisterToggle(arg1) end
+---@param toggle Engine.Toggle
+function Engine.ToggleGroup:UnregisterToggle(toggle) end
 
 ---@return boolean
 function Engine.ToggleGroup:AnyTogglesOn() end
@@ -3996,8 +4020,8 @@ function Engine.ToggleGroup:ActiveToggles() end
 ---@return Engine.Toggle?
 function Engine.ToggleGroup:GetFirstActiveToggle() end
 
----@param arg1? boolean
-function Engine.ToggleGroup:SetAllTogglesOff(arg1) end
+---@param sendCallback? boolean
+function Engine.ToggleGroup:SetAllTogglesOff(sendCallback) end
 
 function Engine.ToggleGroup:EnsureValidState() end
 
@@ -4040,25 +4064,25 @@ Engine.TouchPhase = {
 ---@field siblingIndex integer
 Engine.Transform = {}
 
----@param arg1? Engine.Transform
----@param arg2? boolean
-function Engine.Transform:SetParent(arg1, arg2) end
+---@param parent? Engine.Transform
+---@param keepWorldPose? boolean
+function Engine.Transform:SetParent(parent, keepWorldPose) end
 
----@param arg1 integer
+---@param index integer
 ---@return Engine.Transform
-function Engine.Transform:GetChild(arg1) end
+function Engine.Transform:GetChild(index) end
 
----@param arg1 string
+---@param path string
 ---@return Engine.Transform?
-function Engine.Transform:Find(arg1) end
+function Engine.Transform:Find(path) end
 
----@param arg1 Engine.Vector3
+---@param point Engine.Vector3
 ---@return Engine.Vector3
-function Engine.Transform:TransformPoint(arg1) end
+function Engine.Transform:TransformPoint(point) end
 
----@param arg1 Engine.Vector3
+---@param world Engine.Vector3
 ---@return Engine.Vector3
-function Engine.Transform:InverseTransformPoint(arg1) end
+function Engine.Transform:InverseTransformPoint(world) end
 
 ---@return number
 function Engine.Transform:GetWorldX() end
@@ -4069,23 +4093,23 @@ function Engine.Transform:GetWorldY() end
 ---@return number
 function Engine.Transform:GetWorldZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldX(arg1) end
+function Engine.Transform:SetWorldX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldY(arg1) end
+function Engine.Transform:SetWorldY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldZ(arg1) end
+function Engine.Transform:SetWorldZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.Transform:SetWorld(arg1, arg2, arg3) end
+function Engine.Transform:SetWorld(x, y, z) end
 
 ---@return number
 function Engine.Transform:GetX() end
@@ -4096,23 +4120,23 @@ function Engine.Transform:GetY() end
 ---@return number
 function Engine.Transform:GetZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetX(arg1) end
+function Engine.Transform:SetX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetY(arg1) end
+function Engine.Transform:SetY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetZ(arg1) end
+function Engine.Transform:SetZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.Transform:Set(arg1, arg2, arg3) end
+function Engine.Transform:Set(x, y, z) end
 
 ---@return number
 function Engine.Transform:GetWorldScaleX() end
@@ -4132,104 +4156,118 @@ function Engine.Transform:GetScaleY() end
 ---@return number
 function Engine.Transform:GetScaleZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetScaleX(arg1) end
+function Engine.Transform:SetScaleX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetScaleY(arg1) end
+function Engine.Transform:SetScaleY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function Engine.Transform:SetScaleZ(arg1) end
+function Engine.Transform:SetScaleZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
----@overload fun(self: Engine.Transform, arg1: number, arg2: number)
-function Engine.Transform:SetScale(arg1, arg2, arg3) end
+---@overload fun(self: Engine.Transform, x: number, y: number)
+function Engine.Transform:SetScale(x, y, z) end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetWorldRotationX() end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetWorldRotationY() end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetWorldRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldRotationX(arg1) end
+function Engine.Transform:SetWorldRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldRotationY(arg1) end
+function Engine.Transform:SetWorldRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetWorldRotationZ(arg1) end
+function Engine.Transform:SetWorldRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.Transform:SetWorldRotation(arg1, arg2, arg3) end
+function Engine.Transform:SetWorldRotation(x, y, z) end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetRotationX() end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetRotationY() end
 
+--- In degrees
 ---@return number
 function Engine.Transform:GetRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetRotationX(arg1) end
+function Engine.Transform:SetRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetRotationY(arg1) end
+function Engine.Transform:SetRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function Engine.Transform:SetRotationZ(arg1) end
+function Engine.Transform:SetRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function Engine.Transform:SetRotation(arg1, arg2, arg3) end
+function Engine.Transform:SetRotation(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function Engine.Transform:LocalToWorld(arg1, arg2, arg3) end
+function Engine.Transform:LocalToWorld(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function Engine.Transform:WorldToLocal(arg1, arg2, arg3) end
+function Engine.Transform:WorldToLocal(x, y, z) end
 
----@param arg1 number
-function Engine.Transform:SetLocalPosX(arg1) end
+---@param x number
+function Engine.Transform:SetLocalPosX(x) end
 
----@param arg1 number
-function Engine.Transform:SetLocalPosY(arg1) end
+---@param y number
+function Engine.Transform:SetLocalPosY(y) end
 
----@param arg1 number
-function Engine.Transform:SetLocalPosZ(arg1) end
+---@param z number
+function Engine.Transform:SetLocalPosZ(z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
-function Engine.Transform:SetLocalPos(arg1, arg2, arg3) end
+---@param x number
+---@param y number
+---@param z number
+function Engine.Transform:SetLocalPos(x, y, z) end
 
 ---@enum Engine.Transition
 Engine.Transition = {
@@ -4248,13 +4286,13 @@ Engine.Transition = {
 ---@field timeScale number
 Engine.Tween = {}
 
----@param arg1? boolean
+---@param includeLoops? boolean
 ---@return number
-function Engine.Tween:Duration(arg1) end
+function Engine.Tween:Duration(includeLoops) end
 
----@param arg1? boolean
+---@param includeLoops? boolean
 ---@return number
-function Engine.Tween:Elapsed(arg1) end
+function Engine.Tween:Elapsed(includeLoops) end
 
 function Engine.Tween:Play() end
 
@@ -4262,22 +4300,23 @@ function Engine.Tween:Pause() end
 
 function Engine.Tween:TogglePause() end
 
----@param arg1? boolean
-function Engine.Tween:Rewind(arg1) end
+---@param includeDelay? boolean
+function Engine.Tween:Rewind(includeDelay) end
 
----@param arg1? boolean
----@param arg2? number
-function Engine.Tween:Restart(arg1, arg2) end
+--- A changeDelayTo of 0 or more replaces the delay first, in seconds
+---@param includeDelay? boolean
+---@param changeDelayTo? number
+function Engine.Tween:Restart(includeDelay, changeDelayTo) end
 
----@param arg1? boolean
-function Engine.Tween:Complete(arg1) end
+---@param withCallbacks? boolean
+function Engine.Tween:Complete(withCallbacks) end
 
----@param arg1? boolean
-function Engine.Tween:Kill(arg1) end
+---@param complete? boolean
+function Engine.Tween:Kill(complete) end
 
----@param arg1 number
----@param arg2? boolean
-function Engine.Tween:Goto(arg1, arg2) end
+---@param position number
+---@param andPlay? boolean
+function Engine.Tween:Goto(position, andPlay) end
 
 ---@class Engine.Tweener : Engine.Tween
 Engine.Tweener = {}
@@ -4286,9 +4325,9 @@ Engine.Tweener = {}
 ---@field count integer read-only
 Engine.Tweens = {}
 
----@param arg1? boolean
+---@param complete? boolean
 ---@return integer
-function Engine.Tweens.KillAll(arg1) end
+function Engine.Tweens.KillAll(complete) end
 
 ---@class Engine.UICharInfo
 ---@field cursorPos Engine.Vector2
@@ -4336,26 +4375,26 @@ function Engine.UIVertex.New() end
 ---@operator unm: Engine.Vector2
 Engine.Vector2 = {}
 
----@param arg1 Engine.Vector2
----@param arg2 Engine.Vector2
----@param arg3 number
+---@param from Engine.Vector2
+---@param to Engine.Vector2
+---@param fraction number
 ---@return Engine.Vector2
-function Engine.Vector2.Lerp(arg1, arg2, arg3) end
+function Engine.Vector2.Lerp(from, to, fraction) end
 
----@param arg1 Engine.Vector2
----@param arg2 Engine.Vector2
+---@param a Engine.Vector2
+---@param b Engine.Vector2
 ---@return number
-function Engine.Vector2.Dot(arg1, arg2) end
+function Engine.Vector2.Dot(a, b) end
 
----@param arg1 Engine.Vector2
----@param arg2 Engine.Vector2
+---@param a Engine.Vector2
+---@param b Engine.Vector2
 ---@return number
-function Engine.Vector2.Distance(arg1, arg2) end
+function Engine.Vector2.Distance(a, b) end
 
----@param arg1? number
----@param arg2? number
+---@param x? number
+---@param y? number
 ---@return Engine.Vector2
-function Engine.Vector2.New(arg1, arg2) end
+function Engine.Vector2.New(x, y) end
 
 ---@class Engine.Vector3
 ---@field x number
@@ -4373,32 +4412,32 @@ function Engine.Vector2.New(arg1, arg2) end
 ---@operator unm: Engine.Vector3
 Engine.Vector3 = {}
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
----@param arg3 number
+---@param from Engine.Vector3
+---@param to Engine.Vector3
+---@param fraction number
 ---@return Engine.Vector3
-function Engine.Vector3.Lerp(arg1, arg2, arg3) end
+function Engine.Vector3.Lerp(from, to, fraction) end
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return number
-function Engine.Vector3.Dot(arg1, arg2) end
+function Engine.Vector3.Dot(a, b) end
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return number
-function Engine.Vector3.Distance(arg1, arg2) end
+function Engine.Vector3.Distance(a, b) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return Engine.Vector3
-function Engine.Vector3.New(arg1, arg2, arg3) end
+function Engine.Vector3.New(x, y, z) end
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
+---@param a Engine.Vector3
+---@param b Engine.Vector3
 ---@return Engine.Vector3
-function Engine.Vector3.Cross(arg1, arg2) end
+function Engine.Vector3.Cross(a, b) end
 
 ---@class Engine.Vector4
 ---@field x number
@@ -4413,18 +4452,18 @@ function Engine.Vector3.Cross(arg1, arg2) end
 ---@operator unm: Engine.Vector4
 Engine.Vector4 = {}
 
----@param arg1 Engine.Vector4
----@param arg2 Engine.Vector4
----@param arg3 number
+---@param from Engine.Vector4
+---@param to Engine.Vector4
+---@param fraction number
 ---@return Engine.Vector4
-function Engine.Vector4.Lerp(arg1, arg2, arg3) end
+function Engine.Vector4.Lerp(from, to, fraction) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param x? number
+---@param y? number
+---@param z? number
+---@param w? number
 ---@return Engine.Vector4
-function Engine.Vector4.New(arg1, arg2, arg3, arg4) end
+function Engine.Vector4.New(x, y, z, w) end
 
 ---@class Engine.VerticalLayoutGroup : Engine.HorizontalOrVerticalLayoutGroup
 Engine.VerticalLayoutGroup = {}
@@ -4476,40 +4515,40 @@ function Engine.VideoPlayer:Stop() end
 ---@field downloadedBytes integer read-only
 Engine.WebRequest = {}
 
----@param arg1 string
----@param arg2? string
+---@param url string
+---@param method? string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.New(arg1, arg2) end
+function Engine.WebRequest.New(url, method) end
 
----@param arg1 string
+---@param url string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.Get(arg1) end
+function Engine.WebRequest.Get(url) end
 
----@param arg1 string
+---@param url string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.Head(arg1) end
+function Engine.WebRequest.Head(url) end
 
----@param arg1 string
----@param arg2 string
+---@param url string
+---@param body string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.Post(arg1, arg2) end
+function Engine.WebRequest.Post(url, body) end
 
----@param arg1 string
----@param arg2 string
+---@param url string
+---@param body string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.Put(arg1, arg2) end
+function Engine.WebRequest.Put(url, body) end
 
----@param arg1 string
+---@param url string
 ---@return Engine.WebRequest?
-function Engine.WebRequest.GetTexture(arg1) end
+function Engine.WebRequest.GetTexture(url) end
 
----@param arg1 string
----@param arg2 string
-function Engine.WebRequest:SetRequestHeader(arg1, arg2) end
+---@param name string
+---@param value string
+function Engine.WebRequest:SetRequestHeader(name, value) end
 
----@param arg1 string
+---@param name string
 ---@return string?
-function Engine.WebRequest:GetResponseHeader(arg1) end
+function Engine.WebRequest:GetResponseHeader(name) end
 
 ---@return Engine.WebRequest?
 function Engine.WebRequest:Send() end

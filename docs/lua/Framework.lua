@@ -10,19 +10,19 @@ Framework.AESPacketCrypto = {}
 ---@return Framework.AESPacketCrypto?
 function Framework.AESPacketCrypto.New() end
 
----@param arg1 string
----@param arg2? string
+---@param buffer string
+---@param key? string
 ---@return string
-function Framework.AESPacketCrypto.Encrypt(arg1, arg2) end
+function Framework.AESPacketCrypto.Encrypt(buffer, key) end
 
----@param arg1 string
----@param arg2? string
+---@param buffer string
+---@param key? string
 ---@return string
-function Framework.AESPacketCrypto.Decrypt(arg1, arg2) end
+function Framework.AESPacketCrypto.Decrypt(buffer, key) end
 
----@param arg1 string
+---@param inputData string
 ---@return string
-function Framework.AESPacketCrypto.Md5Encode16(arg1) end
+function Framework.AESPacketCrypto.Md5Encode16(inputData) end
 
 ---@class Framework.AdaptiverSettings
 ---@field SimulateSafeAreaInEditor boolean
@@ -47,15 +47,15 @@ Framework.AndroidBackDispatcher = {}
 ---@class Framework.AnimationEventStub : Engine.Behaviour
 Framework.AnimationEventStub = {}
 
----@param arg1 string
-function Framework.AnimationEventStub:DispatchEvent(arg1) end
+---@param eventName string
+function Framework.AnimationEventStub:DispatchEvent(eventName) end
 
----@param arg1 string
----@param arg2? function
-function Framework.AnimationEventStub:AddListener(arg1, arg2) end
+---@param eventName string
+---@param handler? function
+function Framework.AnimationEventStub:AddListener(eventName, handler) end
 
----@param arg1 string
-function Framework.AnimationEventStub:RemoveListener(arg1) end
+---@param eventName string
+function Framework.AnimationEventStub:RemoveListener(eventName) end
 
 ---@class Framework.AntiSafeAreaAdaptiver : Engine.Behaviour
 ---@field _adaptiverType Framework.AdaptiverType
@@ -111,9 +111,9 @@ Framework.AssetDisplay = {}
 ---@class Framework.AssetGroupRequest : Engine.Object
 Framework.AssetGroupRequest = {}
 
----@param arg1 integer
+---@param index integer
 ---@return any
-function Framework.AssetGroupRequest:GetAsset(arg1) end
+function Framework.AssetGroupRequest:GetAsset(index) end
 
 function Framework.AssetGroupRequest:Unload() end
 
@@ -127,8 +127,8 @@ function Framework.AssetGroupRequest:IsLoadComplete() end
 ---@field _objects any[]
 Framework.AssetHolder = {}
 
----@param arg1? table
-function Framework.AssetHolder:CopyToLuaTable(arg1) end
+---@param table? table
+function Framework.AssetHolder:CopyToLuaTable(table) end
 
 ---@return string
 function Framework.AssetHolder:ToString() end
@@ -138,18 +138,20 @@ function Framework.AssetHolder:ToString() end
 ---@field editorAssetLoader Framework.IEditorAssetLoader?
 Framework.AssetManager = {}
 
----@param arg1 string
----@param arg2? any
----@param arg3? function
+--- Loads one asset; type is a class or its name, nil for any; the callback gets a list of the one asset
+---@param path string
+---@param type? table|string
+---@param callback? fun(assets: any[])
 ---@return Framework.AssetGroupRequest?
----@overload fun(self: Framework.AssetManager, arg1: string[], arg2?: any, arg3?: function): Framework.AssetGroupRequest?
-function Framework.AssetManager:LoadAsset(arg1, arg2, arg3) end
+---@overload fun(self: Framework.AssetManager, paths: string[], type?: table|string, callback?: fun(assets: any[])): Framework.AssetGroupRequest?
+function Framework.AssetManager:LoadAsset(path, type, callback) end
 
----@param arg1 string
----@param arg2? function
+--- Loads an object template; the callback gets the templates, not instances
+---@param path string
+---@param callback? fun(assets: any[])
 ---@return Framework.AssetGroupRequest?
----@overload fun(self: Framework.AssetManager, arg1: string[], arg2?: function): Framework.AssetGroupRequest?
-function Framework.AssetManager:LoadPrefab(arg1, arg2) end
+---@overload fun(self: Framework.AssetManager, paths: string[], callback?: fun(assets: any[])): Framework.AssetGroupRequest?
+function Framework.AssetManager:LoadPrefab(path, callback) end
 
 ---@return Engine.Routine?
 function Framework.AssetManager:LoadManifest() end
@@ -157,17 +159,18 @@ function Framework.AssetManager:LoadManifest() end
 ---@return Engine.Routine?
 function Framework.AssetManager:LoadLuaBundle() end
 
----@param arg1? table
-function Framework.AssetManager:SetActiveVariants(arg1) end
+--- Lower-cases the names in the list in place
+---@param variants? string[]
+function Framework.AssetManager:SetActiveVariants(variants) end
 
----@param arg1 integer
-function Framework.AssetManager:SetMaxCacheCount(arg1) end
+---@param count integer
+function Framework.AssetManager:SetMaxCacheCount(count) end
 
----@param arg1 number
-function Framework.AssetManager:SetMaxCacheTime(arg1) end
+---@param seconds number
+function Framework.AssetManager:SetMaxCacheTime(seconds) end
 
----@param arg1 number
-function Framework.AssetManager:SetUnloadUnusedAssetsInterval(arg1) end
+---@param seconds number
+function Framework.AssetManager:SetUnloadUnusedAssetsInterval(seconds) end
 
 function Framework.AssetManager:UnloadCachedUnusedAssets() end
 
@@ -175,52 +178,55 @@ function Framework.AssetManager:TryUnloadUnusedAssets() end
 
 function Framework.AssetManager:ForceUnloadUnusedAssets() end
 
----@param arg1 string
+--- The bundle that holds the asset at path: Remote/Dealer/10001/Head.png is in remote_dealer_10001
+---@param path string
 ---@return string
-function Framework.AssetManager.GetBundleNameByPath(arg1) end
+function Framework.AssetManager.GetBundleNameByPath(path) end
 
----@param arg1 string
+--- The bundle of the assets in the folder, with or without a trailing /
+---@param folderPath string
 ---@return string
-function Framework.AssetManager.GetBundleNameByFloderPath(arg1) end
+function Framework.AssetManager.GetBundleNameByFloderPath(folderPath) end
 
----@param arg1 string
+--- The asset's name in its bundle: the last segment of path, extension included
+---@param path string
 ---@return string
-function Framework.AssetManager.GetAssetNameByPath(arg1) end
+function Framework.AssetManager.GetAssetNameByPath(path) end
 
 ---@class Framework.AudioPlayer : Framework.FrameworkComponent
 ---@field Instance Framework.AudioPlayer? of the class, read-only
 ---@field SourcePoolSize integer of the class, read-only
 Framework.AudioPlayer = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 number
----@param arg4 number
----@param arg5? function
+---@param path string
+---@param loopTimes integer
+---@param delayTime number
+---@param volume number
+---@param onEnd? fun()
 ---@return integer
-function Framework.AudioPlayer:PlaySound(arg1, arg2, arg3, arg4, arg5) end
+function Framework.AudioPlayer:PlaySound(path, loopTimes, delayTime, volume, onEnd) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 number
----@param arg4 number
----@param arg5? function
+---@param path string
+---@param loopTimes integer
+---@param delayTime number
+---@param volume number
+---@param onEnd? fun()
 ---@return integer
-function Framework.AudioPlayer:PlayMusic(arg1, arg2, arg3, arg4, arg5) end
+function Framework.AudioPlayer:PlayMusic(path, loopTimes, delayTime, volume, onEnd) end
 
----@param arg1 integer
-function Framework.AudioPlayer:Stop(arg1) end
+---@param trigger integer
+function Framework.AudioPlayer:Stop(trigger) end
 
 function Framework.AudioPlayer:StopAll() end
 
----@param arg1 number
-function Framework.AudioPlayer:SetSoundVolume(arg1) end
+---@param volume number
+function Framework.AudioPlayer:SetSoundVolume(volume) end
 
----@param arg1 number
-function Framework.AudioPlayer:SetMusicVolume(arg1) end
+---@param volume number
+function Framework.AudioPlayer:SetMusicVolume(volume) end
 
----@param arg1 string[]
-function Framework.AudioPlayer:PreloadAudio(arg1) end
+---@param paths string[]
+function Framework.AudioPlayer:PreloadAudio(paths) end
 
 ---@enum Framework.AudioType
 Framework.AudioType = {
@@ -231,22 +237,23 @@ Framework.AudioType = {
 ---@class Framework.Bezier
 Framework.Bezier = {}
 
----@param arg1 Engine.Vector3[]
----@param arg2 number
+--- The point at t, 0..1, of the curve through the control points
+---@param points Engine.Vector3[]
+---@param t number
 ---@return Engine.Vector3
----@overload fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: Engine.Vector3, arg4: number): Engine.Vector3
----@overload fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: Engine.Vector3, arg4: Engine.Vector3, arg5: number): Engine.Vector3
----@overload fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: Engine.Vector3, arg4: Engine.Vector3, arg5: Engine.Vector3, arg6: number): Engine.Vector3
----@overload fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: Engine.Vector3, arg4: Engine.Vector3, arg5: Engine.Vector3, arg6: Engine.Vector3, arg7: number): Engine.Vector3
-function Framework.Bezier.GetPoint(arg1, arg2) end
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, p4: Engine.Vector3, t: number): Engine.Vector3
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, p4: Engine.Vector3, p5: Engine.Vector3, t: number): Engine.Vector3
+function Framework.Bezier.GetPoint(points, t) end
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
----@param arg3 Engine.Vector3
----@param arg4 number
+---@param p0 Engine.Vector3
+---@param p1 Engine.Vector3
+---@param p2 Engine.Vector3
+---@param t number
 ---@return Engine.Vector3
----@overload fun(arg1: Engine.Vector3, arg2: Engine.Vector3, arg3: Engine.Vector3, arg4: Engine.Vector3, arg5: number): Engine.Vector3
-function Framework.Bezier.GetFirstDerivative(arg1, arg2, arg3, arg4) end
+---@overload fun(p0: Engine.Vector3, p1: Engine.Vector3, p2: Engine.Vector3, p3: Engine.Vector3, t: number): Engine.Vector3
+function Framework.Bezier.GetFirstDerivative(p0, p1, p2, t) end
 
 ---@class Framework.BezierTweener : Engine.Behaviour
 ---@field _tweenType Framework.BezierTweener.TweenType
@@ -256,20 +263,20 @@ function Framework.Bezier.GetFirstDerivative(arg1, arg2, arg3, arg4) end
 ---@field points Engine.Vector3[]
 Framework.BezierTweener = {}
 
----@param arg1 Engine.Vector3[]
-function Framework.BezierTweener:SetPoints(arg1) end
+---@param points Engine.Vector3[]
+function Framework.BezierTweener:SetPoints(points) end
 
----@param arg1 number
----@param arg2 number
+---@param duration number
+---@param delay number
 ---@return Framework.Tweener?
----@overload fun(self: Framework.BezierTweener, arg1: Engine.Vector3[], arg2: number, arg3: number)
-function Framework.BezierTweener:To(arg1, arg2) end
+---@overload fun(self: Framework.BezierTweener, points: Engine.Vector3[], duration: number, delay: number)
+function Framework.BezierTweener:To(duration, delay) end
 
----@param arg1? boolean
-function Framework.BezierTweener:Kill(arg1) end
+---@param complete? boolean
+function Framework.BezierTweener:Kill(complete) end
 
----@param arg1? function
-function Framework.BezierTweener:OnComplete(arg1) end
+---@param handler? fun()
+function Framework.BezierTweener:OnComplete(handler) end
 
 ---@return Engine.Vector3
 function Framework.BezierTweener:GetValue() end
@@ -299,11 +306,11 @@ Framework.BundleLoadType = {
 ---@field button Engine.Button? read-only
 Framework.ButtonGroup = {}
 
----@param arg1 boolean
-function Framework.ButtonGroup:SetGreyStatus(arg1) end
+---@param grey boolean
+function Framework.ButtonGroup:SetGreyStatus(grey) end
 
----@param arg1? Engine.Material
-function Framework.ButtonGroup.SetGreyMaterial(arg1) end
+---@param material? Engine.Material
+function Framework.ButtonGroup.SetGreyMaterial(material) end
 
 ---@class Framework.ClickAudio : Engine.Behaviour
 ---@field DefaultSound string of the class, read-only
@@ -336,40 +343,40 @@ function Framework.DefaultEditorAssetLoader.New() end
 ---@class Framework.DirectoryEx
 Framework.DirectoryEx = {}
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function Framework.DirectoryEx.Exists(arg1) end
+function Framework.DirectoryEx.Exists(path) end
 
----@param arg1 string
-function Framework.DirectoryEx.CreateDirectory(arg1) end
+---@param path string
+function Framework.DirectoryEx.CreateDirectory(path) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 boolean
-function Framework.DirectoryEx.Copy(arg1, arg2, arg3) end
+---@param source string
+---@param target string
+---@param recursive boolean
+function Framework.DirectoryEx.Copy(source, target, recursive) end
 
----@param arg1 string
----@param arg2 string
-function Framework.DirectoryEx.Move(arg1, arg2) end
+---@param source string
+---@param target string
+function Framework.DirectoryEx.Move(source, target) end
 
----@param arg1 string
-function Framework.DirectoryEx.Clear(arg1) end
+---@param path string
+function Framework.DirectoryEx.Clear(path) end
 
----@param arg1 string
-function Framework.DirectoryEx.CreateNewDirectory(arg1) end
+---@param path string
+function Framework.DirectoryEx.CreateNewDirectory(path) end
 
----@param arg1 string
-function Framework.DirectoryEx.Delete(arg1) end
+---@param path string
+function Framework.DirectoryEx.Delete(path) end
 
----@param arg1 string
----@param arg2? string
+---@param path string
+---@param pattern? string
 ---@return string[]
-function Framework.DirectoryEx.GetFiles(arg1, arg2) end
+function Framework.DirectoryEx.GetFiles(path, pattern) end
 
----@param arg1 string
----@param arg2? string
+---@param path string
+---@param pattern? string
 ---@return string[]
-function Framework.DirectoryEx.GetDirectories(arg1, arg2) end
+function Framework.DirectoryEx.GetDirectories(path, pattern) end
 
 ---@class Framework.DownloaderManager : Framework.FrameworkComponent
 ---@field Instance Framework.DownloaderManager? of the class, read-only
@@ -381,11 +388,11 @@ Framework.DownloaderManager = {}
 ---@field _closeButton Engine.Button?
 Framework.EditorInputField = {}
 
----@param arg1? function
-function Framework.EditorInputField:RegOnSubmit(arg1) end
+---@param handler? fun(text: string)
+function Framework.EditorInputField:RegOnSubmit(handler) end
 
----@param arg1? function
-function Framework.EditorInputField:RegOnVisibleChange(arg1) end
+---@param handler? fun(isVisible: boolean)
+function Framework.EditorInputField:RegOnVisibleChange(handler) end
 
 function Framework.EditorInputField:Submit() end
 
@@ -395,14 +402,14 @@ function Framework.EditorInputField:Close() end
 Framework.EmptyForRaycast = {}
 
 ---@class Framework.EngineEventListener : Engine.Object
----@field listener function?
+---@field listener (fun(...: any))? Called with what the engine event gives
 Framework.EngineEventListener = {}
 
----@param arg1 string
----@param arg2 Engine.SceneObject
----@param arg3? function
+---@param eventName string
+---@param object Engine.SceneObject
+---@param handler? function
 ---@return Framework.EngineEventListener?
-function Framework.EngineEventListener.New(arg1, arg2, arg3) end
+function Framework.EngineEventListener.New(eventName, object, handler) end
 
 function Framework.EngineEventListener:Destroy() end
 
@@ -424,79 +431,79 @@ Framework.EngineEventListenerType = {}
 ---@field onPointerExit Framework.UICallbackChain read-only
 Framework.EventTriggerListener = {}
 
----@param arg1 Engine.SceneObject
+---@param object Engine.SceneObject
 ---@return Framework.EventTriggerListener?
----@overload fun(arg1: Engine.Transform): Framework.EventTriggerListener?
-function Framework.EventTriggerListener.Get(arg1) end
+---@overload fun(transform: Engine.Transform): Framework.EventTriggerListener?
+function Framework.EventTriggerListener.Get(object) end
 
----@param arg1 Engine.PointerEventData
-function Framework.EventTriggerListener:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Framework.EventTriggerListener:OnPointerClick(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.EventTriggerListener:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Framework.EventTriggerListener:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.EventTriggerListener:OnPointerUp(arg1) end
+---@param data Engine.PointerEventData
+function Framework.EventTriggerListener:OnPointerUp(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.EventTriggerListener:OnPointerEnter(arg1) end
+---@param data Engine.PointerEventData
+function Framework.EventTriggerListener:OnPointerEnter(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.EventTriggerListener:OnPointerExit(arg1) end
+---@param data Engine.PointerEventData
+function Framework.EventTriggerListener:OnPointerExit(data) end
 
 ---@class Framework.EventTriggerManager : Framework.FrameworkComponent
 ---@field Instance Framework.EventTriggerManager? of the class, read-only
 Framework.EventTriggerManager = {}
 
----@param arg1? Engine.SceneObject
----@param arg2? function
----@param arg3? boolean
+---@param object? Engine.SceneObject
+---@param handler? function
+---@param topPriority? boolean
 ---@return integer
-function Framework.EventTriggerManager:AddPointerClickListener(arg1, arg2, arg3) end
+function Framework.EventTriggerManager:AddPointerClickListener(object, handler, topPriority) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.EventTriggerManager:RemovePointerClickListener(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param number integer
+function Framework.EventTriggerManager:RemovePointerClickListener(object, number) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
----@param arg3? boolean
+---@param object? Engine.SceneObject
+---@param handler? function
+---@param topPriority? boolean
 ---@return integer
-function Framework.EventTriggerManager:AddPointerDownListener(arg1, arg2, arg3) end
+function Framework.EventTriggerManager:AddPointerDownListener(object, handler, topPriority) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.EventTriggerManager:RemovePointerDownListener(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param number integer
+function Framework.EventTriggerManager:RemovePointerDownListener(object, number) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
----@param arg3? boolean
+---@param object? Engine.SceneObject
+---@param handler? function
+---@param topPriority? boolean
 ---@return integer
-function Framework.EventTriggerManager:AddPointerUpListener(arg1, arg2, arg3) end
+function Framework.EventTriggerManager:AddPointerUpListener(object, handler, topPriority) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.EventTriggerManager:RemovePointerUpListener(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param number integer
+function Framework.EventTriggerManager:RemovePointerUpListener(object, number) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
----@param arg3? boolean
+---@param object? Engine.SceneObject
+---@param handler? function
+---@param topPriority? boolean
 ---@return integer
-function Framework.EventTriggerManager:AddPointerEnterListener(arg1, arg2, arg3) end
+function Framework.EventTriggerManager:AddPointerEnterListener(object, handler, topPriority) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.EventTriggerManager:RemovePointerEnterListener(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param number integer
+function Framework.EventTriggerManager:RemovePointerEnterListener(object, number) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
----@param arg3? boolean
+---@param object? Engine.SceneObject
+---@param handler? function
+---@param topPriority? boolean
 ---@return integer
-function Framework.EventTriggerManager:AddPointerExitListener(arg1, arg2, arg3) end
+function Framework.EventTriggerManager:AddPointerExitListener(object, handler, topPriority) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.EventTriggerManager:RemovePointerExitListener(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param number integer
+function Framework.EventTriggerManager:RemovePointerExitListener(object, number) end
 
 ---@class Framework.FileDownloader : Engine.Object
 ---@field connSid integer
@@ -504,18 +511,18 @@ function Framework.EventTriggerManager:RemovePointerExitListener(arg1, arg2) end
 ---@field retryTimes integer
 Framework.FileDownloader = {}
 
----@param arg1 string
----@param arg2 string
+---@param url string
+---@param savePath string
 ---@return Framework.FileDownloader?
-function Framework.FileDownloader.New(arg1, arg2) end
+function Framework.FileDownloader.New(url, savePath) end
 
----@param arg1? function
----@param arg2? function
-function Framework.FileDownloader:Download(arg1, arg2) end
+---@param onComplete? fun(success: boolean)
+---@param onProgress? fun(progress: number)
+function Framework.FileDownloader:Download(onComplete, onProgress) end
 
----@param arg1 integer
+---@param retryTime integer
 ---@return Engine.Routine?
-function Framework.FileDownloader:DownloadInCoroutine(arg1) end
+function Framework.FileDownloader:DownloadInCoroutine(retryTime) end
 
 ---@return string
 function Framework.FileDownloader:GetURL() end
@@ -523,11 +530,11 @@ function Framework.FileDownloader:GetURL() end
 ---@return string?
 function Framework.FileDownloader:GetBytes() end
 
----@param arg1 number
-function Framework.FileDownloader:SetTimeout(arg1) end
+---@param seconds number
+function Framework.FileDownloader:SetTimeout(seconds) end
 
----@param arg1 number
-function Framework.FileDownloader.SetDefaultTimeout(arg1) end
+---@param seconds number
+function Framework.FileDownloader.SetDefaultTimeout(seconds) end
 
 function Framework.FileDownloader:Destroy() end
 
@@ -536,59 +543,59 @@ function Framework.FileDownloader:Dispose() end
 ---@class Framework.FileEx
 Framework.FileEx = {}
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function Framework.FileEx.Exists(arg1) end
+function Framework.FileEx.Exists(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function Framework.FileEx.ReadAllText(arg1) end
+function Framework.FileEx.ReadAllText(path) end
 
----@param arg1 string
+---@param path string
 ---@return string?
-function Framework.FileEx.ReadAllBytes(arg1) end
+function Framework.FileEx.ReadAllBytes(path) end
 
----@param arg1 string
+---@param path string
 ---@return integer
-function Framework.FileEx.GetFileSize(arg1) end
+function Framework.FileEx.GetFileSize(path) end
 
----@param arg1 string
----@param arg2 string
-function Framework.FileEx.Copy(arg1, arg2) end
+---@param source string
+---@param target string
+function Framework.FileEx.Copy(source, target) end
 
----@param arg1 string
----@param arg2 string
-function Framework.FileEx.Move(arg1, arg2) end
+---@param source string
+---@param target string
+function Framework.FileEx.Move(source, target) end
 
----@param arg1 string
-function Framework.FileEx.Delete(arg1) end
+---@param path string
+function Framework.FileEx.Delete(path) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? boolean
----@overload fun(arg1: string, arg2: string, arg3: Framework.TextEncoding, arg4: boolean)
-function Framework.FileEx.WriteAllText(arg1, arg2, arg3) end
+---@param path string
+---@param text string
+---@param setNoBackupFlagOnIOS? boolean
+---@overload fun(path: string, text: string, encoding: Framework.TextEncoding, setNoBackupFlagOnIOS: boolean)
+function Framework.FileEx.WriteAllText(path, text, setNoBackupFlagOnIOS) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? boolean
-function Framework.FileEx.WriteAllBytes(arg1, arg2, arg3) end
+---@param path string
+---@param bytes string
+---@param setNoBackupFlagOnIOS? boolean
+function Framework.FileEx.WriteAllBytes(path, bytes, setNoBackupFlagOnIOS) end
 
----@param arg1 string
+---@param path string
 ---@return Engine.DateTime
-function Framework.FileEx.GetLastWriteTime(arg1) end
+function Framework.FileEx.GetLastWriteTime(path) end
 
 ---@class Framework.FontManager : Framework.FrameworkComponent
 ---@field Instance Framework.FontManager? of the class, read-only
 Framework.FontManager = {}
 
----@param arg1 string
----@param arg2? function
-function Framework.FontManager:LoadFonts(arg1, arg2) end
+---@param path string
+---@param callback? fun()
+function Framework.FontManager:LoadFonts(path, callback) end
 
----@param arg1? Engine.Text
----@param arg2 string
-function Framework.FontManager:SetFont(arg1, arg2) end
+---@param text? Engine.Text
+---@param fontName string
+function Framework.FontManager:SetFont(text, fontName) end
 
 ---@class Framework.FrameworkComponent : Engine.Behaviour
 Framework.FrameworkComponent = {}
@@ -606,8 +613,8 @@ Framework.FullScreenAdaptiver = {}
 ---@field _objects Engine.SceneObject[]
 Framework.GameObjectHolder = {}
 
----@param arg1? table
-function Framework.GameObjectHolder:CopyToLuaTable(arg1) end
+---@param table? table
+function Framework.GameObjectHolder:CopyToLuaTable(table) end
 
 ---@return string
 function Framework.GameObjectHolder:ToString() end
@@ -615,16 +622,16 @@ function Framework.GameObjectHolder:ToString() end
 ---@class Framework.GameObjectPool : Engine.Object
 Framework.GameObjectPool = {}
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
+---@param prefab? Engine.SceneObject
+---@param size integer
 ---@return Framework.GameObjectPool?
-function Framework.GameObjectPool.New(arg1, arg2) end
+function Framework.GameObjectPool.New(prefab, size) end
 
 ---@return Engine.SceneObject?
 function Framework.GameObjectPool:Retrive() end
 
----@param arg1? Engine.SceneObject
-function Framework.GameObjectPool:Recycle(arg1) end
+---@param object? Engine.SceneObject
+function Framework.GameObjectPool:Recycle(object) end
 
 function Framework.GameObjectPool:Destroy() end
 
@@ -632,29 +639,29 @@ function Framework.GameObjectPool:Destroy() end
 ---@field Instance Framework.HTTPRequestSender? of the class, read-only
 Framework.HTTPRequestSender = {}
 
----@param arg1? function
----@param arg2? function
-function Framework.HTTPRequestSender:Initialize(arg1, arg2) end
+---@param onSuccess? function
+---@param onError? function
+function Framework.HTTPRequestSender:Initialize(onSuccess, onError) end
 
----@param arg1 string
----@param arg2? string[]
----@param arg3? string
----@param arg4 integer
----@param arg5 integer
----@param arg6 integer
----@param arg7 integer
-function Framework.HTTPRequestSender:Send(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param url string
+---@param headers? string[]
+---@param data? string
+---@param timeout integer
+---@param requestIndex integer
+---@param connId integer
+---@param retriedTimes integer
+function Framework.HTTPRequestSender:Send(url, headers, data, timeout, requestIndex, connId, retriedTimes) end
 
 ---@class Framework.IEditorAssetLoader : Engine.Object
 Framework.IEditorAssetLoader = {}
 
----@param arg1 string
----@param arg2? any
+---@param path string
+---@param type? table|string
 ---@return any
-function Framework.IEditorAssetLoader:LoadAsset(arg1, arg2) end
+function Framework.IEditorAssetLoader:LoadAsset(path, type) end
 
----@param arg1 string[]
-function Framework.IEditorAssetLoader:SetActiveVariants(arg1) end
+---@param variants string[]
+function Framework.IEditorAssetLoader:SetActiveVariants(variants) end
 
 function Framework.IEditorAssetLoader:OnDestroy() end
 
@@ -663,17 +670,17 @@ function Framework.IEditorAssetLoader:OnDestroy() end
 ---@field dragTarget Framework.InnerScrollRectDragTarget read-only
 Framework.InnerScrollRect = {}
 
----@param arg1 Engine.PointerEventData
-function Framework.InnerScrollRect:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Framework.InnerScrollRect:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.InnerScrollRect:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Framework.InnerScrollRect:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.InnerScrollRect:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Framework.InnerScrollRect:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Framework.InnerScrollRect:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Framework.InnerScrollRect:OnEndDrag(data) end
 
 ---@enum Framework.InnerScrollRectDragTarget
 Framework.InnerScrollRectDragTarget = {
@@ -693,14 +700,14 @@ Framework.Italic = {}
 ---@field _multiLine boolean
 Framework.Keyboard = {}
 
----@param arg1? function
-function Framework.Keyboard:RegOnSubmit(arg1) end
+---@param handler? fun(text: string)
+function Framework.Keyboard:RegOnSubmit(handler) end
 
----@param arg1? function
-function Framework.Keyboard:RegOnVisibleChange(arg1) end
+---@param handler? fun(isVisible: boolean)
+function Framework.Keyboard:RegOnVisibleChange(handler) end
 
----@param arg1 string
-function Framework.Keyboard:Open(arg1) end
+---@param text string
+function Framework.Keyboard:Open(text) end
 
 function Framework.Keyboard:Close() end
 
@@ -716,19 +723,19 @@ Framework.KeyboardInputType = {
 ---@field onPauseAction function[]
 Framework.LocalNotificationComponent = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 integer
----@param arg5 Engine.Color
----@param arg6 string
-function Framework.LocalNotificationComponent:AddNotification(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param name string
+---@param title string
+---@param message string
+---@param delaySeconds integer
+---@param titleColor Engine.Color
+---@param stringData string
+function Framework.LocalNotificationComponent:AddNotification(name, title, message, delaySeconds, titleColor, stringData) end
 
----@param arg1 string
-function Framework.LocalNotificationComponent:RemoveNotification(arg1) end
+---@param name string
+function Framework.LocalNotificationComponent:RemoveNotification(name) end
 
----@param arg1? function
-function Framework.LocalNotificationComponent:AddPauseAction(arg1) end
+---@param onPause? fun()
+function Framework.LocalNotificationComponent:AddPauseAction(onPause) end
 
 ---@return any
 function Framework.LocalNotificationComponent:GetLastNotification() end
@@ -736,8 +743,8 @@ function Framework.LocalNotificationComponent:GetLastNotification() end
 ---@return boolean
 function Framework.LocalNotificationComponent:IsAuthorizationAlertShowed() end
 
----@param arg1? function
-function Framework.LocalNotificationComponent:RequestAuthorizationDialog(arg1) end
+---@param onEnd? fun(granted: boolean, text: string)
+function Framework.LocalNotificationComponent:RequestAuthorizationDialog(onEnd) end
 
 ---@class Framework.LocalizationFloat : Engine.Behaviour
 ---@field _originValue number
@@ -751,19 +758,19 @@ Framework.LocalizationFloat = {}
 ---@return number
 function Framework.LocalizationFloat:GetValue() end
 
----@param arg1 string
----@param arg2 number
+---@param language string
+---@param fallback number
 ---@return number
-function Framework.LocalizationFloat:GetLanguageValue(arg1, arg2) end
+function Framework.LocalizationFloat:GetLanguageValue(language, fallback) end
 
 ---@class Framework.LocalizationFonts : Engine.Asset
 ---@field _fontNames string[]
 ---@field _fonts Engine.Font[]
 Framework.LocalizationFonts = {}
 
----@param arg1 string
+---@param name string
 ---@return Engine.Font?
-function Framework.LocalizationFonts:GetFont(arg1) end
+function Framework.LocalizationFonts:GetFont(name) end
 
 ---@class Framework.LocalizationSettings
 ---@field CurrentLanguage string
@@ -797,10 +804,10 @@ Framework.LocalizationVector2 = {}
 ---@return Engine.Vector2
 function Framework.LocalizationVector2:GetValue() end
 
----@param arg1 string
----@param arg2 Engine.Vector2
+---@param language string
+---@param fallback Engine.Vector2
 ---@return Engine.Vector2
-function Framework.LocalizationVector2:GetLanguageValue(arg1, arg2) end
+function Framework.LocalizationVector2:GetLanguageValue(language, fallback) end
 
 ---@class Framework.LocalizationVector3 : Engine.Behaviour
 ---@field _originValue Engine.Vector3
@@ -814,10 +821,10 @@ Framework.LocalizationVector3 = {}
 ---@return Engine.Vector3
 function Framework.LocalizationVector3:GetValue() end
 
----@param arg1 string
----@param arg2 Engine.Vector3
+---@param language string
+---@param fallback Engine.Vector3
 ---@return Engine.Vector3
-function Framework.LocalizationVector3:GetLanguageValue(arg1, arg2) end
+function Framework.LocalizationVector3:GetLanguageValue(language, fallback) end
 
 ---@class Framework.LocalizeText : Engine.Behaviour
 ---@field _key string
@@ -829,82 +836,82 @@ Framework.LocalizeText = {}
 ---@field stringData string
 Framework.LuaBehaviour = {}
 
----@param arg1? function
-function Framework.LuaBehaviour:RegOnActiveChanged(arg1) end
+---@param handler? function
+function Framework.LuaBehaviour:RegOnActiveChanged(handler) end
 
----@param arg1 string
----@param arg2? Engine.SceneObject
----@param arg3? function
-function Framework.LuaBehaviour:AddEngineEventListener(arg1, arg2, arg3) end
+---@param eventName string
+---@param object? Engine.SceneObject
+---@param handler? function
+function Framework.LuaBehaviour:AddEngineEventListener(eventName, object, handler) end
 
----@param arg1 string
----@param arg2? Engine.SceneObject
-function Framework.LuaBehaviour:RemoveEngineEventListener(arg1, arg2) end
+---@param eventName string
+---@param object? Engine.SceneObject
+function Framework.LuaBehaviour:RemoveEngineEventListener(eventName, object) end
 
----@param arg1? Engine.SceneObject
----@param arg2 string
-function Framework.LuaBehaviour:SetText(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param text string
+function Framework.LuaBehaviour:SetText(object, text) end
 
----@param arg1? Engine.SceneObject
----@param arg2 string
-function Framework.LuaBehaviour:SetInputText(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param text string
+function Framework.LuaBehaviour:SetInputText(object, text) end
 
----@param arg1? Engine.SceneObject
----@param arg2? Engine.Sprite
----@param arg3 boolean
----@overload fun(self: Framework.LuaBehaviour, arg1?: Engine.SceneObject, arg2?: Engine.Texture2D, arg3: boolean)
-function Framework.LuaBehaviour:SetSprite(arg1, arg2, arg3) end
+---@param object? Engine.SceneObject
+---@param sprite? Engine.Sprite
+---@param setNativeSize boolean
+---@overload fun(self: Framework.LuaBehaviour, object?: Engine.SceneObject, texture?: Engine.Texture2D, setNativeSize: boolean)
+function Framework.LuaBehaviour:SetSprite(object, sprite, setNativeSize) end
 
----@param arg1? Engine.SceneObject
----@param arg2 number
-function Framework.LuaBehaviour:SetAlpha(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param alpha number
+function Framework.LuaBehaviour:SetAlpha(object, alpha) end
 
----@param arg1? Engine.SceneObject
+---@param object? Engine.SceneObject
 ---@return number
-function Framework.LuaBehaviour:GetAlpha(arg1) end
+function Framework.LuaBehaviour:GetAlpha(object) end
 
----@param arg1? Engine.SceneObject
----@param arg2 Engine.Color
-function Framework.LuaBehaviour:SetColor(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param color Engine.Color
+function Framework.LuaBehaviour:SetColor(object, color) end
 
----@param arg1 string[]
+---@param texts string[]
 ---@return string[]
-function Framework.LuaBehaviour:CreateStringList(arg1) end
+function Framework.LuaBehaviour:CreateStringList(texts) end
 
 ---@class Framework.LuaDelageteCreator
 Framework.LuaDelageteCreator = {}
 
----@param arg1? function
+---@param handler? fun()
 ---@return function?
-function Framework.LuaDelageteCreator.Void(arg1) end
+function Framework.LuaDelageteCreator.Void(handler) end
 
----@param arg1? function
+---@param handler? fun(value: boolean)
 ---@return function?
-function Framework.LuaDelageteCreator.Bool(arg1) end
+function Framework.LuaDelageteCreator.Bool(handler) end
 
----@param arg1? function
+---@param handler? fun(value: number)
 ---@return function?
-function Framework.LuaDelageteCreator.Float(arg1) end
+function Framework.LuaDelageteCreator.Float(handler) end
 
----@param arg1? function
+---@param handler? fun(value: number)
 ---@return function?
-function Framework.LuaDelageteCreator.Double(arg1) end
+function Framework.LuaDelageteCreator.Double(handler) end
 
----@param arg1? function
+---@param handler? fun(value: Engine.Vector2)
 ---@return function?
-function Framework.LuaDelageteCreator.Vector2(arg1) end
+function Framework.LuaDelageteCreator.Vector2(handler) end
 
----@param arg1? function
+---@param handler? fun(value: Engine.Vector3)
 ---@return function?
-function Framework.LuaDelageteCreator.Vector3(arg1) end
+function Framework.LuaDelageteCreator.Vector3(handler) end
 
----@param arg1? function
+---@param handler? fun(value: string)
 ---@return function?
-function Framework.LuaDelageteCreator.String(arg1) end
+function Framework.LuaDelageteCreator.String(handler) end
 
----@param arg1? function
+---@param handler? fun(value: any)
 ---@return function?
-function Framework.LuaDelageteCreator.Object(arg1) end
+function Framework.LuaDelageteCreator.Object(handler) end
 
 ---@class Framework.LuaManager : Framework.FrameworkComponent
 ---@field Instance Framework.LuaManager? of the class, read-only
@@ -914,30 +921,30 @@ function Framework.LuaManager:InitStart() end
 
 function Framework.LuaManager:RestartMain() end
 
----@param arg1 string
----@param arg2? Engine.Bundle
-function Framework.LuaManager:AddSearchBundle(arg1, arg2) end
+---@param name string
+---@param bundle? Engine.Bundle
+function Framework.LuaManager:AddSearchBundle(name, bundle) end
 
 function Framework.LuaManager:ClearSearchBundle() end
 
----@param arg1 string
+---@param fileName string
 ---@return any
-function Framework.LuaManager:DoFile(arg1) end
+function Framework.LuaManager:DoFile(fileName) end
 
----@param arg1 string
+---@param fileName string
 ---@return string?
-function Framework.LuaManager:FindFile(arg1) end
+function Framework.LuaManager:FindFile(fileName) end
 
----@param arg1 string
+---@param name string
 ---@return table?
-function Framework.LuaManager:GetTable(arg1) end
+function Framework.LuaManager:GetTable(name) end
 
----@param arg1 string
+---@param name string
 ---@return function?
-function Framework.LuaManager:GetFunction(arg1) end
+function Framework.LuaManager:GetFunction(name) end
 
----@param arg1 string
-function Framework.LuaManager:CallFunction(arg1) end
+---@param name string
+function Framework.LuaManager:CallFunction(name) end
 
 ---@return table?
 function Framework.LuaManager:NewTable() end
@@ -964,32 +971,32 @@ Framework.MaterialType = {
 ---@class Framework.NativeUtility
 Framework.NativeUtility = {}
 
----@param arg1? string
-function Framework.NativeUtility.CopyTextToClipboard(arg1) end
+---@param text? string
+function Framework.NativeUtility.CopyTextToClipboard(text) end
 
 ---@return string
 function Framework.NativeUtility.GetTextFromClipboard() end
 
----@param arg1 string
+---@param appName string
 ---@return boolean
-function Framework.NativeUtility.IsAppInstalled(arg1) end
+function Framework.NativeUtility.IsAppInstalled(appName) end
 
 ---@return boolean
 function Framework.NativeUtility.IsNotificationsEnabled() end
 
 function Framework.NativeUtility.OpenAppSettings() end
 
----@param arg1 string
-function Framework.NativeUtility.ToStore(arg1) end
+---@param appID string
+function Framework.NativeUtility.ToStore(appID) end
 
 ---@return number
 function Framework.NativeUtility.GetSystemUptime() end
 
----@param arg1? integer[]
----@param arg2? integer[]
----@param arg3 integer
----@param arg4 integer
-function Framework.NativeUtility.Vibrate(arg1, arg2, arg3, arg4) end
+---@param timings? integer[]
+---@param amplitudes? integer[]
+---@param repeatIndex integer
+---@param mode integer
+function Framework.NativeUtility.Vibrate(timings, amplitudes, repeatIndex, mode) end
 
 function Framework.NativeUtility.TerminateApp() end
 
@@ -1010,30 +1017,30 @@ function Framework.NativeUtility.GetDeepLinkURL() end
 ---@field usingCrypt boolean
 ---@field cryptoKey string?
 ---@field status Framework.NetStreamStatus read-only
----@field onReceivePacketBytesDelegate function?
----@field onConnectStatusChangeDelegate function?
+---@field onReceivePacketBytesDelegate (fun(id: integer, payload: string))?
+---@field onConnectStatusChangeDelegate (fun(id: integer, status: Framework.NetStreamStatus|integer))?
 Framework.NetStreamClient = {}
 
----@param arg1 integer
----@param arg2 string
-function Framework.NetStreamClient:Connect(arg1, arg2) end
+---@param clientType Framework.ClientType|integer
+---@param endPoint string
+function Framework.NetStreamClient:Connect(clientType, endPoint) end
 
 function Framework.NetStreamClient:Reconnect() end
 
 function Framework.NetStreamClient:Disconnect() end
 
----@param arg1 string
----@param arg2? boolean
-function Framework.NetStreamClient:Send(arg1, arg2) end
+---@param data string
+---@param isRaw? boolean
+function Framework.NetStreamClient:Send(data, isRaw) end
 
----@param arg1 string
----@param arg2 boolean
----@overload fun(self: Framework.NetStreamClient, arg1: string, arg2: integer)
-function Framework.NetStreamClient:SetParameter(arg1, arg2) end
+---@param name string
+---@param value boolean
+---@overload fun(self: Framework.NetStreamClient, name: string, value: integer)
+function Framework.NetStreamClient:SetParameter(name, value) end
 
----@param arg1 string
+---@param pattern string
 ---@param ... any
-function Framework.NetStreamClient:LogFormat(arg1, ...) end
+function Framework.NetStreamClient:LogFormat(pattern, ...) end
 
 ---@enum Framework.NetStreamStatus
 Framework.NetStreamStatus = {
@@ -1053,29 +1060,29 @@ Framework.NetStreamStatus = {
 ---@field _currentValue Engine.Vector3
 Framework.NormalizedTweener = {}
 
----@param arg1 Engine.Vector3
----@param arg2 number
----@param arg3? number
+---@param endValue Engine.Vector3
+---@param duration number
+---@param delay? number
 ---@return Framework.Tweener?
-function Framework.NormalizedTweener:To(arg1, arg2, arg3) end
+function Framework.NormalizedTweener:To(endValue, duration, delay) end
 
----@param arg1 Engine.Vector3
----@param arg2 number
----@param arg3? number
+---@param start Engine.Vector3
+---@param duration number
+---@param delay? number
 ---@return Framework.Tweener?
-function Framework.NormalizedTweener:By(arg1, arg2, arg3) end
+function Framework.NormalizedTweener:By(start, duration, delay) end
 
----@param arg1? boolean
-function Framework.NormalizedTweener:Kill(arg1) end
+---@param complete? boolean
+function Framework.NormalizedTweener:Kill(complete) end
 
----@param arg1? function
-function Framework.NormalizedTweener:OnComplete(arg1) end
+---@param handler? fun()
+function Framework.NormalizedTweener:OnComplete(handler) end
 
----@param arg1? function
-function Framework.NormalizedTweener:OnCompleteCS(arg1) end
+---@param handler? fun()
+function Framework.NormalizedTweener:OnCompleteCS(handler) end
 
----@param arg1 integer
-function Framework.NormalizedTweener:SetType(arg1) end
+---@param type Framework.NormalizedTweener.TweenType|integer
+function Framework.NormalizedTweener:SetType(type) end
 
 ---@enum Framework.NormalizedTweener.TweenType
 Framework.NormalizedTweener.TweenType = {
@@ -1107,8 +1114,8 @@ Framework.NormalizedTweenerController = {}
 ---@field _templateScript Framework.NormalizedTweenerEditor?
 Framework.NormalizedTweenerEditor = {}
 
----@param arg1 number
-function Framework.NormalizedTweenerEditor:SetNormalizedTime(arg1) end
+---@param time number
+function Framework.NormalizedTweenerEditor:SetNormalizedTime(time) end
 
 ---@enum Framework.NormalizedTweenerEditor.TweenType
 Framework.NormalizedTweenerEditor.TweenType = {
@@ -1127,113 +1134,113 @@ Framework.PacketBuilder = {}
 ---@return Framework.PacketBuilder?
 function Framework.PacketBuilder.New() end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param buffer string
+---@param startIndex integer
+---@param length integer
 ---@return string
-function Framework.PacketBuilder:Build(arg1, arg2, arg3) end
+function Framework.PacketBuilder:Build(buffer, startIndex, length) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param buffer string
+---@param startIndex integer
+---@param length integer
 ---@return string
-function Framework.PacketBuilder:Parse(arg1, arg2, arg3) end
+function Framework.PacketBuilder:Parse(buffer, startIndex, length) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param buffer string
+---@param startIndex integer
+---@param length integer
 ---@return integer
-function Framework.PacketBuilder:TryParsePacketLength(arg1, arg2, arg3) end
+function Framework.PacketBuilder:TryParsePacketLength(buffer, startIndex, length) end
 
 ---@class Framework.ParticleUtility
 Framework.ParticleUtility = {}
 
----@param arg1? any
----@param arg2 Engine.Color
-function Framework.ParticleUtility.SetParticleColor(arg1, arg2) end
+---@param target? any
+---@param color Engine.Color
+function Framework.ParticleUtility.SetParticleColor(target, color) end
 
----@param arg1? any
----@param arg2 Engine.Vector3
-function Framework.ParticleUtility.SetParticleScale(arg1, arg2) end
+---@param target? any
+---@param scale Engine.Vector3
+function Framework.ParticleUtility.SetParticleScale(target, scale) end
 
----@param arg1? any
----@param arg2 number
-function Framework.ParticleUtility.SetParticleScaleX(arg1, arg2) end
+---@param target? any
+---@param x number
+function Framework.ParticleUtility.SetParticleScaleX(target, x) end
 
----@param arg1? any
----@param arg2 number
-function Framework.ParticleUtility.SetParticleScaleY(arg1, arg2) end
+---@param target? any
+---@param y number
+function Framework.ParticleUtility.SetParticleScaleY(target, y) end
 
----@param arg1? any
+---@param target? any
 ---@return boolean
-function Framework.ParticleUtility.GetLoop(arg1) end
+function Framework.ParticleUtility.GetLoop(target) end
 
----@param arg1? any
----@param arg2 boolean
-function Framework.ParticleUtility.SetLoop(arg1, arg2) end
+---@param target? any
+---@param loop boolean
+function Framework.ParticleUtility.SetLoop(target, loop) end
 
----@param arg1? any
+---@param target? any
 ---@return number
-function Framework.ParticleUtility.GetDuration(arg1) end
+function Framework.ParticleUtility.GetDuration(target) end
 
----@param arg1? any
----@param arg2 number
-function Framework.ParticleUtility.SetDuration(arg1, arg2) end
+---@param target? any
+---@param seconds number
+function Framework.ParticleUtility.SetDuration(target, seconds) end
 
----@param arg1? any
----@param arg2? Engine.Material
-function Framework.ParticleUtility.SetRenderMaterial(arg1, arg2) end
+---@param target? any
+---@param material? Engine.Material
+function Framework.ParticleUtility.SetRenderMaterial(target, material) end
 
----@param arg1? any
----@param arg2? Engine.Material
-function Framework.ParticleUtility.SetTrailRenderMaterial(arg1, arg2) end
+---@param target? any
+---@param material? Engine.Material
+function Framework.ParticleUtility.SetTrailRenderMaterial(target, material) end
 
 ---@class Framework.PatchManager : Framework.FrameworkComponent
 ---@field Instance Framework.PatchManager? of the class, read-only
 Framework.PatchManager = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 boolean
----@param arg5 boolean
+---@param rootURL string
+---@param configSign string
+---@param remoteConfigSign string
+---@param forceUpdateRemote boolean
+---@param onlyUpdateLua boolean
 ---@return boolean
-function Framework.PatchManager:InitializeParams(arg1, arg2, arg3, arg4, arg5) end
+function Framework.PatchManager:InitializeParams(rootURL, configSign, remoteConfigSign, forceUpdateRemote, onlyUpdateLua) end
 
----@param arg1 string
+---@param name string
 ---@return boolean
-function Framework.PatchManager:IsFileExitsInManifest(arg1) end
+function Framework.PatchManager:IsFileExitsInManifest(name) end
 
----@param arg1 string[]
+---@param folders string[]
 ---@return string[]
-function Framework.PatchManager:GetExitsPathIn(arg1) end
+function Framework.PatchManager:GetExitsPathIn(folders) end
 
----@param arg1 number
-function Framework.PatchManager:SetProgressTimeout(arg1) end
+---@param seconds number
+function Framework.PatchManager:SetProgressTimeout(seconds) end
 
----@param arg1? function
-function Framework.PatchManager:LoadPatchManifest(arg1) end
+---@param onComplete? fun(ok: boolean, totalBytes: number)
+function Framework.PatchManager:LoadPatchManifest(onComplete) end
 
----@param arg1? function
----@param arg2? function
-function Framework.PatchManager:UpdatePatch(arg1, arg2) end
+---@param onComplete? fun(ok: boolean)
+---@param updateProgress? fun(progress: number, loadedBytes: number, totalBytes: number)
+function Framework.PatchManager:UpdatePatch(onComplete, updateProgress) end
 
----@param arg1? function
-function Framework.PatchManager:LoadRemoteManifest(arg1) end
+---@param callback? fun(ok: boolean)
+function Framework.PatchManager:LoadRemoteManifest(callback) end
 
----@param arg1 string[]
+---@param folders string[]
 ---@return number
-function Framework.PatchManager:GetRemoteFileDownloadBytes(arg1) end
+function Framework.PatchManager:GetRemoteFileDownloadBytes(folders) end
 
----@param arg1 string[]
----@param arg2? function
----@param arg3? function
+---@param folders string[]
+---@param onComplete? fun(ok: boolean)
+---@param updateProgress? fun(progress: number, loadedBytes: number, totalBytes: number)
 ---@return integer
-function Framework.PatchManager:DownloadRemoteFile(arg1, arg2, arg3) end
+function Framework.PatchManager:DownloadRemoteFile(folders, onComplete, updateProgress) end
 
----@param arg1 string
+---@param folder string
 ---@return boolean
-function Framework.PatchManager:IsRemoteFileDownloaded(arg1) end
+function Framework.PatchManager:IsRemoteFileDownloaded(folder) end
 
 ---@class Framework.Perspective : Engine.Behaviour
 ---@field angle number
@@ -1244,16 +1251,16 @@ Framework.Perspective = {}
 ---@field _boolValues boolean[]
 Framework.PrefabOptions = {}
 
----@param arg1? table
-function Framework.PrefabOptions:CopyToLuaTable(arg1) end
+---@param table? table
+function Framework.PrefabOptions:CopyToLuaTable(table) end
 
 ---@return table?
 function Framework.PrefabOptions:GetOptions() end
 
----@param arg1 string
----@param arg2 boolean
+---@param key string
+---@param defaultValue boolean
 ---@return boolean
-function Framework.PrefabOptions:GetBoolValue(arg1, arg2) end
+function Framework.PrefabOptions:GetBoolValue(key, defaultValue) end
 
 ---@class Framework.PrefabPlaceHolder : Engine.Behaviour
 ---@field Prefab any
@@ -1273,16 +1280,16 @@ Framework.RichText = {}
 ---@return string
 function Framework.RichText:GetOriginalText() end
 
----@param arg1 string
+---@param id string
 ---@return Engine.SceneObject?
-function Framework.RichText:GetGameObject(arg1) end
+function Framework.RichText:GetGameObject(id) end
 
 function Framework.RichText:Rebuild() end
 
 function Framework.RichText:ClearNodes() end
 
----@param arg1? function
-function Framework.RichText:RegHyperLinkHandler(arg1) end
+---@param handler? function
+function Framework.RichText:RegHyperLinkHandler(handler) end
 
 ---@enum Framework.RichTextType
 Framework.RichTextType = {
@@ -1316,30 +1323,31 @@ Framework.ScreenAdaptiver = {}
 Framework.Sequence = {}
 
 ---@return Framework.Sequence?
----@overload fun(arg1?: Engine.Sequence): Framework.Sequence?
+---@overload fun(sequence?: Engine.Sequence): Framework.Sequence?
 function Framework.Sequence.New() end
 
----@param arg1 Framework.Tween
+---@param tween Framework.Tween
 ---@return Framework.Sequence?
-function Framework.Sequence:Append(arg1) end
+function Framework.Sequence:Append(tween) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Sequence?
-function Framework.Sequence:AppendCallback(arg1) end
+function Framework.Sequence:AppendCallback(handler) end
 
----@param arg1 number
+---@param seconds number
 ---@return Framework.Sequence?
-function Framework.Sequence:AppendInterval(arg1) end
+function Framework.Sequence:AppendInterval(seconds) end
 
----@param arg1 number
----@param arg2 Framework.Tween
+---@param atPosition number
+---@param tween Framework.Tween
 ---@return Framework.Sequence?
-function Framework.Sequence:Insert(arg1, arg2) end
+function Framework.Sequence:Insert(atPosition, tween) end
 
----@param arg1 number
----@param arg2? function
+--- At atPosition seconds
+---@param atPosition number
+---@param handler? fun()
 ---@return Framework.Sequence?
-function Framework.Sequence:InsertCallback(arg1, arg2) end
+function Framework.Sequence:InsertCallback(atPosition, handler) end
 
 ---@class Framework.SetNativeSize : Engine.Behaviour
 Framework.SetNativeSize = {}
@@ -1368,12 +1376,12 @@ function Framework.SizeDeltaProgress:GetValue() end
 ---@return number
 function Framework.SizeDeltaProgress:GetDestValue() end
 
----@param arg1 number
+---@param value number
 ---@return number
----@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2: boolean): number
----@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2?: function): number
----@overload fun(self: Framework.SizeDeltaProgress, arg1: number, arg2: boolean, arg3?: function): number
-function Framework.SizeDeltaProgress:SetValue(arg1) end
+---@overload fun(self: Framework.SizeDeltaProgress, value: number, playAnim: boolean): number
+---@overload fun(self: Framework.SizeDeltaProgress, value: number, callback?: function): number
+---@overload fun(self: Framework.SizeDeltaProgress, value: number, playAnim: boolean, callback?: function): number
+function Framework.SizeDeltaProgress:SetValue(value) end
 
 ---@enum Framework.SizeDeltaProgress.Axis
 Framework.SizeDeltaProgress.Axis = {
@@ -1391,13 +1399,13 @@ Framework.SkewImage = {}
 ---@class Framework.StringExtensions
 Framework.StringExtensions = {}
 
----@param arg1 string
+---@param text string
 ---@return string
-function Framework.StringExtensions.ToLowerENUS(arg1) end
+function Framework.StringExtensions.ToLowerENUS(text) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function Framework.StringExtensions.ToUpperENUS(arg1) end
+function Framework.StringExtensions.ToUpperENUS(text) end
 
 ---@class Framework.SupportedLanguages
 ---@field English string read-only
@@ -1451,21 +1459,21 @@ function Framework.TabButton:GetButton() end
 ---@field buttonCount integer read-only
 Framework.TabGroup = {}
 
----@param arg1 integer
-function Framework.TabGroup:Select(arg1) end
+---@param index integer
+function Framework.TabGroup:Select(index) end
 
----@param arg1 integer
-function Framework.TabGroup:SelectFromHigh(arg1) end
+---@param index integer
+function Framework.TabGroup:SelectFromHigh(index) end
 
----@param arg1? function
-function Framework.TabGroup:OnTabClicked(arg1) end
+---@param func? fun(index: integer)
+function Framework.TabGroup:OnTabClicked(func) end
 
----@param arg1? function
-function Framework.TabGroup:OnChanged(arg1) end
+---@param func? fun(selectedIndex: integer)
+function Framework.TabGroup:OnChanged(func) end
 
----@param arg1 integer
+---@param index integer
 ---@return Framework.TabButton?
-function Framework.TabGroup:GetButton(arg1) end
+function Framework.TabGroup:GetButton(index) end
 
 ---@class Framework.TextEffect : Engine.Behaviour
 ---@field Custom string of the class, read-only
@@ -1487,30 +1495,30 @@ Framework.TextEffect = {}
 
 function Framework.TextEffect:ApplyEffect() end
 
----@param arg1? string
-function Framework.TextEffect:SetGradientType(arg1) end
+---@param name? string
+function Framework.TextEffect:SetGradientType(name) end
 
----@param arg1? string
-function Framework.TextEffect:SetShadowType(arg1) end
+---@param name? string
+function Framework.TextEffect:SetShadowType(name) end
 
----@param arg1? string
-function Framework.TextEffect:SetOutlineType(arg1) end
+---@param name? string
+function Framework.TextEffect:SetOutlineType(name) end
 
----@param arg1? string
-function Framework.TextEffect:SetItalicType(arg1) end
+---@param name? string
+function Framework.TextEffect:SetItalicType(name) end
 
----@param arg1 Engine.Color
-function Framework.TextEffect:SetCustomShadowColor(arg1) end
+---@param color Engine.Color
+function Framework.TextEffect:SetCustomShadowColor(color) end
 
----@param arg1 Engine.Color
-function Framework.TextEffect:SetCustomOutlineColor(arg1) end
+---@param color Engine.Color
+function Framework.TextEffect:SetCustomOutlineColor(color) end
 
----@param arg1 Engine.Color
----@param arg2 Engine.Color
-function Framework.TextEffect:SetCustomGradientColor(arg1, arg2) end
+---@param color1 Engine.Color
+---@param color2 Engine.Color
+function Framework.TextEffect:SetCustomGradientColor(color1, color2) end
 
----@param arg1 boolean
-function Framework.TextEffect:SetGreyEffect(arg1) end
+---@param isGrey boolean
+function Framework.TextEffect:SetGreyEffect(isGrey) end
 
 ---@enum Framework.TextEncoding
 Framework.TextEncoding = {
@@ -1524,10 +1532,10 @@ Framework.TextEncoding = {
 ---@class Framework.TextureDownloader : Framework.FileDownloader
 Framework.TextureDownloader = {}
 
----@param arg1 string
----@param arg2 string
+---@param url string
+---@param savePath string
 ---@return Framework.TextureDownloader?
-function Framework.TextureDownloader.New(arg1, arg2) end
+function Framework.TextureDownloader.New(url, savePath) end
 
 ---@return Engine.Texture2D?
 function Framework.TextureDownloader:GetTexture() end
@@ -1545,77 +1553,77 @@ Framework.ThreadLoom = {}
 ---@field Instance Framework.TouchBridge? of the class, read-only
 Framework.TouchBridge = {}
 
----@param arg1? table
-function Framework.TouchBridge:Initialize(arg1) end
+---@param table? table
+function Framework.TouchBridge:Initialize(table) end
 
 function Framework.TouchBridge:OnManagerDestroy() end
 
 ---@class Framework.TransformUtility
 Framework.TransformUtility = {}
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetLocalPosX(arg1, arg2) end
+---@param target? any
+---@param x number
+function Framework.TransformUtility.SetLocalPosX(target, x) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetLocalPosY(arg1, arg2) end
+---@param target? any
+---@param y number
+function Framework.TransformUtility.SetLocalPosY(target, y) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetLocalPosZ(arg1, arg2) end
+---@param target? any
+---@param z number
+function Framework.TransformUtility.SetLocalPosZ(target, z) end
 
----@param arg1? any
----@param arg2 Engine.Vector3
-function Framework.TransformUtility.SetLocalPos(arg1, arg2) end
+---@param target? any
+---@param position Engine.Vector3
+function Framework.TransformUtility.SetLocalPos(target, position) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetAnchoredPosX(arg1, arg2) end
+---@param target? any
+---@param x number
+function Framework.TransformUtility.SetAnchoredPosX(target, x) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetAnchoredPosY(arg1, arg2) end
+---@param target? any
+---@param y number
+function Framework.TransformUtility.SetAnchoredPosY(target, y) end
 
----@param arg1? any
----@param arg2 Engine.Vector2
-function Framework.TransformUtility.SetAnchoredPos(arg1, arg2) end
+---@param target? any
+---@param position Engine.Vector2
+function Framework.TransformUtility.SetAnchoredPos(target, position) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetWidth(arg1, arg2) end
+---@param target? any
+---@param width number
+function Framework.TransformUtility.SetWidth(target, width) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetHeight(arg1, arg2) end
+---@param target? any
+---@param height number
+function Framework.TransformUtility.SetHeight(target, height) end
 
----@param arg1? any
----@param arg2 Engine.Vector2
-function Framework.TransformUtility.SetSize(arg1, arg2) end
+---@param target? any
+---@param size Engine.Vector2
+function Framework.TransformUtility.SetSize(target, size) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetScaleX(arg1, arg2) end
+---@param target? any
+---@param x number
+function Framework.TransformUtility.SetScaleX(target, x) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetScaleY(arg1, arg2) end
+---@param target? any
+---@param y number
+function Framework.TransformUtility.SetScaleY(target, y) end
 
----@param arg1? any
----@param arg2 number
-function Framework.TransformUtility.SetScaleZ(arg1, arg2) end
+---@param target? any
+---@param z number
+function Framework.TransformUtility.SetScaleZ(target, z) end
 
----@param arg1? any
----@param arg2 Engine.Vector3
-function Framework.TransformUtility.SetScale(arg1, arg2) end
+---@param target? any
+---@param scale Engine.Vector3
+function Framework.TransformUtility.SetScale(target, scale) end
 
 ---@class Framework.Tween : Engine.Object
 ---@field timeScale number
 Framework.Tween = {}
 
----@param arg1? Engine.Tween
+---@param tween? Engine.Tween
 ---@return Framework.Tween?
-function Framework.Tween.New(arg1) end
+function Framework.Tween.New(tween) end
 
 ---@return Engine.Tween?
 function Framework.Tween:GetTween() end
@@ -1626,24 +1634,25 @@ function Framework.Tween:IsComplete() end
 ---@return boolean
 function Framework.Tween:IsPlaying() end
 
----@param arg1? boolean
+---@param includeLoops? boolean
 ---@return number
-function Framework.Tween:Duration(arg1) end
+function Framework.Tween:Duration(includeLoops) end
 
 ---@return integer
 function Framework.Tween:CompletedLoops() end
 
----@param arg1? function
+--- Runs after the completion handler already set
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:AddOnComplete(arg1) end
+function Framework.Tween:AddOnComplete(handler) end
 
----@param arg1 number
+---@param seconds number
 ---@return Framework.Tween?
-function Framework.Tween:SetDelay(arg1) end
+function Framework.Tween:SetDelay(seconds) end
 
----@param arg1? boolean
+---@param callbacks? boolean
 ---@return Framework.Tween?
-function Framework.Tween:Complete(arg1) end
+function Framework.Tween:Complete(callbacks) end
 
 ---@return Framework.Tween?
 function Framework.Tween:Rewind() end
@@ -1651,14 +1660,15 @@ function Framework.Tween:Rewind() end
 ---@return Framework.Tween?
 function Framework.Tween:Restart() end
 
----@param arg1 integer
----@param arg2? integer
+--- loops -1 is endless; type is an Engine.LoopType as a number
+---@param loops integer
+---@param type? integer
 ---@return Framework.Tween?
-function Framework.Tween:SetLoops(arg1, arg2) end
+function Framework.Tween:SetLoops(loops, type) end
 
----@param arg1? boolean
+---@param complete? boolean
 ---@return Framework.Tween?
-function Framework.Tween:Kill(arg1) end
+function Framework.Tween:Kill(complete) end
 
 ---@return Framework.Tween?
 function Framework.Tween:Play() end
@@ -1666,263 +1676,265 @@ function Framework.Tween:Play() end
 ---@return Framework.Tween?
 function Framework.Tween:Pause() end
 
----@param arg1 integer
+---@param ease integer
 ---@return Framework.Tween?
-function Framework.Tween:SetEase(arg1) end
+function Framework.Tween:SetEase(ease) end
 
----@param arg1? boolean
+---@param autoKill? boolean
 ---@return Framework.Tween?
-function Framework.Tween:SetAutoKill(arg1) end
+function Framework.Tween:SetAutoKill(autoKill) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnUpdate(arg1) end
+function Framework.Tween:OnUpdate(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnComplete(arg1) end
+function Framework.Tween:OnComplete(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnStepComplete(arg1) end
+function Framework.Tween:OnStepComplete(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnStart(arg1) end
+function Framework.Tween:OnStart(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnKill(arg1) end
+function Framework.Tween:OnKill(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnPause(arg1) end
+function Framework.Tween:OnPause(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnPlay(arg1) end
+function Framework.Tween:OnPlay(handler) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return Framework.Tween?
-function Framework.Tween:OnRewind(arg1) end
+function Framework.Tween:OnRewind(handler) end
 
+--- Durations and positions in time are in seconds
 ---@class Framework.TweenFactory : Engine.Object
 Framework.TweenFactory = {}
 
 ---@return Framework.TweenFactory?
 function Framework.TweenFactory.New() end
 
----@param arg1 number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.NoneTo(arg1) end
+function Framework.TweenFactory.NoneTo(duration) end
 
----@param arg1? function
----@param arg2 number
----@param arg3 number
----@param arg4 number
+--- Drives a value from start to endValue over duration seconds, handing each to setter
+---@param setter? fun(value: number)
+---@param start number
+---@param endValue number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.ValueTo(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.ValueTo(setter, start, endValue, duration) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 integer
+---@param from number
+---@param to number
+---@param normalizedTime number
+---@param ease integer
 ---@return number
-function Framework.TweenFactory.EasedValue(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.EasedValue(from, to, normalizedTime, ease) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOMove(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOMove(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOLocalMove(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOLocalMove(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOAnchorPos(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOAnchorPos(object, x, y, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOAnchorPos3D(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOAnchorPos3D(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param x number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOAnchorPosX(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOAnchorPosX(object, x, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param y number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOAnchorPosY(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOAnchorPosY(object, y, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOSizeDelta(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOSizeDelta(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param width number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOSizeDeltaX(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOSizeDeltaX(object, width, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param height number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOSizeDeltaY(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOSizeDeltaY(object, height, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 string
----@param arg3 number
+---@param object Engine.SceneObject
+---@param text string
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOText(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOText(object, text, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOScale(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOScale(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param x number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOScaleX(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOScaleX(object, x, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param y number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOScaleY(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOScaleY(object, y, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param z number
+---@param duration number
 ---@return Framework.Tweener?
----@overload fun(arg1: Engine.SceneObject, arg2: number, arg3: number, arg4: number, arg5: integer, arg6: number): Framework.Tweener?
-function Framework.TweenFactory.DORotate(arg1, arg2, arg3, arg4, arg5) end
+---@overload fun(object: Engine.SceneObject, x: number, y: number, z: number, mode: integer, duration: number): Framework.Tweener?
+function Framework.TweenFactory.DORotate(object, x, y, z, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param alpha number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOFade(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOFade(object, alpha, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param alpha number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOCanvasGroupFade(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOCanvasGroupFade(object, alpha, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 string
----@param arg3 number
----@param arg4 number
+---@param object Engine.SceneObject
+---@param property string
+---@param alpha number
+---@param duration number
 ---@return Framework.Sequence?
-function Framework.TweenFactory.DOMaterialFade(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOMaterialFade(object, property, alpha, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
+---@param object Engine.SceneObject
+---@param r number
+---@param g number
+---@param b number
+---@param a number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOColor(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Framework.TweenFactory.DOColor(object, r, g, b, a, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 string
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
+---@param object Engine.SceneObject
+---@param property string
+---@param r number
+---@param g number
+---@param b number
+---@param a number
+---@param duration number
 ---@return Framework.Sequence?
-function Framework.TweenFactory.DOMaterialColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function Framework.TweenFactory.DOMaterialColor(object, property, r, g, b, a, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOOffsetMin(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOOffsetMin(object, x, y, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOOffsetMax(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOOffsetMax(object, x, y, duration) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 boolean
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param duration number
+---@param snapping boolean
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOPreferredSize(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DOPreferredSize(object, x, y, duration, snapping) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 boolean
+---@param object Engine.SceneObject
+---@param x number
+---@param y number
+---@param duration number
+---@param snapping boolean
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DONormalizedPos(arg1, arg2, arg3, arg4, arg5) end
+function Framework.TweenFactory.DONormalizedPos(object, x, y, duration, snapping) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 boolean
+---@param object Engine.SceneObject
+---@param x number
+---@param duration number
+---@param snapping boolean
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOHorizontalNormalizedPos(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOHorizontalNormalizedPos(object, x, duration, snapping) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
----@param arg4 boolean
+---@param object Engine.SceneObject
+---@param y number
+---@param duration number
+---@param snapping boolean
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOVerticalNormalizedPos(arg1, arg2, arg3, arg4) end
+function Framework.TweenFactory.DOVerticalNormalizedPos(object, y, duration, snapping) end
 
----@param arg1 Engine.SceneObject
----@param arg2 number
----@param arg3 number
+---@param object Engine.SceneObject
+---@param amount number
+---@param duration number
 ---@return Framework.Tweener?
-function Framework.TweenFactory.DOFillAmount(arg1, arg2, arg3) end
+function Framework.TweenFactory.DOFillAmount(object, amount, duration) end
 
 ---@class Framework.Tweener : Framework.Tween
 ---@field tweener Engine.Tweener? read-only
 Framework.Tweener = {}
 
----@param arg1? Engine.Tweener
+---@param tweener? Engine.Tweener
 ---@return Framework.Tweener?
-function Framework.Tweener.New(arg1) end
+function Framework.Tweener.New(tweener) end
 
 ---@return Framework.Tweener?
 function Framework.Tweener:From() end
@@ -1943,98 +1955,98 @@ function Framework.Utility.GetStreamingAssetsURL() end
 ---@return string
 function Framework.Utility.GetPersistentDataURL() end
 
----@param arg1 Engine.Platform
+---@param platform Engine.Platform
 ---@return string
-function Framework.Utility.GetPlatformFolder(arg1) end
+function Framework.Utility.GetPlatformFolder(platform) end
 
 ---@return number
 function Framework.Utility.GetNowTimestamp() end
 
----@param arg1 Engine.DateTime
+---@param utcTime Engine.DateTime
 ---@return number
-function Framework.Utility.ConvertUTCDateTimeToMillisecond(arg1) end
+function Framework.Utility.ConvertUTCDateTimeToMillisecond(utcTime) end
 
----@param arg1 Engine.DateTime
+---@param utcTime Engine.DateTime
 ---@return integer
-function Framework.Utility.ConvertUTCDateTimeToSecond(arg1) end
+function Framework.Utility.ConvertUTCDateTimeToSecond(utcTime) end
 
----@param arg1 string
-function Framework.Utility.DeleteSavedFile(arg1) end
+---@param filePath string
+function Framework.Utility.DeleteSavedFile(filePath) end
 
----@param arg1 string
----@param arg2 string[]
-function Framework.Utility.DeleteUnusedFiles(arg1, arg2) end
+---@param folderPath string
+---@param usingFileNames string[]
+function Framework.Utility.DeleteUnusedFiles(folderPath, usingFileNames) end
 
----@param arg1 string
----@param arg2 number
-function Framework.Utility.DeleteExpiredFile(arg1, arg2) end
+---@param folderPath string
+---@param expireSeconds number
+function Framework.Utility.DeleteExpiredFile(folderPath, expireSeconds) end
 
----@param arg1? function
----@param arg2 number
-function Framework.Utility.DelayCall(arg1, arg2) end
+---@param action? fun()
+---@param delay number
+function Framework.Utility.DelayCall(action, delay) end
 
----@param arg1 string
+---@param filePath string
 ---@return string
-function Framework.Utility.ReadFileLuaByte(arg1) end
+function Framework.Utility.ReadFileLuaByte(filePath) end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function Framework.Utility.EncodeUTF8String(arg1) end
+function Framework.Utility.EncodeUTF8String(bytes) end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function Framework.Utility.EncodeBase64(arg1) end
+function Framework.Utility.EncodeBase64(bytes) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function Framework.Utility.DecodeBase64(arg1) end
+function Framework.Utility.DecodeBase64(text) end
 
----@param arg1 string
----@param arg2 string
+---@param value string
+---@param password string
 ---@return string
-function Framework.Utility.AesEncrypt(arg1, arg2) end
+function Framework.Utility.AesEncrypt(value, password) end
 
----@param arg1 string
----@param arg2 string
+---@param value string
+---@param password string
 ---@return string
-function Framework.Utility.AesDecrypt(arg1, arg2) end
+function Framework.Utility.AesDecrypt(value, password) end
 
----@param arg1 string
----@param arg2? boolean
+---@param file string
+---@param shorten? boolean
 ---@return string
-function Framework.Utility.MD5File(arg1, arg2) end
+function Framework.Utility.MD5File(file, shorten) end
 
 ---@return string
 function Framework.Utility.GetGUID() end
 
 function Framework.Utility.Vibrate() end
 
----@param arg1? string
+---@param bytes? string
 ---@return string
----@overload fun(arg1?: string, arg2: integer, arg3: integer): string
-function Framework.Utility.ByteArrayToHexString(arg1) end
+---@overload fun(bytes?: string, startIndex: integer, length: integer): string
+function Framework.Utility.ByteArrayToHexString(bytes) end
 
----@param arg1 string
----@param arg2? Engine.Texture2D
----@param arg3? string
-function Framework.Utility.SaveTexture2D(arg1, arg2, arg3) end
+---@param path string
+---@param texture2D? Engine.Texture2D
+---@param extension? string
+function Framework.Utility.SaveTexture2D(path, texture2D, extension) end
 
----@param arg1 string
+---@param endPoint string
 ---@return string
 ---@return integer
-function Framework.Utility.ParseEndPoint(arg1) end
+function Framework.Utility.ParseEndPoint(endPoint) end
 
----@param arg1 string
+---@param ip string
 ---@return Framework.AddressLookup?
-function Framework.Utility.ParseIPAddress(arg1) end
+function Framework.Utility.ParseIPAddress(ip) end
 
----@param arg1 string
+---@param domain string
 ---@return Framework.AddressLookup?
-function Framework.Utility.ParseDNS(arg1) end
+function Framework.Utility.ParseDNS(domain) end
 
----@param arg1 Engine.SpriteAtlas
+---@param atlas Engine.SpriteAtlas
 ---@return table?
-function Framework.Utility.GetAtlasSprites(arg1) end
+function Framework.Utility.GetAtlasSprites(atlas) end
 
 ---@return Engine.Vector2
 function Framework.Utility.GetResolution() end
@@ -2042,143 +2054,144 @@ function Framework.Utility.GetResolution() end
 ---@return Engine.Vector2
 function Framework.Utility.GetCanvasSize() end
 
----@param arg1? Engine.Transform
----@param arg2 boolean
+---@param transform? Engine.Transform
+---@param editorOnly boolean
 ---@return string
-function Framework.Utility.GetTransformPath(arg1, arg2) end
+function Framework.Utility.GetTransformPath(transform, editorOnly) end
 
----@param arg1? Engine.RectTransform
-function Framework.Utility.ForceRebuildLayoutImmediate(arg1) end
+---@param rect? Engine.RectTransform
+function Framework.Utility.ForceRebuildLayoutImmediate(rect) end
 
----@param arg1? Engine.RectTransform
----@param arg2 Engine.Vector2
----@param arg3? Engine.Camera
+---@param rect? Engine.RectTransform
+---@param screenPoint Engine.Vector2
+---@param camera? Engine.Camera
 ---@return Engine.Vector2
-function Framework.Utility.ScreenPointToLocalPoint(arg1, arg2, arg3) end
+function Framework.Utility.ScreenPointToLocalPoint(rect, screenPoint, camera) end
 
----@param arg1 Engine.Vector2
----@param arg2? Engine.Camera
----@param arg3 Engine.RectTransform[]
+---@param screenPoint Engine.Vector2
+---@param camera? Engine.Camera
+---@param rects Engine.RectTransform[]
 ---@return Engine.Vector2[]
-function Framework.Utility.ScreenPointToLocalPoints(arg1, arg2, arg3) end
+function Framework.Utility.ScreenPointToLocalPoints(screenPoint, camera, rects) end
 
----@param arg1? Engine.SceneObject
----@param arg2 boolean
----@param arg3 integer
-function Framework.Utility.SetOverrideSorting(arg1, arg2, arg3) end
+---@param object? Engine.SceneObject
+---@param blockRaycaster boolean
+---@param order integer
+function Framework.Utility.SetOverrideSorting(object, blockRaycaster, order) end
 
----@param arg1? Engine.SceneObject
-function Framework.Utility.ResetOverrideSorting(arg1) end
+---@param object? Engine.SceneObject
+function Framework.Utility.ResetOverrideSorting(object) end
 
----@param arg1? Engine.SceneObject
+---@param object? Engine.SceneObject
 ---@return Engine.CanvasGroup?
-function Framework.Utility.GetOrAddCanvasGroup(arg1) end
+function Framework.Utility.GetOrAddCanvasGroup(object) end
 
----@param arg1? Engine.Canvas
-function Framework.Utility.SetAdditionShaderChannelsTexCoord1(arg1) end
+---@param canvas? Engine.Canvas
+function Framework.Utility.SetAdditionShaderChannelsTexCoord1(canvas) end
 
----@param arg1? Engine.SceneObject
----@param arg2 Engine.Color
----@overload fun(arg1?: Engine.SceneObject, arg2: Engine.Color[])
-function Framework.Utility.SetMeshRenderColor(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param color Engine.Color
+---@overload fun(object?: Engine.SceneObject, colors: Engine.Color[])
+function Framework.Utility.SetMeshRenderColor(object, color) end
 
----@param arg1? Engine.SceneObject
----@param arg2? number[]
----@param arg3 number
----@param arg4? function
-function Framework.Utility.MeshRendererFade(arg1, arg2, arg3, arg4) end
+---@param object? Engine.SceneObject
+---@param alphas? number[]
+---@param seconds number
+---@param onComplete? fun()
+function Framework.Utility.MeshRendererFade(object, alphas, seconds, onComplete) end
 
----@param arg1? Engine.SceneObject
+---@param object? Engine.SceneObject
 ---@return number[]
-function Framework.Utility.GetMeshMaterialColors(arg1) end
+function Framework.Utility.GetMeshMaterialColors(object) end
 
----@param arg1? Engine.MeshRenderer
----@param arg2? Engine.Sprite
-function Framework.Utility.SetMeshSprite(arg1, arg2) end
+---@param renderer? Engine.MeshRenderer
+---@param sprite? Engine.Sprite
+function Framework.Utility.SetMeshSprite(renderer, sprite) end
 
----@param arg1? Engine.SceneObject
----@param arg2? Engine.Material
-function Framework.Utility.SetMaterial(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param material? Engine.Material
+function Framework.Utility.SetMaterial(object, material) end
 
----@param arg1? Engine.SceneObject
----@param arg2 number
-function Framework.Utility.SetSkeletonGraphicAlpha(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param alpha number
+function Framework.Utility.SetSkeletonGraphicAlpha(object, alpha) end
 
----@param arg1? Engine.SceneObject
----@param arg2 string
+---@param object? Engine.SceneObject
+---@param text string
 ---@return number
-function Framework.Utility.GetTextPreferredWidth(arg1, arg2) end
+function Framework.Utility.GetTextPreferredWidth(object, text) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.Utility.SetTextAlignment(arg1, arg2) end
+--- alignment runs from 0 upper left to 8 lower right, row by row
+---@param object? Engine.SceneObject
+---@param alignment Engine.TextAnchor|integer
+function Framework.Utility.SetTextAlignment(object, alignment) end
 
----@param arg1? Engine.SceneObject
----@param arg2 string
-function Framework.Utility.SetTextMeshPro(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param text string
+function Framework.Utility.SetTextMeshPro(object, text) end
 
----@param arg1? Engine.SceneObject
+---@param object? Engine.SceneObject
 ---@return table?
-function Framework.Utility.GetWorldCorners(arg1) end
+function Framework.Utility.GetWorldCorners(object) end
 
----@param arg1? Engine.SceneObject
+---@param object? Engine.SceneObject
 ---@return number
-function Framework.Utility.GetParticleSystemLifeTime(arg1) end
+function Framework.Utility.GetParticleSystemLifeTime(object) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
-function Framework.Utility.PlayParticles(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param onEnd? fun()
+function Framework.Utility.PlayParticles(object, onEnd) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.Utility.Set3DParticlesOrder(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param order integer
+function Framework.Utility.Set3DParticlesOrder(object, order) end
 
----@param arg1? Engine.Animator
----@param arg2? Engine.Animator
----@param arg3 string[]
----@param arg4 integer
+---@param source? Engine.Animator
+---@param target? Engine.Animator
+---@param names string[]
+---@param layer integer
 ---@return integer
-function Framework.Utility.SyncAnimatorState(arg1, arg2, arg3, arg4) end
+function Framework.Utility.SyncAnimatorState(source, target, names, layer) end
 
----@param arg1? Engine.SceneObject
----@param arg2 boolean
-function Framework.Utility.DealClickAudio(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param add boolean
+function Framework.Utility.DealClickAudio(object, add) end
 
----@param arg1? Engine.SceneObject
----@param arg2 string
----@param arg3 boolean
-function Framework.Utility.SetBehaviourEnabled(arg1, arg2, arg3) end
+---@param object? Engine.SceneObject
+---@param typeName string
+---@param enabled boolean
+function Framework.Utility.SetBehaviourEnabled(object, typeName, enabled) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
-function Framework.Utility.SetPlayVideoEnd(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param handler? fun()
+function Framework.Utility.SetPlayVideoEnd(object, handler) end
 
----@param arg1? Engine.SceneObject
----@param arg2? function
-function Framework.Utility.SetPlayVideoStart(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param handler? fun()
+function Framework.Utility.SetPlayVideoStart(object, handler) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Framework.Utility.SetGameObjectLayer(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param layer integer
+function Framework.Utility.SetGameObjectLayer(object, layer) end
 
----@param arg1? Engine.Transform
----@param arg2 integer
-function Framework.Utility.SetLayerHierarchy(arg1, arg2) end
+---@param transform? Engine.Transform
+---@param layer integer
+function Framework.Utility.SetLayerHierarchy(transform, layer) end
 
----@param arg1? Engine.SceneObject
----@param arg2? Engine.Transform
-function Framework.Utility.SetPosConstraintSource(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param source? Engine.Transform
+function Framework.Utility.SetPosConstraintSource(object, source) end
 
----@param arg1? Engine.SceneObject
----@param arg2 Engine.Color
----@param arg3 Engine.Color
-function Framework.Utility.SetGradientColor(arg1, arg2, arg3) end
+---@param object? Engine.SceneObject
+---@param color1 Engine.Color
+---@param color2 Engine.Color
+function Framework.Utility.SetGradientColor(object, color1, color2) end
 
----@param arg1? Engine.Sprite
----@param arg2? Engine.Sprite
----@param arg3 integer
+---@param base? Engine.Sprite
+---@param icon? Engine.Sprite
+---@param count integer
 ---@return Engine.Sprite?
-function Framework.Utility.CreateSprite(arg1, arg2, arg3) end
+function Framework.Utility.CreateSprite(base, icon, count) end
 
 ---@class Framework.ViewLayer : Engine.Behaviour
 ---@field layerCanvas Engine.Canvas?
@@ -2204,23 +2217,23 @@ function Framework.ViewOptions:CheckShowSoundComponent() end
 ---@field scrollRect Engine.ScrollRect? read-only
 Framework.VirtualList = {}
 
----@param arg1? function
-function Framework.VirtualList:RegOnInitializeItem(arg1) end
+---@param handler? fun(item: any): table
+function Framework.VirtualList:RegOnInitializeItem(handler) end
 
----@param arg1? function
-function Framework.VirtualList:RegOnRequestItem(arg1) end
+---@param handler? fun(item: any)
+function Framework.VirtualList:RegOnRequestItem(handler) end
 
----@param arg1? function
-function Framework.VirtualList:RegOnReleaseItem(arg1) end
+---@param handler? fun(item: any)
+function Framework.VirtualList:RegOnReleaseItem(handler) end
 
----@param arg1? function
-function Framework.VirtualList:RegOnDestroyItem(arg1) end
+---@param handler? fun(item: any)
+function Framework.VirtualList:RegOnDestroyItem(handler) end
 
----@param arg1? function
-function Framework.VirtualList:RegGetItemPrefabIndex(arg1) end
+---@param handler? fun(index: integer): integer
+function Framework.VirtualList:RegGetItemPrefabIndex(handler) end
 
----@param arg1? Engine.SceneObject[]
-function Framework.VirtualList:SetItemPrefabs(arg1) end
+---@param templates? Engine.SceneObject[]
+function Framework.VirtualList:SetItemPrefabs(templates) end
 
 ---@return Engine.SceneObject[]
 function Framework.VirtualList:GetItemPrefabs() end
@@ -2230,11 +2243,11 @@ function Framework.VirtualList:GetRequestedItems() end
 
 function Framework.VirtualList:InitializeManually() end
 
----@param arg1 integer
-function Framework.VirtualList:Rebuild(arg1) end
+---@param count integer
+function Framework.VirtualList:Rebuild(count) end
 
----@param arg1 integer
-function Framework.VirtualList:AddItems(arg1) end
+---@param count integer
+function Framework.VirtualList:AddItems(count) end
 
 function Framework.VirtualList:ClearList() end
 
@@ -2242,12 +2255,12 @@ function Framework.VirtualList:ForceUpdateList() end
 
 function Framework.VirtualList:ForceRebuildLayout() end
 
----@param arg1 integer
----@param arg2 boolean
-function Framework.VirtualList:NotifyItemSizeChanging(arg1, arg2) end
+---@param index integer
+---@param isChanging boolean
+function Framework.VirtualList:NotifyItemSizeChanging(index, isChanging) end
 
----@param arg1 integer
-function Framework.VirtualList:NotifyItemSizeChanged(arg1) end
+---@param index integer
+function Framework.VirtualList:NotifyItemSizeChanged(index) end
 
 ---@enum Framework.VirtualListAxis
 Framework.VirtualListAxis = {
@@ -2263,7 +2276,7 @@ Framework.VirtualListAxis = {
 ---@field rectTransform Engine.RectTransform? read-only
 Framework.VirtualListItem = {}
 
----@param arg1 number
----@param arg2 boolean
+---@param spacing number
+---@param isVertical boolean
 ---@return number
-function Framework.VirtualListItem:CalculateSize(arg1, arg2) end
+function Framework.VirtualListItem:CalculateSize(spacing, isVertical) end

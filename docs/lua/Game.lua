@@ -10,65 +10,65 @@ Game.GraphicsMgr = {}
 ---@field isInitialized boolean
 Game.AIHelpComponent = {}
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
-function Game.AIHelpComponent:Initialize(arg1, arg2, arg3) end
+---@param appKey string
+---@param domain string
+---@param appID string
+function Game.AIHelpComponent:Initialize(appKey, domain, appID) end
 
----@param arg1? function
-function Game.AIHelpComponent:SetOnMessageCountArriveCallback(arg1) end
+---@param callback? function
+function Game.AIHelpComponent:SetOnMessageCountArriveCallback(callback) end
 
----@param arg1? function
-function Game.AIHelpComponent:SetOnAIHelpSessionOpenCallback(arg1) end
+---@param callback? function
+function Game.AIHelpComponent:SetOnAIHelpSessionOpenCallback(callback) end
 
----@param arg1? function
-function Game.AIHelpComponent:SetOnAIHelpSessionCloseCallback(arg1) end
+---@param callback? function
+function Game.AIHelpComponent:SetOnAIHelpSessionCloseCallback(callback) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5 string
----@param arg6 boolean
-function Game.AIHelpComponent:UpdateUserInfo(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param uid string
+---@param userName string
+---@param serverId string
+---@param userTags string
+---@param customData string
+---@param isSyncCrmInfo boolean
+function Game.AIHelpComponent:UpdateUserInfo(uid, userName, serverId, userTags, customData, isSyncCrmInfo) end
 
----@param arg1 string
-function Game.AIHelpComponent:UpdateSDKLanguage(arg1) end
+---@param language string
+function Game.AIHelpComponent:UpdateSDKLanguage(language) end
 
----@param arg1 string
----@param arg2 boolean
----@param arg3 string
-function Game.AIHelpComponent:ShowRobot(arg1, arg2, arg3) end
+---@param welcomeMessage string
+---@param humanSupportButton boolean
+---@param storyNode string
+function Game.AIHelpComponent:ShowRobot(welcomeMessage, humanSupportButton, storyNode) end
 
----@param arg1 string
----@param arg2 string
-function Game.AIHelpComponent:ShowHumanSupport(arg1, arg2) end
+---@param welcomeMessage string
+---@param storyNode string
+function Game.AIHelpComponent:ShowHumanSupport(welcomeMessage, storyNode) end
 
 function Game.AIHelpComponent:ShowAllFAQSections() end
 
----@param arg1 string
-function Game.AIHelpComponent:ShowFAQSection(arg1) end
+---@param sectionID string
+function Game.AIHelpComponent:ShowFAQSection(sectionID) end
 
----@param arg1 string
-function Game.AIHelpComponent:ShowSingleFAQ(arg1) end
+---@param faqID string
+function Game.AIHelpComponent:ShowSingleFAQ(faqID) end
 
 ---@class Game.AdMobComponent : Framework.FrameworkComponent
 ---@field Instance Game.AdMobComponent? of the class, read-only
 Game.AdMobComponent = {}
 
----@param arg1? table
----@param arg2 string
-function Game.AdMobComponent:Initialize(arg1, arg2) end
+---@param luaService? table
+---@param adUnitId string
+function Game.AdMobComponent:Initialize(luaService, adUnitId) end
 
 function Game.AdMobComponent:LoadRewardedAd() end
 
----@param arg1 string
-function Game.AdMobComponent:ShowRewardedAd(arg1) end
+---@param id string
+function Game.AdMobComponent:ShowRewardedAd(id) end
 
 function Game.AdMobComponent:ShowMediationTestSuite() end
 
----@param arg1 string
-function Game.AdMobComponent:RemovePendingAd(arg1) end
+---@param id string
+function Game.AdMobComponent:RemovePendingAd(id) end
 
 ---@return boolean
 function Game.AdMobComponent:IsRewardedAdReady() end
@@ -77,31 +77,31 @@ function Game.AdMobComponent:IsRewardedAdReady() end
 ---@field Instance Game.AdjustComponent? of the class, read-only
 Game.AdjustComponent = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer[]
----@param arg4? function
-function Game.AdjustComponent:Initialize(arg1, arg2, arg3, arg4) end
+---@param appToken string
+---@param secretID integer
+---@param secretInfo integer[]
+---@param onDefferedDeepLink? function
+function Game.AdjustComponent:Initialize(appToken, secretID, secretInfo, onDefferedDeepLink) end
 
----@param arg1? any
-function Game.AdjustComponent:TrackEvent(arg1) end
+---@param eventId? any
+function Game.AdjustComponent:TrackEvent(eventId) end
 
----@param arg1? any
----@param arg2 string
----@param arg3 number
-function Game.AdjustComponent:TrackRevenue(arg1, arg2, arg3) end
+---@param eventId? any
+---@param currency string
+---@param amount number
+function Game.AdjustComponent:TrackRevenue(eventId, currency, amount) end
 
----@param arg1 string
-function Game.AdjustComponent:SetUID(arg1) end
+---@param uid string
+function Game.AdjustComponent:SetUID(uid) end
 
----@param arg1 boolean
-function Game.AdjustComponent:SetEnabled(arg1) end
+---@param enable boolean
+function Game.AdjustComponent:SetEnabled(enable) end
 
 ---@return boolean
 function Game.AdjustComponent:IsEnabled() end
 
----@param arg1 boolean
-function Game.AdjustComponent:SetOfflineMode(arg1) end
+---@param offline boolean
+function Game.AdjustComponent:SetOfflineMode(offline) end
 
 ---@return string
 function Game.AdjustComponent:GetAdid() end
@@ -115,29 +115,29 @@ function Game.AdjustComponent:GetGoogleID() end
 ---@return integer
 function Game.AdjustComponent:GetAppTrackingAuthorizationStatus() end
 
----@param arg1? function
-function Game.AdjustComponent:RequestTrackingAuthorization(arg1) end
+---@param callback? fun(status: integer)
+function Game.AdjustComponent:RequestTrackingAuthorization(callback) end
 
 ---@return table<string, any>
 function Game.AdjustComponent:GetAttribution() end
 
----@param arg1? string
-function Game.AdjustComponent:DeferredDeeplinkCallback(arg1) end
+---@param deepLink? string
+function Game.AdjustComponent:DeferredDeeplinkCallback(deepLink) end
 
----@param arg1 Game.AttributionRecord
-function Game.AdjustComponent:AttributionChangedCallback(arg1) end
+---@param record Game.AttributionRecord
+function Game.AdjustComponent:AttributionChangedCallback(record) end
 
----@param arg1 Game.AttributionEventResult
-function Game.AdjustComponent:EventSuccessCallback(arg1) end
+---@param result Game.AttributionEventResult
+function Game.AdjustComponent:EventSuccessCallback(result) end
 
----@param arg1 Game.AttributionEventResult
-function Game.AdjustComponent:EventFailureCallback(arg1) end
+---@param result Game.AttributionEventResult
+function Game.AdjustComponent:EventFailureCallback(result) end
 
----@param arg1 Game.AttributionSessionResult
-function Game.AdjustComponent:SessionSuccessCallback(arg1) end
+---@param result Game.AttributionSessionResult
+function Game.AdjustComponent:SessionSuccessCallback(result) end
 
----@param arg1 Game.AttributionSessionResult
-function Game.AdjustComponent:SessionFailureCallback(arg1) end
+---@param result Game.AttributionSessionResult
+function Game.AdjustComponent:SessionFailureCallback(result) end
 
 ---@class Game.AntiMask : Engine.Mask
 Game.AntiMask = {}
@@ -153,21 +153,21 @@ Game.Antirotation = {}
 ---@field eventToken string read-only
 Game.AttributionEvent = {}
 
----@param arg1 string
+---@param eventToken string
 ---@return Game.AttributionEvent?
-function Game.AttributionEvent.New(arg1) end
+function Game.AttributionEvent.New(eventToken) end
 
----@param arg1 string
----@param arg2 string
-function Game.AttributionEvent:AddCallbackParameter(arg1, arg2) end
+---@param key string
+---@param value string
+function Game.AttributionEvent:AddCallbackParameter(key, value) end
 
----@param arg1 string
----@param arg2 string
-function Game.AttributionEvent:AddPartnerParameter(arg1, arg2) end
+---@param key string
+---@param value string
+function Game.AttributionEvent:AddPartnerParameter(key, value) end
 
----@param arg1 number
----@param arg2 string
-function Game.AttributionEvent:SetRevenue(arg1, arg2) end
+---@param amount number
+---@param currency string
+function Game.AttributionEvent:SetRevenue(amount, currency) end
 
 ---@class Game.AttributionEventResult
 ---@field message string
@@ -248,28 +248,28 @@ function Game.AutoFlip:FlipLeftPage() end
 ---@field Height number read-only
 Game.Book = {}
 
----@param arg1? function
-function Game.Book:ReqOnFlipEndFunc(arg1) end
+---@param handler? fun()
+function Game.Book:ReqOnFlipEndFunc(handler) end
 
----@param arg1 Engine.Vector3
+---@param mouseScreenPos Engine.Vector3
 ---@return Engine.Vector3
-function Game.Book:transformPoint(arg1) end
+function Game.Book:transformPoint(mouseScreenPos) end
 
 function Game.Book:UpdateBook() end
 
----@param arg1 Engine.Vector3
-function Game.Book:UpdateBookLTRToPoint(arg1) end
+---@param followLocation Engine.Vector3
+function Game.Book:UpdateBookLTRToPoint(followLocation) end
 
----@param arg1 Engine.Vector3
-function Game.Book:UpdateBookRTLToPoint(arg1) end
+---@param followLocation Engine.Vector3
+function Game.Book:UpdateBookRTLToPoint(followLocation) end
 
----@param arg1 Engine.Vector3
-function Game.Book:DragRightPageToPoint(arg1) end
+---@param point Engine.Vector3
+function Game.Book:DragRightPageToPoint(point) end
 
 function Game.Book:OnMouseDragRightPage() end
 
----@param arg1 Engine.Vector3
-function Game.Book:DragLeftPageToPoint(arg1) end
+---@param point Engine.Vector3
+function Game.Book:DragLeftPageToPoint(point) end
 
 function Game.Book:OnMouseDragLeftPage() end
 
@@ -281,18 +281,18 @@ function Game.Book:TweenForward() end
 
 function Game.Book:TweenBack() end
 
----@param arg1 Engine.Vector3
----@param arg2 number
----@param arg3? function
+---@param to Engine.Vector3
+---@param duration number
+---@param onFinish? fun()
 ---@return Engine.Routine?
-function Game.Book:TweenTo(arg1, arg2, arg3) end
+function Game.Book:TweenTo(to, duration, onFinish) end
 
 ---@class Game.BuglyComponent : Framework.FrameworkComponent
 ---@field Instance Game.BuglyComponent? of the class, read-only
 Game.BuglyComponent = {}
 
----@param arg1 string
-function Game.BuglyComponent:SetUserID(arg1) end
+---@param uid string
+function Game.BuglyComponent:SetUserID(uid) end
 
 ---@class Game.ChipAnimationState : Engine.Object
 ---@field duration number
@@ -313,8 +313,8 @@ Game.ChipAnimationState = {}
 ---@return Game.ChipAnimationState?
 function Game.ChipAnimationState.New() end
 
----@param arg1 number
-function Game.ChipAnimationState:Update(arg1) end
+---@param deltaTime number
+function Game.ChipAnimationState:Update(deltaTime) end
 
 ---@class Game.ChipConvergeAnimation : Engine.Behaviour
 ---@field _chipTemplate Engine.SceneObject?
@@ -336,19 +336,19 @@ function Game.ChipAnimationState:Update(arg1) end
 ---@field _isPlaying boolean
 Game.ChipConvergeAnimation = {}
 
----@param arg1 integer[]
----@param arg2 Engine.Vector3
----@param arg3 Engine.Vector3
-function Game.ChipConvergeAnimation:Play(arg1, arg2, arg3) end
+---@param chipCountList integer[]
+---@param startPostion Engine.Vector3
+---@param endPosition Engine.Vector3
+function Game.ChipConvergeAnimation:Play(chipCountList, startPostion, endPosition) end
 
----@param arg1? function
-function Game.ChipConvergeAnimation:OnFirstReach(arg1) end
+---@param onFirstReach? function
+function Game.ChipConvergeAnimation:OnFirstReach(onFirstReach) end
 
----@param arg1? function
-function Game.ChipConvergeAnimation:OnComplete(arg1) end
+---@param onComplete? function
+function Game.ChipConvergeAnimation:OnComplete(onComplete) end
 
----@param arg1 number
-function Game.ChipConvergeAnimation:ScaleChip(arg1) end
+---@param scale number
+function Game.ChipConvergeAnimation:ScaleChip(scale) end
 
 ---@class Game.CollapseListView : Game.CollapseNodeContainer
 ---@field elasticity number
@@ -358,23 +358,23 @@ function Game.ChipConvergeAnimation:ScaleChip(arg1) end
 ---@field adjustPadding boolean
 Game.CollapseListView = {}
 
----@param arg1? Game.CollapseNode
----@param arg2 boolean
----@param arg3? boolean
-function Game.CollapseListView:OnNodeClickEventEnd(arg1, arg2, arg3) end
+---@param node? Game.CollapseNode
+---@param expanded boolean
+---@param immediate? boolean
+function Game.CollapseListView:OnNodeClickEventEnd(node, expanded, immediate) end
 
 function Game.CollapseListView:CollapseOther() end
 
----@param arg1 boolean
+---@param isWorld boolean
 ---@return Engine.Vector2
-function Game.CollapseListView:GetCurrNodeLeftTopCorner(arg1) end
+function Game.CollapseListView:GetCurrNodeLeftTopCorner(isWorld) end
 
----@param arg1? boolean
-function Game.CollapseListView:FocusToCurrNode(arg1) end
+---@param immediate? boolean
+function Game.CollapseListView:FocusToCurrNode(immediate) end
 
----@param arg1 integer
----@param arg2? boolean
-function Game.CollapseListView:FocusToNode(arg1, arg2) end
+---@param nodeIndex integer
+---@param immediate? boolean
+function Game.CollapseListView:FocusToNode(nodeIndex, immediate) end
 
 ---@class Game.CollapseNode : Game.CollapseNodeContainer
 ---@field rootCtrl Game.CollapseListView?
@@ -383,15 +383,15 @@ function Game.CollapseListView:FocusToNode(arg1, arg2) end
 ---@field container Engine.RectTransform?
 ---@field startSize number
 ---@field endSize number
----@field beforeStatusChange function?
----@field afterStatusChanged function?
+---@field beforeStatusChange (fun(expanding: boolean))?
+---@field afterStatusChanged (fun(expanded: boolean))?
 ---@field expanded boolean read-only
 Game.CollapseNode = {}
 
 function Game.CollapseNode:InitLayoutElement() end
 
----@param arg1? boolean
-function Game.CollapseNode:Expand(arg1) end
+---@param immediate? boolean
+function Game.CollapseNode:Expand(immediate) end
 
 function Game.CollapseNode:ExpandAll() end
 
@@ -403,23 +403,23 @@ function Game.CollapseNode:CollapseAll() end
 ---@field children Game.CollapseNode[]
 Game.CollapseNodeContainer = {}
 
----@param arg1? Engine.SceneObject
----@param arg2? Engine.SceneObject
----@param arg3? Engine.SceneObject
+---@param go? Engine.SceneObject
+---@param button? Engine.SceneObject
+---@param container? Engine.SceneObject
 ---@return Game.CollapseNode?
-function Game.CollapseNodeContainer:RegChildNode(arg1, arg2, arg3) end
+function Game.CollapseNodeContainer:RegChildNode(go, button, container) end
 
 ---@class Game.CollectState : Game.FountainState
 ---@field _started boolean
 ---@field _jumped boolean
 Game.CollectState = {}
 
----@param arg1? Engine.Transform
----@param arg2? Engine.Transform
----@param arg3 Engine.Vector3[]
----@param arg4 Engine.Vector3
+---@param trans? Engine.Transform
+---@param container? Engine.Transform
+---@param bezierPoints Engine.Vector3[]
+---@param jumpLayerPos Engine.Vector3
 ---@return Game.CollectState?
-function Game.CollectState.New(arg1, arg2, arg3, arg4) end
+function Game.CollectState.New(trans, container, bezierPoints, jumpLayerPos) end
 
 ---@class Game.ConfigFileLoader : Framework.FrameworkComponent
 ---@field Instance Game.ConfigFileLoader? of the class, read-only
@@ -430,26 +430,26 @@ Game.ConfigFileLoader = {}
 ---@return Engine.Routine?
 function Game.ConfigFileLoader:Initialize() end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string[]
----@param arg4 integer
-function Game.ConfigFileLoader:InitializeParams(arg1, arg2, arg3, arg4) end
+---@param rootURL string
+---@param manifestFileName string
+---@param requiredConfigList string[]
+---@param requestTimeout integer
+function Game.ConfigFileLoader:InitializeParams(rootURL, manifestFileName, requiredConfigList, requestTimeout) end
 
----@param arg1 integer
-function Game.ConfigFileLoader:SetMaxLoadingFileCount(arg1) end
+---@param count integer
+function Game.ConfigFileLoader:SetMaxLoadingFileCount(count) end
 
----@param arg1? function
-function Game.ConfigFileLoader:LoadManifest(arg1) end
+---@param onComplete? fun(ok: boolean, names: string[])
+function Game.ConfigFileLoader:LoadManifest(onComplete) end
 
----@param arg1? function
----@param arg2? function
-function Game.ConfigFileLoader:LoadAllConfig(arg1, arg2) end
+---@param onComplete? function
+---@param onLoadSingleConfigSuccess? function
+function Game.ConfigFileLoader:LoadAllConfig(onComplete, onLoadSingleConfigSuccess) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? function
-function Game.ConfigFileLoader:UpdateConfig(arg1, arg2, arg3) end
+---@param fileKey string
+---@param fileName string
+---@param onComplete? function
+function Game.ConfigFileLoader:UpdateConfig(fileKey, fileName, onComplete) end
 
 ---@class Game.ContentSizeFitterEx : Engine.ContentSizeFitter
 Game.ContentSizeFitterEx = {}
@@ -460,41 +460,41 @@ Game.CosUploader = {}
 ---@return Game.CosUploader?
 function Game.CosUploader.New() end
 
----@param arg1 string
----@param arg2 string
-function Game.CosUploader:SetConfig(arg1, arg2) end
+---@param appID string
+---@param region string
+function Game.CosUploader:SetConfig(appID, region) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 integer
----@param arg4 integer
----@param arg5 string
-function Game.CosUploader:SetCredential(arg1, arg2, arg3, arg4, arg5) end
+---@param tmpSecretID string
+---@param tmpSecretKey string
+---@param keyStartTimeSecond integer
+---@param tmpExpiredTime integer
+---@param sessionToken string
+function Game.CosUploader:SetCredential(tmpSecretID, tmpSecretKey, keyStartTimeSecond, tmpExpiredTime, sessionToken) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4? function
----@param arg5? function
-function Game.CosUploader:Upload(arg1, arg2, arg3, arg4, arg5) end
+---@param bucket string
+---@param key string
+---@param srcPath string
+---@param onProgress? function
+---@param onComplete? function
+function Game.CosUploader:Upload(bucket, key, srcPath, onProgress, onComplete) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4? function
----@param arg5? function
-function Game.CosUploader:UploadBytes(arg1, arg2, arg3, arg4, arg5) end
+---@param bucket string
+---@param key string
+---@param data string
+---@param onProgress? function
+---@param onComplete? function
+function Game.CosUploader:UploadBytes(bucket, key, data, onProgress, onComplete) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? Engine.Texture2D
----@param arg4? function
----@param arg5? function
-function Game.CosUploader:UploadTexture(arg1, arg2, arg3, arg4, arg5) end
+---@param bucket string
+---@param key string
+---@param texture? Engine.Texture2D
+---@param onProgress? function
+---@param onComplete? function
+function Game.CosUploader:UploadTexture(bucket, key, texture, onProgress, onComplete) end
 
 ---@class Game.CustomDropDown : Engine.Dropdown
----@field createItemCallBack function?
----@field onListDestroy function?
+---@field createItemCallBack (fun(count: integer, item: Engine.SceneObject))?
+---@field onListDestroy (fun())?
 Game.CustomDropDown = {}
 
 ---@class Game.DAZAComponent : Framework.FrameworkComponent
@@ -502,58 +502,58 @@ Game.CustomDropDown = {}
 ---@field LevelIdentifierPrefix string of the class, read-only
 Game.DAZAComponent = {}
 
----@param arg1? table
-function Game.DAZAComponent:Initialize(arg1) end
+---@param luaService? table
+function Game.DAZAComponent:Initialize(luaService) end
 
----@param arg1 integer
-function Game.DAZAComponent:SetMaxLevel(arg1) end
+---@param level integer
+function Game.DAZAComponent:SetMaxLevel(level) end
 
----@param arg1 integer
-function Game.DAZAComponent:SetTotalScore(arg1) end
+---@param score integer
+function Game.DAZAComponent:SetTotalScore(score) end
 
----@param arg1 integer
-function Game.DAZAComponent:SetTotalExperience(arg1) end
+---@param experience integer
+function Game.DAZAComponent:SetTotalExperience(experience) end
 
----@param arg1 string
----@param arg2 string
-function Game.DAZAComponent:SetString(arg1, arg2) end
+---@param key string
+---@param value string
+function Game.DAZAComponent:SetString(key, value) end
 
----@param arg1 string
----@param arg2 boolean
-function Game.DAZAComponent:SetBoolean(arg1, arg2) end
+---@param key string
+---@param value boolean
+function Game.DAZAComponent:SetBoolean(key, value) end
 
----@param arg1 string
----@param arg2 integer
-function Game.DAZAComponent:SetInteger(arg1, arg2) end
+---@param key string
+---@param value integer
+function Game.DAZAComponent:SetInteger(key, value) end
 
----@param arg1 string
----@param arg2 number
-function Game.DAZAComponent:SetDouble(arg1, arg2) end
+---@param key string
+---@param value number
+function Game.DAZAComponent:SetDouble(key, value) end
 
----@param arg1 string
-function Game.DAZAComponent:Remove(arg1) end
+---@param key string
+function Game.DAZAComponent:Remove(key) end
 
----@param arg1 integer
-function Game.DAZAComponent.TrackLevelComplete(arg1) end
+---@param grade integer
+function Game.DAZAComponent.TrackLevelComplete(grade) end
 
 function Game.DAZAComponent:SetOfferEvents() end
 
----@param arg1 string[]
-function Game.DAZAComponent:LoadOffers(arg1) end
+---@param placementAry string[]
+function Game.DAZAComponent:LoadOffers(placementAry) end
 
----@param arg1 string[]
----@param arg2 integer
-function Game.DAZAComponent:LoadOffersForLevel(arg1, arg2) end
+---@param placementAry string[]
+---@param grade integer
+function Game.DAZAComponent:LoadOffersForLevel(placementAry, grade) end
 
----@param arg1 string
-function Game.DAZAComponent:TrackImpression(arg1) end
+---@param placementID string
+function Game.DAZAComponent:TrackImpression(placementID) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4? any
----@overload fun(self: Game.DAZAComponent, arg1: Game.DAZAOffer, arg2?: any)
-function Game.DAZAComponent:TrackPurchase(arg1, arg2, arg3, arg4) end
+---@param placementID string
+---@param identifier string
+---@param productID string
+---@param purchaseEventArgs? any
+---@overload fun(self: Game.DAZAComponent, offer: Game.DAZAOffer, purchaseEventArgs?: any)
+function Game.DAZAComponent:TrackPurchase(placementID, identifier, productID, purchaseEventArgs) end
 
 ---@class Game.DAZAOffer
 ---@field index integer
@@ -561,22 +561,22 @@ function Game.DAZAComponent:TrackPurchase(arg1, arg2, arg3, arg4) end
 ---@field productIdentifier string
 Game.DAZAOffer = {}
 
----@param arg1 integer
----@param arg2 string
----@param arg3 string
+---@param index integer
+---@param identifier string
+---@param productIdentifier string
 ---@return Game.DAZAOffer
-function Game.DAZAOffer.New(arg1, arg2, arg3) end
+function Game.DAZAOffer.New(index, identifier, productIdentifier) end
 
 ---@class Game.DeCompressionHelper
 Game.DeCompressionHelper = {}
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function Game.DeCompressionHelper.CompressBytes(arg1) end
+function Game.DeCompressionHelper.CompressBytes(bytes) end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function Game.DeCompressionHelper.Decompress(arg1) end
+function Game.DeCompressionHelper.Decompress(bytes) end
 
 ---@class Game.DeviceInfo
 Game.DeviceInfo = {}
@@ -659,35 +659,35 @@ Game.DiceSceneController = {}
 
 function Game.DiceSceneController:Init() end
 
----@param arg1? function
-function Game.DiceSceneController:SetCollisionCallback(arg1) end
+---@param callback? function
+function Game.DiceSceneController:SetCollisionCallback(callback) end
 
 function Game.DiceSceneController:ResetDiceState() end
 
----@param arg1 boolean
----@param arg2? integer[]
+---@param rand boolean
+---@param rollNum? integer[]
 ---@return number
-function Game.DiceSceneController:SimAndPlay(arg1, arg2) end
+function Game.DiceSceneController:SimAndPlay(rand, rollNum) end
 
----@param arg1? table
----@param arg2? function
----@param arg3? function
----@param arg4? boolean
----@param arg5? boolean
+---@param diceValueList? table
+---@param normalcallback? function
+---@param dustcallback? function
+---@param isSpec? boolean
+---@param exchangeParam? boolean
 ---@return number
-function Game.DiceSceneController:LuaRollDice(arg1, arg2, arg3, arg4, arg5) end
+function Game.DiceSceneController:LuaRollDice(diceValueList, normalcallback, dustcallback, isSpec, exchangeParam) end
 
----@param arg1 integer[]
----@param arg2 boolean
----@param arg3? function
----@param arg4? function
----@param arg5? boolean
----@param arg6? boolean
+---@param rollNum integer[]
+---@param rand boolean
+---@param normalcallback? function
+---@param dustcallback? function
+---@param isSpec? boolean
+---@param exchangeParam? boolean
 ---@return number
-function Game.DiceSceneController:RollDice(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Game.DiceSceneController:RollDice(rollNum, rand, normalcallback, dustcallback, isSpec, exchangeParam) end
 
----@param arg1 string[]
-function Game.DiceSceneController:DicePlayAnimation(arg1) end
+---@param names string[]
+function Game.DiceSceneController:DicePlayAnimation(names) end
 
 function Game.DiceSceneController:PlaySimAnim() end
 
@@ -695,20 +695,20 @@ function Game.DiceSceneController:StopSimAnim() end
 
 function Game.DiceSceneController:PlayDiceHideAnim() end
 
----@param arg1 Game.DiceAxisType
+---@param axis Game.DiceAxisType
 ---@return integer
-function Game.DiceSceneController:ConvertAxisToNum(arg1) end
+function Game.DiceSceneController:ConvertAxisToNum(axis) end
 
----@param arg1 integer
+---@param number integer
 ---@return Game.DiceAxisType
-function Game.DiceSceneController:ConvertNumToAxis(arg1) end
+function Game.DiceSceneController:ConvertNumToAxis(number) end
 
----@param arg1 Engine.Vector3
----@param arg2 string
-function Game.DiceSceneController:GenerateSmoke(arg1, arg2) end
+---@param position Engine.Vector3
+---@param name string
+function Game.DiceSceneController:GenerateSmoke(position, name) end
 
----@param arg1 Game.DiceController
-function Game.DiceSceneController:OnDiceCollision(arg1) end
+---@param dice Game.DiceController
+function Game.DiceSceneController:OnDiceCollision(dice) end
 
 ---@class Game.DiceSpawnPoint : Engine.Behaviour
 ---@field throwForce number
@@ -725,51 +725,51 @@ Game.DiceSpawnPoint = {}
 ---@field onDoubleClick Engine.Listeners read-only
 Game.DoubleClickButton = {}
 
----@param arg1? function
-function Game.DoubleClickButton:AddDBClickEvent(arg1) end
+---@param eventFunc? function
+function Game.DoubleClickButton:AddDBClickEvent(eventFunc) end
 
----@param arg1 Engine.PointerEventData
-function Game.DoubleClickButton:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Game.DoubleClickButton:OnPointerClick(data) end
 
 ---@class Game.DragEventNotifier : Engine.Behaviour
 Game.DragEventNotifier = {}
 
----@param arg1? function
-function Game.DragEventNotifier:RegOnInitializePotentialDrag(arg1) end
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
+function Game.DragEventNotifier:RegOnInitializePotentialDrag(func) end
 
----@param arg1? function
-function Game.DragEventNotifier:RegOnBeginDrag(arg1) end
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
+function Game.DragEventNotifier:RegOnBeginDrag(func) end
 
----@param arg1? function
-function Game.DragEventNotifier:RegOnEndDrag(arg1) end
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
+function Game.DragEventNotifier:RegOnEndDrag(func) end
 
----@param arg1? function
-function Game.DragEventNotifier:RegOnDrag(arg1) end
+---@param func? fun(position: Engine.Vector2, delta: Engine.Vector2)
+function Game.DragEventNotifier:RegOnDrag(func) end
 
----@param arg1 Engine.PointerEventData
-function Game.DragEventNotifier:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.DragEventNotifier:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.DragEventNotifier:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.DragEventNotifier:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.DragEventNotifier:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.DragEventNotifier:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.DragEventNotifier:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.DragEventNotifier:OnEndDrag(data) end
 
 ---@class Game.DropdownExtend : Engine.Dropdown
----@field arrowShow function?
+---@field arrowShow (fun(shown: boolean))?
 Game.DropdownExtend = {}
 
----@param arg1 Engine.PointerEventData
-function Game.DropdownExtend:OnPointerClick(arg1) end
+---@param data Engine.PointerEventData
+function Game.DropdownExtend:OnPointerClick(data) end
 
----@param arg1 Engine.BaseEventData
-function Game.DropdownExtend:OnSelect(arg1) end
+---@param data Engine.BaseEventData
+function Game.DropdownExtend:OnSelect(data) end
 
 ---@class Game.DropdownHelper : Engine.Behaviour
----@field afterValueChg function?
+---@field afterValueChg (fun(id: any))?
 ---@field idxIdDict table<string, string>
 ---@field idIsxDict table<string, integer>
 ---@field duration number
@@ -779,32 +779,32 @@ Game.DropdownHelper = {}
 ---@return string?
 function Game.DropdownHelper:GetCurSelect() end
 
----@param arg1? any
-function Game.DropdownHelper:AddOptions(arg1) end
+---@param options? any
+function Game.DropdownHelper:AddOptions(options) end
 
----@param arg1? any
-function Game.DropdownHelper:AddTxtList(arg1) end
+---@param text? any
+function Game.DropdownHelper:AddTxtList(text) end
 
----@param arg1? any
-function Game.DropdownHelper:AddImgList(arg1) end
+---@param sprites? any
+function Game.DropdownHelper:AddImgList(sprites) end
 
----@param arg1? string
----@param arg2? Engine.Sprite
-function Game.DropdownHelper:AddImgOption(arg1, arg2) end
+---@param id? string
+---@param texture? Engine.Sprite
+function Game.DropdownHelper:AddImgOption(id, texture) end
 
----@param arg1? string
----@param arg2 string
-function Game.DropdownHelper:AddTxtOption(arg1, arg2) end
+---@param id? string
+---@param text string
+function Game.DropdownHelper:AddTxtOption(id, text) end
 
----@param arg1? string
----@param arg2 string
----@param arg3? Engine.Sprite
-function Game.DropdownHelper:AddTxtAndImg(arg1, arg2, arg3) end
+---@param id? string
+---@param txt string
+---@param texture? Engine.Sprite
+function Game.DropdownHelper:AddTxtAndImg(id, txt, texture) end
 
 function Game.DropdownHelper:ClearOptions() end
 
----@param arg1 string
-function Game.DropdownHelper:SetValue(arg1) end
+---@param key string
+function Game.DropdownHelper:SetValue(key) end
 
 ---@class Game.EdgeBlurCtrl : Engine.Behaviour
 ---@field _roundedImgName string of the class, read-only
@@ -838,19 +838,19 @@ function Game.EraseProgress:ResetProgress() end
 ---@field useSuffix boolean
 Game.ExtendText = {}
 
----@param arg1 string
----@param arg2 string
+---@param text string
+---@param suffix string
 ---@return string
-function Game.ExtendText:StringEllipsis(arg1, arg2) end
+function Game.ExtendText:StringEllipsis(text, suffix) end
 
----@param arg1 string
+---@param text string
 ---@return number
-function Game.ExtendText:GetTextLength(arg1) end
+function Game.ExtendText:GetTextLength(text) end
 
----@param arg1 string
----@param arg2 number
+---@param text string
+---@param width number
 ---@return string
-function Game.ExtendText:StripLength(arg1, arg2) end
+function Game.ExtendText:StripLength(text, width) end
 
 ---@class Game.FPSDisplayer : Engine.Behaviour
 ---@field Instance Game.FPSDisplayer? of the class, read-only
@@ -866,12 +866,12 @@ Game.FPSDisplayer = {}
 ---@field pageID string
 Game.FacebookComponent = {}
 
----@param arg1? function
-function Game.FacebookComponent:Initialize(arg1) end
+---@param onDeepLinkActivated? function
+function Game.FacebookComponent:Initialize(onDeepLinkActivated) end
 
----@param arg1 string[]
----@param arg2? function
-function Game.FacebookComponent:Login(arg1, arg2) end
+---@param permissions string[]
+---@param callback? fun(ok: boolean, cancelled: boolean)
+function Game.FacebookComponent:Login(permissions, callback) end
 
 function Game.FacebookComponent:Logout() end
 
@@ -881,40 +881,40 @@ function Game.FacebookComponent:GetAccessToken() end
 ---@return string?
 function Game.FacebookComponent:GetUserID() end
 
----@param arg1 string
----@param arg2 string
----@param arg3? function
-function Game.FacebookComponent:Invite(arg1, arg2, arg3) end
+---@param title string
+---@param message string
+---@param callback? fun(ok: boolean, recipients: string[])
+function Game.FacebookComponent:Invite(title, message, callback) end
 
----@param arg1 string
----@param arg2? string[]
----@param arg3 string
----@param arg4 string
----@param arg5? function
-function Game.FacebookComponent:AppRequest(arg1, arg2, arg3, arg4, arg5) end
+---@param message string
+---@param to? string[]
+---@param data string
+---@param title string
+---@param callback? fun(ok: boolean, recipients: string[])
+function Game.FacebookComponent:AppRequest(message, to, data, title, callback) end
 
----@param arg1 string
-function Game.FacebookComponent:SetPageID(arg1) end
+---@param pageID string
+function Game.FacebookComponent:SetPageID(pageID) end
 
----@param arg1 string
----@param arg2? function
-function Game.FacebookComponent:ShareToMessengerNormal(arg1, arg2) end
+---@param contentURL string
+---@param callback? fun(result: any)
+function Game.FacebookComponent:ShareToMessengerNormal(contentURL, callback) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5? function
-function Game.FacebookComponent:ShareLink(arg1, arg2, arg3, arg4, arg5) end
+---@param uriString string
+---@param contentTitle string
+---@param contentDescription string
+---@param photo string
+---@param callback? fun(ok: boolean)
+function Game.FacebookComponent:ShareLink(uriString, contentTitle, contentDescription, photo, callback) end
 
----@param arg1 string
----@param arg2 string
----@param arg3 string
----@param arg4 string
----@param arg5 string
----@param arg6 string
----@param arg7? function
-function Game.FacebookComponent:FeedShare(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param toID string
+---@param link string
+---@param linkName string
+---@param linkCaption string
+---@param linkDescription string
+---@param picture string
+---@param callback? function
+function Game.FacebookComponent:FeedShare(toID, link, linkName, linkCaption, linkDescription, picture, callback) end
 
 ---@class Game.FadeImage : Engine.Image
 ---@field Mode FadeMode
@@ -926,25 +926,25 @@ Game.FadeImage = {}
 ---@field Instance Game.FirebaseComponent? of the class, read-only
 Game.FirebaseComponent = {}
 
----@param arg1? table
-function Game.FirebaseComponent:Initialize(arg1) end
+---@param service? table
+function Game.FirebaseComponent:Initialize(service) end
 
 ---@return string?
 function Game.FirebaseComponent:GetMessageToken() end
 
----@param arg1 string
-function Game.FirebaseComponent:SetUserID(arg1) end
+---@param uid string
+function Game.FirebaseComponent:SetUserID(uid) end
 
----@param arg1 string
----@param arg2 string
-function Game.FirebaseComponent:SetUserProperty(arg1, arg2) end
+---@param name string
+---@param property string
+function Game.FirebaseComponent:SetUserProperty(name, property) end
 
----@param arg1 string
----@overload fun(self: Game.FirebaseComponent, arg1: string, arg2: string, arg3?: any)
-function Game.FirebaseComponent:LogEvent(arg1) end
+---@param name string
+---@overload fun(self: Game.FirebaseComponent, name: string, parameterName: string, parameterValue?: any)
+function Game.FirebaseComponent:LogEvent(name) end
 
----@param arg1 number
-function Game.FirebaseComponent:LogLTVEvent(arg1) end
+---@param ltv number
+function Game.FirebaseComponent:LogLTVEvent(ltv) end
 
 ---@enum Game.FlipMode
 Game.FlipMode = {
@@ -986,16 +986,16 @@ Game.FlowTimer = {}
 ---@field _playing boolean
 Game.Fountain2DCtrl = {}
 
----@param arg1 integer[]
----@param arg2? Engine.SceneObject
----@param arg3 Engine.Vector3
-function Game.Fountain2DCtrl:Play(arg1, arg2, arg3) end
+---@param countList integer[]
+---@param parent? Engine.SceneObject
+---@param collectPos Engine.Vector3
+function Game.Fountain2DCtrl:Play(countList, parent, collectPos) end
 
----@param arg1? function
-function Game.Fountain2DCtrl:OnFirstReach(arg1) end
+---@param onFirstReach? function
+function Game.Fountain2DCtrl:OnFirstReach(onFirstReach) end
 
----@param arg1? function
-function Game.Fountain2DCtrl:OnComplete(arg1) end
+---@param onComplete? function
+function Game.Fountain2DCtrl:OnComplete(onComplete) end
 
 ---@class Game.FountainState : Engine.Object
 ---@field _time number
@@ -1021,8 +1021,8 @@ function Game.FountainState:Moving() end
 ---@return boolean
 function Game.FountainState:IsCompleted() end
 
----@param arg1 number
-function Game.FountainState:Update(arg1) end
+---@param deltaTime number
+function Game.FountainState:Update(deltaTime) end
 
 ---@class Game.FullWidthSwitcher : Engine.Behaviour
 ---@field reference Engine.SceneObject?
@@ -1044,45 +1044,45 @@ function Game.FountainState:Update(arg1) end
 ---@field isJumping boolean read-only
 Game.FullWidthSwitcher = {}
 
----@param arg1 integer
----@param arg2 integer
-function Game.FullWidthSwitcher:Setup(arg1, arg2) end
+---@param totalCount integer
+---@param originCount integer
+function Game.FullWidthSwitcher:Setup(totalCount, originCount) end
 
----@param arg1? function
-function Game.FullWidthSwitcher:RegRequestItemContentUpdate(arg1) end
+---@param func? function
+function Game.FullWidthSwitcher:RegRequestItemContentUpdate(func) end
 
----@param arg1? function
-function Game.FullWidthSwitcher:RegRequestAllContentUpdate(arg1) end
+---@param func? function
+function Game.FullWidthSwitcher:RegRequestAllContentUpdate(func) end
 
 function Game.FullWidthSwitcher:NextItem() end
 
 function Game.FullWidthSwitcher:PrevItem() end
 
----@param arg1 integer
-function Game.FullWidthSwitcher:JumpToIndex(arg1) end
+---@param index integer
+function Game.FullWidthSwitcher:JumpToIndex(index) end
 
----@param arg1 integer
+---@param count integer
 ---@return number
-function Game.FullWidthSwitcher:ConvertCountToLogicalNormalizedPosition(arg1) end
+function Game.FullWidthSwitcher:ConvertCountToLogicalNormalizedPosition(count) end
 
----@param arg1 string
+---@param objName string
 ---@return integer
-function Game.FullWidthSwitcher.GetFinalCharNumber(arg1) end
+function Game.FullWidthSwitcher.GetFinalCharNumber(objName) end
 
----@param arg1 Engine.PointerEventData
-function Game.FullWidthSwitcher:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.FullWidthSwitcher:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.FullWidthSwitcher:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.FullWidthSwitcher:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.FullWidthSwitcher:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.FullWidthSwitcher:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.FullWidthSwitcher:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.FullWidthSwitcher:OnEndDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.FullWidthSwitcher:OnScroll(arg1) end
+---@param data Engine.PointerEventData
+function Game.FullWidthSwitcher:OnScroll(data) end
 
 ---@class Game.GameManager : Framework.Manager
 ---@field Instance Game.GameManager? of the class, read-only
@@ -1124,17 +1124,17 @@ function Game.GameSettings.IsBeta() end
 ---@return boolean
 function Game.GameSettings.IsReleaseOrBeta() end
 
----@param arg1 string
+---@param language string
 ---@return string
-function Game.GameSettings.GetLanguageCode(arg1) end
+function Game.GameSettings.GetLanguageCode(language) end
 
----@param arg1 string
+---@param language string
 ---@return string
-function Game.GameSettings.GetLanguageConfigName(arg1) end
+function Game.GameSettings.GetLanguageConfigName(language) end
 
----@param arg1 string
+---@param language string
 ---@return string
-function Game.GameSettings.GetNativeLanguage(arg1) end
+function Game.GameSettings.GetNativeLanguage(language) end
 
 ---@return string[]
 function Game.GameSettings.GetSupportedLanguageList() end
@@ -1148,9 +1148,9 @@ function Game.GameSettings.GetBuildNumber() end
 ---@return string
 function Game.GameSettings.GetFullVersion() end
 
----@param arg1 string
----@param arg2 integer
-function Game.GameSettings.SetBuildParamsInEditor(arg1, arg2) end
+---@param name string
+---@param number integer
+function Game.GameSettings.SetBuildParamsInEditor(name, number) end
 
 function Game.GameSettings.Save() end
 
@@ -1169,56 +1169,56 @@ function Game.GameplayHelper:RefreshScrollSnap() end
 ---@field TimeLimit number
 Game.GestureListener = {}
 
----@param arg1 Engine.PointerEventData
-function Game.GestureListener:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.GestureListener:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.GestureListener:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.GestureListener:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.GestureListener:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.GestureListener:OnEndDrag(data) end
 
----@param arg1? function
-function Game.GestureListener:AddBeginDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddBeginDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveBeginDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveBeginDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddEndDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddEndDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveEndDragListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveEndDragListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddLeftListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddLeftListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveLeftListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveLeftListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddRightListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddRightListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveRightListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveRightListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddUpListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddUpListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveUpListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveUpListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:AddDownListener(arg1) end
+---@param handler? function
+function Game.GestureListener:AddDownListener(handler) end
 
----@param arg1? function
-function Game.GestureListener:RemoveDownListener(arg1) end
+---@param handler? function
+function Game.GestureListener:RemoveDownListener(handler) end
 
 ---@enum Game.GestureType
 Game.GestureType = {
@@ -1235,11 +1235,11 @@ Game.GestureType = {
 ---@field cacheDuration integer
 Game.GifDealer = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@param arg4? boolean
-function Game.GifDealer:PlayAction(arg1, arg2, arg3, arg4) end
+---@param actKey string
+---@param timeStamp integer
+---@param isLoop integer
+---@param setNative? boolean
+function Game.GifDealer:PlayAction(actKey, timeStamp, isLoop, setNative) end
 
 ---@enum Game.GradientType
 Game.GradientType = {
@@ -1258,18 +1258,18 @@ function Game.GraphicsMgr.DictConfig.New() end
 ---@class Game.GraphicsMgr.GraphicsCommonSetter : Engine.Behaviour
 Game.GraphicsMgr.GraphicsCommonSetter = {}
 
----@param arg1 integer
+---@param level integer
 ---@return boolean
-function Game.GraphicsMgr.GraphicsCommonSetter:SetGraphics(arg1) end
+function Game.GraphicsMgr.GraphicsCommonSetter:SetGraphics(level) end
 
 ---@class Game.GraphicsMgr.GraphicsCompObjSwitch : Engine.Behaviour
 ---@field isIncremental boolean
 ---@field configList Game.GraphicsMgr.DictConfig[]
 Game.GraphicsMgr.GraphicsCompObjSwitch = {}
 
----@param arg1 integer
+---@param level integer
 ---@return boolean
-function Game.GraphicsMgr.GraphicsCompObjSwitch:SetGraphics(arg1) end
+function Game.GraphicsMgr.GraphicsCompObjSwitch:SetGraphics(level) end
 
 ---@class Game.HoldableButton : Engine.Button
 ---@field holdSeconds integer
@@ -1280,17 +1280,17 @@ Game.HoldableButton = {}
 ---@return integer
 function Game.HoldableButton:GetButtonState() end
 
----@param arg1 Engine.PointerEventData
-function Game.HoldableButton:OnPointerDown(arg1) end
+---@param data Engine.PointerEventData
+function Game.HoldableButton:OnPointerDown(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.HoldableButton:OnPointerUp(arg1) end
+---@param data Engine.PointerEventData
+function Game.HoldableButton:OnPointerUp(data) end
 
----@param arg1? function
-function Game.HoldableButton:RegLuaOnNormalClickEvent(arg1) end
+---@param func? function
+function Game.HoldableButton:RegLuaOnNormalClickEvent(func) end
 
----@param arg1? function
-function Game.HoldableButton:RegLuaOnHoldEvent(arg1) end
+---@param func? function
+function Game.HoldableButton:RegLuaOnHoldEvent(func) end
 
 ---@class Game.Hole : Game.AntiMask
 Game.Hole = {}
@@ -1304,20 +1304,20 @@ Game.HoleImg = {}
 ---@field direction string read-only
 Game.HomeScreenHelper = {}
 
----@param arg1 integer
-function Game.HomeScreenHelper:ChangePageDirectly(arg1) end
+---@param page integer
+function Game.HomeScreenHelper:ChangePageDirectly(page) end
 
----@param arg1 number
-function Game.HomeScreenHelper:SetNormalTabWidth(arg1) end
+---@param value number
+function Game.HomeScreenHelper:SetNormalTabWidth(value) end
 
----@param arg1? function
-function Game.HomeScreenHelper:RegBarHideFunc(arg1) end
+---@param updateBarPosY? function
+function Game.HomeScreenHelper:RegBarHideFunc(updateBarPosY) end
 
----@param arg1? function
-function Game.HomeScreenHelper:RegBeginDrag(arg1) end
+---@param handler? function
+function Game.HomeScreenHelper:RegBeginDrag(handler) end
 
----@param arg1? function
-function Game.HomeScreenHelper:RegEndDrag(arg1) end
+---@param handler? function
+function Game.HomeScreenHelper:RegEndDrag(handler) end
 
 ---@class Game.ImgAlphaFilter : Engine.Behaviour
 ---@field alphaThreshold number
@@ -1358,32 +1358,32 @@ Game.LobbyFuncTask = {}
 ---@field betaOptimization boolean
 Game.LobbyMapHelper = {}
 
----@param arg1? table
-function Game.LobbyMapHelper:InitEventPointActivation(arg1) end
+---@param list? table
+function Game.LobbyMapHelper:InitEventPointActivation(list) end
 
----@param arg1? table
-function Game.LobbyMapHelper:GetUnlockPointObjs(arg1) end
+---@param result? table
+function Game.LobbyMapHelper:GetUnlockPointObjs(result) end
 
----@param arg1? table
-function Game.LobbyMapHelper:GetUnlockLineObjs(arg1) end
+---@param result? table
+function Game.LobbyMapHelper:GetUnlockLineObjs(result) end
 
----@param arg1 integer
----@param arg2 integer
-function Game.LobbyMapHelper:ScaleBasedOnUnlockPoint(arg1, arg2) end
+---@param type integer
+---@param index integer
+function Game.LobbyMapHelper:ScaleBasedOnUnlockPoint(type, index) end
 
----@param arg1? function
----@param arg2? boolean
-function Game.LobbyMapHelper:ScaleBack(arg1, arg2) end
+---@param callback? function
+---@param immediate? boolean
+function Game.LobbyMapHelper:ScaleBack(callback, immediate) end
 
----@param arg1? function
----@param arg2 integer
----@param arg3 integer
----@param arg4 boolean
----@param arg5 boolean
----@param arg6 number
----@param arg7? number
----@param arg8? boolean
-function Game.LobbyMapHelper:FocusOnUnlockPoint(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+---@param callback? function
+---@param type integer
+---@param index integer
+---@param immediate boolean
+---@param customD boolean
+---@param duration number
+---@param fitLen? number
+---@param useInOutCurve? boolean
+function Game.LobbyMapHelper:FocusOnUnlockPoint(callback, type, index, immediate, customD, duration, fitLen, useInOutCurve) end
 
 function Game.LobbyMapHelper:CheckVisibility() end
 
@@ -1408,23 +1408,23 @@ Game.LobbyMapHideNodeType = {
 ---@field warningCount integer read-only
 Game.LogViewer = {}
 
----@param arg1 integer
+---@param index integer
 ---@return string
-function Game.LogViewer:LineAt(arg1) end
+function Game.LogViewer:LineAt(index) end
 
 function Game.LogViewer:Clear() end
 
 ---@class Game.LoggerInterface
 Game.LoggerInterface = {}
 
----@param arg1 string
-function Game.LoggerInterface.Log(arg1) end
+---@param message string
+function Game.LoggerInterface.Log(message) end
 
----@param arg1 string
-function Game.LoggerInterface.LogWarning(arg1) end
+---@param message string
+function Game.LoggerInterface.LogWarning(message) end
 
----@param arg1 string
-function Game.LoggerInterface.LogError(arg1) end
+---@param message string
+function Game.LoggerInterface.LogError(message) end
 
 ---@class Game.MAXComponent : Framework.FrameworkComponent
 ---@field Instance Game.MAXComponent? of the class, read-only
@@ -1432,21 +1432,21 @@ function Game.LoggerInterface.LogError(arg1) end
 ---@field ADTypeInterstitial string of the class, read-only
 Game.MAXComponent = {}
 
----@param arg1? table
----@param arg2 string
----@param arg3 string
-function Game.MAXComponent:Initialize(arg1, arg2, arg3) end
+---@param luaService? table
+---@param adUnitId string
+---@param interAdUnitId string
+function Game.MAXComponent:Initialize(luaService, adUnitId, interAdUnitId) end
 
----@param arg1 string
-function Game.MAXComponent:SetUserId(arg1) end
+---@param uid string
+function Game.MAXComponent:SetUserId(uid) end
 
 function Game.MAXComponent:LoadRewardedAd() end
 
 ---@return boolean
 function Game.MAXComponent:IsRewardedAdReady() end
 
----@param arg1 string
-function Game.MAXComponent:ShowRewardedVideo(arg1) end
+---@param placement string
+function Game.MAXComponent:ShowRewardedVideo(placement) end
 
 function Game.MAXComponent:InitializeInterstitialAds() end
 
@@ -1455,18 +1455,18 @@ function Game.MAXComponent:LoadInterstitial() end
 ---@return boolean
 function Game.MAXComponent:IsInterstitialReady() end
 
----@param arg1 string
-function Game.MAXComponent:ShowInterstitialVideo(arg1) end
+---@param placement string
+function Game.MAXComponent:ShowInterstitialVideo(placement) end
 
 function Game.MAXComponent:ShowMediationDebugger() end
 
 ---@class Game.MeshRenderExtend
 Game.MeshRenderExtend = {}
 
----@param arg1 Engine.MeshRenderer
----@param arg2 string
----@param arg3? Engine.Texture2D
-function Game.MeshRenderExtend.SetMaterialsTexture(arg1, arg2, arg3) end
+---@param object Engine.MeshRenderer
+---@param propertyName string
+---@param sprite? Engine.Texture2D
+function Game.MeshRenderExtend.SetMaterialsTexture(object, propertyName, sprite) end
 
 ---@class Game.MirrorImage : Engine.Image
 ---@field HMirror boolean
@@ -1476,9 +1476,9 @@ function Game.MeshRenderExtend.SetMaterialsTexture(arg1, arg2, arg3) end
 ---@field FillWithEdge boolean
 Game.MirrorImage = {}
 
----@param arg1 boolean
+---@param shouldPreserveAspect boolean
 ---@return Engine.Vector4
-function Game.MirrorImage:GetDrawingDimensions(arg1) end
+function Game.MirrorImage:GetDrawingDimensions(shouldPreserveAspect) end
 
 ---@class Game.MistPlayComponent : Framework.FrameworkComponent
 ---@field Instance Game.MistPlayComponent? of the class, read-only
@@ -1490,11 +1490,11 @@ Game.NativeReceiver = {}
 
 function Game.NativeReceiver.Initialize() end
 
----@param arg1 string
-function Game.NativeReceiver:OnSignInAppleResult(arg1) end
+---@param result string
+function Game.NativeReceiver:OnSignInAppleResult(result) end
 
----@param arg1 string
-function Game.NativeReceiver:OnMessengerShareResult(arg1) end
+---@param result string
+function Game.NativeReceiver:OnMessengerShareResult(result) end
 
 ---@class Game.PassMainHelper : Engine.Behaviour
 ---@field _viewport Engine.RectTransform?
@@ -1524,10 +1524,10 @@ Game.PrivilegePageHelper = {}
 ---@field max number
 Game.RangeFloat = {}
 
----@param arg1? number
----@param arg2? number
+---@param min? number
+---@param max? number
 ---@return Game.RangeFloat
-function Game.RangeFloat.New(arg1, arg2) end
+function Game.RangeFloat.New(min, max) end
 
 ---@return number
 function Game.RangeFloat:Random() end
@@ -1543,17 +1543,17 @@ Game.RankScrollCtrl = {}
 
 function Game.RankScrollCtrl:ResetScrollIndex() end
 
----@param arg1 Engine.PointerEventData
-function Game.RankScrollCtrl:OnInitializePotentialDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.RankScrollCtrl:OnInitializePotentialDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.RankScrollCtrl:OnBeginDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.RankScrollCtrl:OnBeginDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.RankScrollCtrl:OnDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.RankScrollCtrl:OnDrag(data) end
 
----@param arg1 Engine.PointerEventData
-function Game.RankScrollCtrl:OnEndDrag(arg1) end
+---@param data Engine.PointerEventData
+function Game.RankScrollCtrl:OnEndDrag(data) end
 
 ---@enum Game.RankScrollCtrl.DragType
 Game.RankScrollCtrl.DragType = {
@@ -1575,14 +1575,14 @@ Game.RankScrollCtrl.RankArcCfg = {}
 ---@field padding Engine.RectOffset
 Game.RectSizeConstraint = {}
 
----@param arg1? Engine.RectTransform
-function Game.RectSizeConstraint:OnNotify(arg1) end
+---@param rect? Engine.RectTransform
+function Game.RectSizeConstraint:OnNotify(rect) end
 
 ---@class Game.RectTransChangeNotifier : Engine.Behaviour
 Game.RectTransChangeNotifier = {}
 
----@param arg1? function
-function Game.RectTransChangeNotifier:AddListener(arg1) end
+---@param handler? function
+function Game.RectTransChangeNotifier:AddListener(handler) end
 
 ---@class Game.RendererLayerCheckerInEditor : Engine.Behaviour
 ---@field _layer Game.LayerName
@@ -1608,30 +1608,30 @@ function Game.ReviewUtility.ShowReview() end
 ---@field usePreFix boolean
 ---@field preFix string
 ---@field numberSplit string
----@field onComplete function?
+---@field onComplete (fun())?
 ---@field _isRolling boolean
 Game.RollingNumber = {}
 
----@param arg1 string
----@param arg2 integer
-function Game.RollingNumber:SetNumbersByString(arg1, arg2) end
+---@param toNumStr string
+---@param fromNumber integer
+function Game.RollingNumber:SetNumbersByString(toNumStr, fromNumber) end
 
----@param arg1 integer
----@param arg2 integer
-function Game.RollingNumber:SetNumbers(arg1, arg2) end
+---@param toNumber integer
+---@param fromNumber integer
+function Game.RollingNumber:SetNumbers(toNumber, fromNumber) end
 
----@param arg1 integer
-function Game.RollingNumber:SetNumberImmediately(arg1) end
+---@param number integer
+function Game.RollingNumber:SetNumberImmediately(number) end
 
----@param arg1 integer
+---@param number integer
 ---@return number
-function Game.RollingNumber:GetNumLength(arg1) end
+function Game.RollingNumber:GetNumLength(number) end
 
----@param arg1 number
-function Game.RollingNumber:SetNumberSpace(arg1) end
+---@param size number
+function Game.RollingNumber:SetNumberSpace(size) end
 
----@param arg1 number
-function Game.RollingNumber:SetPunctuationSpace(arg1) end
+---@param size number
+function Game.RollingNumber:SetPunctuationSpace(size) end
 
 function Game.RollingNumber:Test() end
 
@@ -1656,9 +1656,9 @@ function Game.RollingNumber:Test() end
 ---@field IsScratching boolean read-only
 Game.ScratchCard = {}
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
-function Game.ScratchCard:SimulateScratch(arg1, arg2) end
+---@param startPos Engine.Vector3
+---@param endPos Engine.Vector3
+function Game.ScratchCard:SimulateScratch(startPos, endPos) end
 
 function Game.ScratchCard:FillInstantly() end
 
@@ -1704,13 +1704,13 @@ Game.ScratchCard.ScratchMode = {
 ---@field MaskProgressCutOffShader Engine.Shader?
 Game.ScratchCardManager = {}
 
----@param arg1? Engine.Sprite
-function Game.ScratchCardManager:SetSprite(arg1) end
+---@param sprite? Engine.Sprite
+function Game.ScratchCardManager:SetSprite(sprite) end
 
 function Game.ScratchCardManager:Init() end
 
----@param arg1? Engine.Texture2D
-function Game.ScratchCardManager:SetEraseTexture(arg1) end
+---@param texture? Engine.Texture2D
+function Game.ScratchCardManager:SetEraseTexture(texture) end
 
 function Game.ScratchCardManager:ResetScratchCard() end
 
@@ -1727,37 +1727,37 @@ Game.ScreenshotProcessor = {}
 ---@return Game.ScreenshotProcessor?
 function Game.ScreenshotProcessor.New() end
 
----@param arg1 Engine.Rect
----@param arg2? Engine.SceneObject[]
----@param arg3? function
-function Game.ScreenshotProcessor:CaptureScreenshot(arg1, arg2, arg3) end
+---@param screenRect Engine.Rect
+---@param hideObjs? Engine.SceneObject[]
+---@param onComplete? fun(texture: Engine.Texture2D)
+function Game.ScreenshotProcessor:CaptureScreenshot(screenRect, hideObjs, onComplete) end
 
----@param arg1 Engine.Vector2
+---@param targetSize Engine.Vector2
 ---@return Engine.Texture2D?
-function Game.ScreenshotProcessor:ScaleTexture(arg1) end
+function Game.ScreenshotProcessor:ScaleTexture(targetSize) end
 
----@param arg1? Engine.Texture2D
----@param arg2 Engine.Vector2
+---@param coverTex? Engine.Texture2D
+---@param coverStartPos Engine.Vector2
 ---@return Engine.Texture2D?
-function Game.ScreenshotProcessor:ComposeTexture(arg1, arg2) end
+function Game.ScreenshotProcessor:ComposeTexture(coverTex, coverStartPos) end
 
----@param arg1? Engine.Texture2D
----@param arg2 Engine.Vector2
----@param arg3 Engine.Vector2
+---@param coverTex? Engine.Texture2D
+---@param coverStartPos Engine.Vector2
+---@param targetSize Engine.Vector2
 ---@return Engine.Texture2D?
-function Game.ScreenshotProcessor:ComposeAndScaleTexture(arg1, arg2, arg3) end
+function Game.ScreenshotProcessor:ComposeAndScaleTexture(coverTex, coverStartPos, targetSize) end
 
----@param arg1? Engine.Texture2D
----@param arg2 Engine.Vector2
----@param arg3 Engine.Vector2
----@param arg4? function
-function Game.ScreenshotProcessor:ComposeAndScaleTextureWithCoroutine(arg1, arg2, arg3, arg4) end
+---@param coverTex? Engine.Texture2D
+---@param coverStartPos Engine.Vector2
+---@param targetSize Engine.Vector2
+---@param onComplete? fun(texture: Engine.Texture2D)
+function Game.ScreenshotProcessor:ComposeAndScaleTextureWithCoroutine(coverTex, coverStartPos, targetSize, onComplete) end
 
----@param arg1? Engine.Texture2D
----@param arg2 Engine.Vector2
----@param arg3 Engine.Vector2
----@param arg4? function
-function Game.ScreenshotProcessor:DealScreenshotInThread(arg1, arg2, arg3, arg4) end
+---@param banner? Engine.Texture2D
+---@param bannerCorner Engine.Vector2
+---@param targetSize Engine.Vector2
+---@param onEnd? function
+function Game.ScreenshotProcessor:DealScreenshotInThread(banner, bannerCorner, targetSize, onEnd) end
 
 ---@class Game.ScrollRectExtend : Engine.ScrollRect
 Game.ScrollRectExtend = {}
@@ -1767,30 +1767,30 @@ Game.ScrollRectExtend = {}
 ---@field _scrollRect Engine.ScrollRect?
 Game.ScrollSnapHelper = {}
 
----@param arg1? Engine.SceneObject
----@param arg2 boolean
-function Game.ScrollSnapHelper:AddChild(arg1, arg2) end
+---@param object? Engine.SceneObject
+---@param worldPositionStays boolean
+function Game.ScrollSnapHelper:AddChild(object, worldPositionStays) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
----@param arg3 boolean
-function Game.ScrollSnapHelper:AddChildAt(arg1, arg2, arg3) end
+---@param object? Engine.SceneObject
+---@param index integer
+---@param worldPositionStays boolean
+function Game.ScrollSnapHelper:AddChildAt(object, index, worldPositionStays) end
 
----@param arg1? Engine.SceneObject
----@param arg2 integer
-function Game.ScrollSnapHelper:MoveChildToIndex(arg1, arg2) end
+---@param go? Engine.SceneObject
+---@param index integer
+function Game.ScrollSnapHelper:MoveChildToIndex(go, index) end
 
 function Game.ScrollSnapHelper:RefreshScrollSnap() end
 
----@param arg1 integer
+---@param index integer
 ---@return Engine.SceneObject?
-function Game.ScrollSnapHelper:RemoveChild(arg1) end
+function Game.ScrollSnapHelper:RemoveChild(index) end
 
----@param arg1? function
-function Game.ScrollSnapHelper:RegOnTransitionChanged(arg1) end
+---@param func? fun(transitioning: boolean)
+function Game.ScrollSnapHelper:RegOnTransitionChanged(func) end
 
----@param arg1? function
-function Game.ScrollSnapHelper:RegOnPageChanged(arg1) end
+---@param func? fun(page: integer)
+function Game.ScrollSnapHelper:RegOnPageChanged(func) end
 
 ---@return boolean
 function Game.ScrollSnapHelper:IsSettled() end
@@ -1802,12 +1802,12 @@ function Game.ScrollSnapHelper:NextScreen() end
 
 function Game.ScrollSnapHelper:PreviousScreen() end
 
----@param arg1 integer
----@param arg2? function
-function Game.ScrollSnapHelper:ChangePage(arg1, arg2) end
+---@param page integer
+---@param onPageNotChange? fun()
+function Game.ScrollSnapHelper:ChangePage(page, onPageNotChange) end
 
----@param arg1 integer
-function Game.ScrollSnapHelper:ForceChangePage(arg1) end
+---@param page integer
+function Game.ScrollSnapHelper:ForceChangePage(page) end
 
 ---@return Engine.SceneObject[]
 function Game.ScrollSnapHelper:GetChildObjects() end
@@ -1815,45 +1815,45 @@ function Game.ScrollSnapHelper:GetChildObjects() end
 ---@return integer
 function Game.ScrollSnapHelper:GetPageCount() end
 
----@param arg1 integer
-function Game.ScrollSnapHelper:ChangePageDirectly(arg1) end
+---@param page integer
+function Game.ScrollSnapHelper:ChangePageDirectly(page) end
 
----@param arg1 Engine.Vector3
+---@param pos Engine.Vector3
 ---@return integer
-function Game.ScrollSnapHelper:GetPageForPosition(arg1) end
+function Game.ScrollSnapHelper:GetPageForPosition(pos) end
 
----@param arg1 integer
+---@param page integer
 ---@return Engine.Vector3
-function Game.ScrollSnapHelper:GetPositionForPage(arg1) end
+function Game.ScrollSnapHelper:GetPositionForPage(page) end
 
 ---@class Game.SignInAppleHelper
 Game.SignInAppleHelper = {}
 
----@param arg1? any
-function Game.SignInAppleHelper.SignIn(arg1) end
+---@param callback? any
+function Game.SignInAppleHelper.SignIn(callback) end
 
----@param arg1 string
-function Game.SignInAppleHelper.SignInCallback(arg1) end
+---@param result string
+function Game.SignInAppleHelper.SignInCallback(result) end
 
 ---@class Game.SkeletalPlayer : Engine.Behaviour
 Game.SkeletalPlayer = {}
 
 ---@class Game.SlideExtend : Engine.Slider
----@field afterValueChg function?
+---@field afterValueChg (fun())?
 Game.SlideExtend = {}
 
----@param arg1 Engine.PointerEventData
-function Game.SlideExtend:OnPointerUp(arg1) end
+---@param data Engine.PointerEventData
+function Game.SlideExtend:OnPointerUp(data) end
 
 ---@class Game.StaticVirtualList : Engine.Behaviour
 ---@field _topInd integer
 Game.StaticVirtualList = {}
 
----@param arg1 Engine.SceneObject[]
----@param arg2 number
----@param arg3 integer
----@param arg4? function
-function Game.StaticVirtualList:InitialList(arg1, arg2, arg3, arg4) end
+---@param objs Engine.SceneObject[]
+---@param margin number
+---@param total integer
+---@param luaCallback? function
+function Game.StaticVirtualList:InitialList(objs, margin, total, luaCallback) end
 
 ---@class Game.ToggleHelper : Engine.Behaviour
 ---@field handler Engine.RectTransform?
@@ -1865,8 +1865,8 @@ function Game.StaticVirtualList:InitialList(arg1, arg2, arg3, arg4) end
 ---@field handleOffImg Engine.Sprite?
 Game.ToggleHelper = {}
 
----@param arg1 boolean
-function Game.ToggleHelper:SetToggleIsOnSilently(arg1) end
+---@param on boolean
+function Game.ToggleHelper:SetToggleIsOnSilently(on) end
 
 ---@class Game.TrailFlyAnim : Engine.Behaviour
 ---@field boom Engine.SceneObject?
@@ -1877,26 +1877,26 @@ function Game.ToggleHelper:SetToggleIsOnSilently(arg1) end
 ---@field layer Game.LayerName
 Game.TrailFlyAnim = {}
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3
----@param arg3 string
----@param arg4? function
-function Game.TrailFlyAnim:AppendTask(arg1, arg2, arg3, arg4) end
+---@param startPos Engine.Vector3
+---@param endPos Engine.Vector3
+---@param data string
+---@param onEnd? fun()
+function Game.TrailFlyAnim:AppendTask(startPos, endPos, data, onEnd) end
 
----@param arg1 Engine.Vector3
----@param arg2 Engine.Vector3[]
----@param arg3 string[]
----@param arg4? function
-function Game.TrailFlyAnim:AppendForkTask(arg1, arg2, arg3, arg4) end
+---@param startPos Engine.Vector3
+---@param endPoses Engine.Vector3[]
+---@param datas string[]
+---@param onEnd? fun()
+function Game.TrailFlyAnim:AppendForkTask(startPos, endPoses, datas, onEnd) end
 
----@param arg1 Engine.Vector3[]
----@param arg2 Engine.Vector3
----@param arg3 string[]
----@param arg4? function
-function Game.TrailFlyAnim:AppendJoinTask(arg1, arg2, arg3, arg4) end
+---@param startPoses Engine.Vector3[]
+---@param endPos Engine.Vector3
+---@param datas string[]
+---@param onEnd? fun()
+function Game.TrailFlyAnim:AppendJoinTask(startPoses, endPos, datas, onEnd) end
 
----@param arg1? function
-function Game.TrailFlyAnim:RegOnFuncOfTypePlayEnd(arg1) end
+---@param handler? function
+function Game.TrailFlyAnim:RegOnFuncOfTypePlayEnd(handler) end
 
 ---@return number
 function Game.TrailFlyAnim:GetInterval() end

@@ -22,11 +22,11 @@ FadeMode = {
 ---@field materials Engine.Material[]
 RectSize = {}
 
----@param arg1 Engine.SceneObject
-function RectSize:GetModelAllMaterialsAndChange(arg1) end
+---@param gameObject Engine.SceneObject
+function RectSize:GetModelAllMaterialsAndChange(gameObject) end
 
----@param arg1 Engine.Vector2
-function RectSize:OnValueChanged(arg1) end
+---@param value Engine.Vector2
+function RectSize:OnValueChanged(value) end
 
 ---@class Rotate : Engine.Behaviour
 ---@field angle Engine.Vector3

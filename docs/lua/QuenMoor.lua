@@ -66,22 +66,22 @@ QuenMoor.CorVane.Core.CancelSource = {}
 ---@field lifecycleObserver QuenMoor.CorVane.Core.CorVaneLifecycleObserver? read-only
 QuenMoor.CorVane.Core.CorVaneContext = {}
 
----@param arg1? table
+---@param type? table
 ---@return QuenMoor.CorVane.Core.QMPlugin?
-function QuenMoor.CorVane.Core.CorVaneContext:AddPlugin(arg1) end
+function QuenMoor.CorVane.Core.CorVaneContext:AddPlugin(type) end
 
----@param arg1? table
+---@param type? table
 ---@return QuenMoor.CorVane.Core.QMPlugin?
-function QuenMoor.CorVane.Core.CorVaneContext:GetPlugin(arg1) end
+function QuenMoor.CorVane.Core.CorVaneContext:GetPlugin(type) end
 
----@param arg1? function
-function QuenMoor.CorVane.Core.CorVaneContext.RunOnMainThreadLimited(arg1) end
+---@param action? fun()
+function QuenMoor.CorVane.Core.CorVaneContext.RunOnMainThreadLimited(action) end
 
 function QuenMoor.CorVane.Core.CorVaneContext:StartUp() end
 
----@param arg1 string
----@param arg2? table<string, string>
-function QuenMoor.CorVane.Core.CorVaneContext:OnGamePlayerLogin(arg1, arg2) end
+---@param uid string
+---@param extraParams? table<string, string>
+function QuenMoor.CorVane.Core.CorVaneContext:OnGamePlayerLogin(uid, extraParams) end
 
 function QuenMoor.CorVane.Core.CorVaneContext:OnGamePlayerLogout() end
 
@@ -96,13 +96,13 @@ QuenMoor.CorVane.Core.CorVaneLifecycleObserver = {}
 ---@class QuenMoor.CorVane.Core.CorVanePluginMgr : Engine.Object
 QuenMoor.CorVane.Core.CorVanePluginMgr = {}
 
----@param arg1? table
+---@param type? table
 ---@return QuenMoor.CorVane.Core.QMPlugin?
-function QuenMoor.CorVane.Core.CorVanePluginMgr:AddPlugin(arg1) end
+function QuenMoor.CorVane.Core.CorVanePluginMgr:AddPlugin(type) end
 
----@param arg1? table
+---@param type? table
 ---@return QuenMoor.CorVane.Core.QMPlugin?
-function QuenMoor.CorVane.Core.CorVanePluginMgr:GetPlugin(arg1) end
+function QuenMoor.CorVane.Core.CorVanePluginMgr:GetPlugin(type) end
 
 function QuenMoor.CorVane.Core.CorVanePluginMgr:InitializePlugins() end
 
@@ -132,31 +132,32 @@ function QuenMoor.CorVane.Core.QMPlugin:OnStartUp() end
 
 function QuenMoor.CorVane.Core.QMPlugin:OnUpdate() end
 
----@param arg1 boolean
-function QuenMoor.CorVane.Core.QMPlugin:OnApplicationFocus(arg1) end
+---@param focusState boolean
+function QuenMoor.CorVane.Core.QMPlugin:OnApplicationFocus(focusState) end
 
----@param arg1 boolean
-function QuenMoor.CorVane.Core.QMPlugin:OnApplicationPause(arg1) end
+---@param pauseStatus boolean
+function QuenMoor.CorVane.Core.QMPlugin:OnApplicationPause(pauseStatus) end
 
----@param arg1 string
+--- encoded: the message as protobuf bytes
+---@param encoded string
 ---@return QuenMoor.CorVane.Core.QMPluginHookRun?
-function QuenMoor.CorVane.Core.QMPlugin:OnCorVaneLoginParam(arg1) end
+function QuenMoor.CorVane.Core.QMPlugin:OnCorVaneLoginParam(encoded) end
 
----@param arg1 string
+---@param encoded string
 ---@return QuenMoor.CorVane.Core.QMPluginHookRun?
-function QuenMoor.CorVane.Core.QMPlugin:OnCorVaneLoginRsp(arg1) end
+function QuenMoor.CorVane.Core.QMPlugin:OnCorVaneLoginRsp(encoded) end
 
----@param arg1 string
+---@param encoded string
 ---@return QuenMoor.CorVane.Core.QMPluginHookRun?
-function QuenMoor.CorVane.Core.QMPlugin:OnCorVanePullParam(arg1) end
+function QuenMoor.CorVane.Core.QMPlugin:OnCorVanePullParam(encoded) end
 
----@param arg1 string
+---@param encoded string
 ---@return QuenMoor.CorVane.Core.QMPluginHookRun?
-function QuenMoor.CorVane.Core.QMPlugin:OnCorVanePullRsp(arg1) end
+function QuenMoor.CorVane.Core.QMPlugin:OnCorVanePullRsp(encoded) end
 
----@param arg1 string
----@param arg2? table<string, string>
-function QuenMoor.CorVane.Core.QMPlugin:OnGamePlayerLogin(arg1, arg2) end
+---@param uid string
+---@param extraParams? table<string, string>
+function QuenMoor.CorVane.Core.QMPlugin:OnGamePlayerLogin(uid, extraParams) end
 
 function QuenMoor.CorVane.Core.QMPlugin:OnGamePlayerLogout() end
 
@@ -177,9 +178,9 @@ function QuenMoor.CorVane.Logger.QMLoggerPlugin:Destroy() end
 
 function QuenMoor.CorVane.Logger.QMLoggerPlugin:OnStartUp() end
 
----@param arg1 string
----@param arg2? table<string, string>
-function QuenMoor.CorVane.Logger.QMLoggerPlugin:OnGamePlayerLogin(arg1, arg2) end
+---@param uid string
+---@param extraParams? table<string, string>
+function QuenMoor.CorVane.Logger.QMLoggerPlugin:OnGamePlayerLogin(uid, extraParams) end
 
 function QuenMoor.CorVane.Logger.QMLoggerPlugin:OnGamePlayerLogout() end
 
@@ -188,63 +189,63 @@ function QuenMoor.CorVane.Logger.QMLoggerPlugin:ForceUploadAllLogs() end
 ---@class QuenMoor.CorVane.NetStat.NetStat4LongConn : Engine.Object
 QuenMoor.CorVane.NetStat.NetStat4LongConn = {}
 
----@param arg1 integer
----@param arg2 string
----@param arg3 integer
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4LongConn, arg1: integer, arg2: string, arg3: string, arg4: integer, arg5: integer)
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:SetDestination(arg1, arg2, arg3) end
+---@param id integer
+---@param domain string
+---@param port integer
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4LongConn, id: integer, domain: string, ip: string, port: integer, dnsTime: integer)
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:SetDestination(id, domain, port) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnStartConnect(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnStartConnect(id) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnConnected(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnConnected(id) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnConnectError(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnConnectError(id) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnDisconnected(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:OnDisconnected(id) end
 
----@param arg1 integer
----@param arg2 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportHeartBeatSuccess(arg1, arg2) end
+---@param id integer
+---@param ms integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportHeartBeatSuccess(id, ms) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportHeartBeatTimeOut(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportHeartBeatTimeOut(id) end
 
----@param arg1 integer
----@param arg2 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportAPISuccess(arg1, arg2) end
+---@param id integer
+---@param ms integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportAPISuccess(id, ms) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportAPITimeOut(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportAPITimeOut(id) end
 
----@param arg1 integer
-function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportSinglePacketSent(arg1) end
+---@param id integer
+function QuenMoor.CorVane.NetStat.NetStat4LongConn:ReportSinglePacketSent(id) end
 
 ---@class QuenMoor.CorVane.NetStat.NetStat4ShortConn : Engine.Object
 QuenMoor.CorVane.NetStat.NetStat4ShortConn = {}
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
-function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadSuccess(arg1, arg2, arg3) end
+---@param url string
+---@param fileSize integer
+---@param costTime integer
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, url: string, fileSize: integer, costTime: integer, connSid: integer, retriedTimes: integer)
+function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadSuccess(url, fileSize, costTime) end
 
----@param arg1 string
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
-function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadFail(arg1) end
+---@param url string
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, url: string, connSid: integer, retriedTimes: integer, errorCode: integer, errorString?: string)
+function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportCNDDownloadFail(url) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer)
-function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallSuccess(arg1, arg2, arg3) end
+---@param url string
+---@param fileSize integer
+---@param costTime integer
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, url: string, fileSize: integer, costTime: integer, connSid: integer, retriedTimes: integer)
+function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallSuccess(url, fileSize, costTime) end
 
----@param arg1 string
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5?: string)
-function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallFail(arg1) end
+---@param url string
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStat4ShortConn, url: string, connSid: integer, retriedTimes: integer, errorCode: integer, errorString?: string)
+function QuenMoor.CorVane.NetStat.NetStat4ShortConn:ReportAPICallFail(url) end
 
 ---@class QuenMoor.CorVane.NetStat.NetStatPlugin : QuenMoor.CorVane.Core.QMPlugin
 ---@field VERSION_NAME string of the class, read-only
@@ -262,11 +263,11 @@ function QuenMoor.CorVane.NetStat.NetStatPlugin:OnStartUp() end
 
 function QuenMoor.CorVane.NetStat.NetStatPlugin:OnUpdate() end
 
----@param arg1 boolean
-function QuenMoor.CorVane.NetStat.NetStatPlugin:OnApplicationFocus(arg1) end
+---@param focusState boolean
+function QuenMoor.CorVane.NetStat.NetStatPlugin:OnApplicationFocus(focusState) end
 
----@param arg1 boolean
-function QuenMoor.CorVane.NetStat.NetStatPlugin:OnApplicationPause(arg1) end
+---@param pauseStatus boolean
+function QuenMoor.CorVane.NetStat.NetStatPlugin:OnApplicationPause(pauseStatus) end
 
 ---@return QuenMoor.CorVane.NetStat.NetStat4LongConn?
 function QuenMoor.CorVane.NetStat.NetStatPlugin.GetLongConnectionStat() end
@@ -274,29 +275,29 @@ function QuenMoor.CorVane.NetStat.NetStatPlugin.GetLongConnectionStat() end
 ---@return QuenMoor.CorVane.NetStat.NetStat4ShortConn?
 function QuenMoor.CorVane.NetStat.NetStatPlugin.GetShortConnectionStat() end
 
----@param arg1 string
----@param arg2? table<string, string>
-function QuenMoor.CorVane.NetStat.NetStatPlugin:OnGamePlayerLogin(arg1, arg2) end
+---@param uid string
+---@param extraParams? table<string, string>
+function QuenMoor.CorVane.NetStat.NetStatPlugin:OnGamePlayerLogin(uid, extraParams) end
 
 function QuenMoor.CorVane.NetStat.NetStatPlugin:OnGamePlayerLogout() end
 
----@param arg1? string
-function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventBegin(arg1) end
+---@param evtName? string
+function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventBegin(evtName) end
 
----@param arg1? string
-function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventEnd(arg1) end
+---@param evtName? string
+function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEventEnd(evtName) end
 
----@param arg1? string
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2: integer)
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2?: string)
----@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, arg1?: string, arg2?: string, arg3: integer)
-function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEvent(arg1) end
+---@param evtName? string
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, evtName?: string, value: integer)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, evtName?: string, value?: string)
+---@overload fun(self: QuenMoor.CorVane.NetStat.NetStatPlugin, evtName?: string, strValue?: string, numValue: integer)
+function QuenMoor.CorVane.NetStat.NetStatPlugin:LogEvent(evtName) end
 
----@param arg1? string
-function QuenMoor.CorVane.NetStat.NetStatPlugin:LogSuccEvent(arg1) end
+---@param evtName? string
+function QuenMoor.CorVane.NetStat.NetStatPlugin:LogSuccEvent(evtName) end
 
----@param arg1? string
-function QuenMoor.CorVane.NetStat.NetStatPlugin:LogErrorEvent(arg1) end
+---@param evtName? string
+function QuenMoor.CorVane.NetStat.NetStatPlugin:LogErrorEvent(evtName) end
 
 ---@class QuenMoor.CorVane.NetStat.Test.TestMain : Engine.Behaviour
 ---@field Threads integer
@@ -413,118 +414,118 @@ QuenMoor.QMPayType = {
 
 ---@class QuenMoor.QuenMoorSDK : Engine.Behaviour
 ---@field Instance QuenMoor.QuenMoorSDK? of the class, read-only
----@field AppDeferedLink function?
+---@field AppDeferedLink (fun(link: string))?
 ---@field publicParam QuenMoor.PublicParam
 QuenMoor.QuenMoorSDK = {}
 
 function QuenMoor.QuenMoorSDK:startInit() end
 
----@param arg1? string
----@param arg2 QuenMoor.QMLoginType
----@param arg3 integer
----@param arg4 boolean
----@param arg5? string
----@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.InitUserData)
-function QuenMoor.QuenMoorSDK:InitUserinfo(arg1, arg2, arg3, arg4, arg5) end
+---@param uid? string
+---@param loginType QuenMoor.QMLoginType
+---@param registerTime integer
+---@param isNewUser boolean
+---@param adjustId? string
+---@overload fun(self: QuenMoor.QuenMoorSDK, record: QuenMoor.InitUserData)
+function QuenMoor.QuenMoorSDK:InitUserinfo(uid, loginType, registerTime, isNewUser, adjustId) end
 
----@param arg1? string
----@param arg2? string
----@param arg3 QuenMoor.QMPayType
----@param arg4? string
----@param arg5 integer
----@param arg6 integer
----@param arg7 integer
----@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.PaymentReportInfo)
-function QuenMoor.QuenMoorSDK:ReportPay(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param orderId? string
+---@param itemId? string
+---@param option QuenMoor.QMPayType
+---@param productName? string
+---@param productCount integer
+---@param sceneId integer
+---@param payAmount integer
+---@overload fun(self: QuenMoor.QuenMoorSDK, record: QuenMoor.PaymentReportInfo)
+function QuenMoor.QuenMoorSDK:ReportPay(orderId, itemId, option, productName, productCount, sceneId, payAmount) end
 
----@param arg1 integer
----@param arg2? string
----@param arg3? string
----@param arg4 integer
----@param arg5? string
----@param arg6? string
----@param arg7? string
----@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.RoleDataReportInfo)
-function QuenMoor.QuenMoorSDK:OnLogin(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param zoneId integer
+---@param roleId? string
+---@param userId? string
+---@param level integer
+---@param roleName? string
+---@param avatar? string
+---@param adjustId? string
+---@overload fun(self: QuenMoor.QuenMoorSDK, record: QuenMoor.RoleDataReportInfo)
+function QuenMoor.QuenMoorSDK:OnLogin(zoneId, roleId, userId, level, roleName, avatar, adjustId) end
 
----@param arg1? string
----@param arg2? string
----@param arg3 QuenMoor.AdvertStepType
----@param arg4 QuenMoor.AdvertResultType
----@param arg5? string
----@param arg6 number
----@overload fun(self: QuenMoor.QuenMoorSDK, arg1: QuenMoor.AdvertReportInfo)
-function QuenMoor.QuenMoorSDK:ReportAdData(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param sceneId? string
+---@param adType? string
+---@param advertStep QuenMoor.AdvertStepType
+---@param result QuenMoor.AdvertResultType
+---@param advertChannel? string
+---@param income number
+---@overload fun(self: QuenMoor.QuenMoorSDK, record: QuenMoor.AdvertReportInfo)
+function QuenMoor.QuenMoorSDK:ReportAdData(sceneId, adType, advertStep, result, advertChannel, income) end
 
----@param arg1 integer
-function QuenMoor.QuenMoorSDK:OnLogEvent(arg1) end
+---@param step integer
+function QuenMoor.QuenMoorSDK:OnLogEvent(step) end
 
----@param arg1 QuenMoor.AcivityDataReportInfo
-function QuenMoor.QuenMoorSDK:OnActivityProgress(arg1) end
+---@param record QuenMoor.AcivityDataReportInfo
+function QuenMoor.QuenMoorSDK:OnActivityProgress(record) end
 
----@param arg1 string[]
----@param arg2? function
----@param arg3? function
-function QuenMoor.QuenMoorSDK:FBLogInWithReadPermissions(arg1, arg2, arg3) end
+---@param permissions string[]
+---@param onSuccess? function
+---@param onFail? function
+function QuenMoor.QuenMoorSDK:FBLogInWithReadPermissions(permissions, onSuccess, onFail) end
 
 ---@return QuenMoor.FBAccessTokenInfo?
 function QuenMoor.QuenMoorSDK:FBCurrentAccessToken() end
 
 function QuenMoor.QuenMoorSDK:FBLogOut() end
 
----@param arg1? string
----@param arg2? function
----@param arg3? function
----@param arg4? function
-function QuenMoor.QuenMoorSDK:FBShareLink(arg1, arg2, arg3, arg4) end
+---@param link? string
+---@param onSuccess? function
+---@param onFail? function
+---@param onCancel? function
+function QuenMoor.QuenMoorSDK:FBShareLink(link, onSuccess, onFail, onCancel) end
 
----@param arg1? string
----@param arg2? string
----@param arg3? function
----@param arg4? function
-function QuenMoor.QuenMoorSDK:FBShareToMessengerNormal(arg1, arg2, arg3, arg4) end
+---@param contentUrl? string
+---@param pageId? string
+---@param onSuccess? function
+---@param onFail? function
+function QuenMoor.QuenMoorSDK:FBShareToMessengerNormal(contentUrl, pageId, onSuccess, onFail) end
 
----@param arg1 QuenMoor.FBAppRequestInfo
----@param arg2? function
----@param arg3? function
-function QuenMoor.QuenMoorSDK:FBAppRequest(arg1, arg2, arg3) end
+---@param info QuenMoor.FBAppRequestInfo
+---@param onSuccess? function
+---@param onFail? function
+function QuenMoor.QuenMoorSDK:FBAppRequest(info, onSuccess, onFail) end
 
----@param arg1? function
-function QuenMoor.QuenMoorSDK:FBFetchDeferredAppLink(arg1) end
+---@param action? fun(link: string?)
+function QuenMoor.QuenMoorSDK:FBFetchDeferredAppLink(action) end
 
----@param arg1? function
-function QuenMoor.QuenMoorSDK:FBGetAppLink(arg1) end
+---@param action? fun(link: string?)
+function QuenMoor.QuenMoorSDK:FBGetAppLink(action) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBSetDisplayName(arg1) end
+---@param displayName? string
+function QuenMoor.QuenMoorSDK:FBSetDisplayName(displayName) end
 
----@param arg1 boolean
-function QuenMoor.QuenMoorSDK:FBAdvertiserTrackingEnabled(arg1) end
+---@param enabled boolean
+function QuenMoor.QuenMoorSDK:FBAdvertiserTrackingEnabled(enabled) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBLoginSuccess(arg1) end
+---@param loginParams? string
+function QuenMoor.QuenMoorSDK:FBLoginSuccess(loginParams) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBLoginFail(arg1) end
+---@param message? string
+function QuenMoor.QuenMoorSDK:FBLoginFail(message) end
 
 function QuenMoor.QuenMoorSDK:FBShareSuccess() end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBShareFail(arg1) end
+---@param msg? string
+function QuenMoor.QuenMoorSDK:FBShareFail(msg) end
 
 function QuenMoor.QuenMoorSDK:FBShareCancel() end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBRequestSuccess(arg1) end
+---@param to? string
+function QuenMoor.QuenMoorSDK:FBRequestSuccess(to) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:FBAppDeferedLink(arg1) end
+---@param link? string
+function QuenMoor.QuenMoorSDK:FBAppDeferedLink(link) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:recivePublicParam(arg1) end
+---@param paramStr? string
+function QuenMoor.QuenMoorSDK:recivePublicParam(paramStr) end
 
----@param arg1? string
-function QuenMoor.QuenMoorSDK:getAdjustId(arg1) end
+---@param id? string
+function QuenMoor.QuenMoorSDK:getAdjustId(id) end
 
 ---@return QuenMoor.PublicParam
 function QuenMoor.QuenMoorSDK:getPublicParamFromClient() end

@@ -9,8 +9,8 @@ kq.ulib = {}
 ---@field URL string
 ---@field Group integer read-only
 ---@field Count integer
----@field OnOnce function?
----@field OnComplete function?
+---@field OnOnce (fun(plays: integer))?
+---@field OnComplete (fun())?
 ---@field Counted integer read-only
 ---@field GlobalVolume number
 ---@field GroupVolume number
@@ -21,10 +21,10 @@ kq.ulib = {}
 ---@field IsFinished boolean read-only
 kq.AudioPlayer = {}
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
-function kq.AudioPlayer:Play(arg1, arg2, arg3) end
+---@param delay? number
+---@param volume? number
+---@param volumeTime? number
+function kq.AudioPlayer:Play(delay, volume, volumeTime) end
 
 ---@return kq.AudioPlayer?
 function kq.AudioPlayer:Pause() end
@@ -32,11 +32,11 @@ function kq.AudioPlayer:Pause() end
 ---@return kq.AudioPlayer?
 function kq.AudioPlayer:Resume() end
 
----@param arg1? boolean
----@param arg2? number
----@param arg3? number
+---@param trigger? boolean
+---@param volume? number
+---@param volumeTime? number
 ---@return kq.AudioPlayer?
-function kq.AudioPlayer:Stop(arg1, arg2, arg3) end
+function kq.AudioPlayer:Stop(trigger, volume, volumeTime) end
 
 function kq.AudioPlayer:ClearTween() end
 
@@ -52,11 +52,11 @@ function kq.BinaryLoader.New() end
 ---@field Args any[]?
 kq.DLogger = {}
 
----@param arg1 kq.LoggerLevel
----@param arg2 string
----@param arg3? any[]
+---@param level kq.LoggerLevel
+---@param content string
+---@param args? any[]
 ---@return kq.DLogger?
-function kq.DLogger.New(arg1, arg2, arg3) end
+function kq.DLogger.New(level, content, args) end
 
 ---@return string
 function kq.DLogger:ToString() end
@@ -68,13 +68,13 @@ kq.Dynamic = {}
 ---@return kq.Dynamic?
 function kq.Dynamic.New() end
 
----@param arg1 string
+---@param key string
 ---@return any
-function kq.Dynamic:Get(arg1) end
+function kq.Dynamic:Get(key) end
 
----@param arg1 string
----@param arg2? any
-function kq.Dynamic:Set(arg1, arg2) end
+---@param key string
+---@param value? any
+function kq.Dynamic:Set(key, value) end
 
 ---@return kq.Dynamic?
 function kq.Dynamic:Clear() end
@@ -95,12 +95,12 @@ function kq.Dynamic:Keys() end
 ---@field IsPreventDefault boolean read-only
 kq.Event = {}
 
----@param arg1? any
----@param arg2? string
----@param arg3? boolean
----@param arg4? any[]
+---@param target? any
+---@param type? string
+---@param bubble? boolean
+---@param args? any[]
 ---@return kq.Event?
-function kq.Event.New(arg1, arg2, arg3, arg4) end
+function kq.Event.New(target, type, bubble, args) end
 
 ---@return kq.Event
 function kq.Event:StopBubble() end
@@ -117,64 +117,65 @@ function kq.Event:ToString() end
 ---@class kq.EventDispatcher : kq.ObjectEx
 kq.EventDispatcher = {}
 
----@param arg1? any
+---@param target? any
 ---@return kq.EventDispatcher?
-function kq.EventDispatcher.New(arg1) end
+function kq.EventDispatcher.New(target) end
 
----@param arg1 string
----@param arg2? function
+--- The values after the handler come first in the event's Args
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.EventDispatcher
-function kq.EventDispatcher:AddEventListener(arg1, arg2, ...) end
+function kq.EventDispatcher:AddEventListener(type, handler, ...) end
 
----@param arg1 string
----@param arg2? function
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.EventDispatcher
-function kq.EventDispatcher:Once(arg1, arg2, ...) end
+function kq.EventDispatcher:Once(type, handler, ...) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return kq.EventDispatcher
-function kq.EventDispatcher:RemoveEventListener(arg1, arg2) end
+function kq.EventDispatcher:RemoveEventListener(type, handler) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return boolean
-function kq.EventDispatcher:HasEventListener(arg1, arg2) end
+function kq.EventDispatcher:HasEventListener(type, handler) end
 
----@param arg1 string
+---@param type string
 ---@return kq.EventPromise?
-function kq.EventDispatcher:Wait(arg1) end
+function kq.EventDispatcher:Wait(type) end
 
----@param arg1? string
----@param arg2? kq.EventPromise
+---@param type? string
+---@param wait? kq.EventPromise
 ---@return kq.EventDispatcher
-function kq.EventDispatcher:RemoveWait(arg1, arg2) end
+function kq.EventDispatcher:RemoveWait(type, wait) end
 
----@param arg1? string
----@param arg2? kq.EventPromise
+---@param type? string
+---@param wait? kq.EventPromise
 ---@return boolean
-function kq.EventDispatcher:HasWait(arg1, arg2) end
+function kq.EventDispatcher:HasWait(type, wait) end
 
----@param arg1 string
+---@param type string
 ---@param ... any
 ---@return boolean
----@overload fun(self: kq.EventDispatcher, arg1?: kq.Event)
-function kq.EventDispatcher:Dispatch(arg1, ...) end
+---@overload fun(self: kq.EventDispatcher, event?: kq.Event)
+function kq.EventDispatcher:Dispatch(type, ...) end
 
 ---@class kq.EventPromise : kq.PromiseBase
 ---@field Value kq.Event? read-only
 kq.EventPromise = {}
 
----@param arg1? function
----@param arg2? function
+---@param onFulfilled? fun(event: kq.Event)
+---@param onRejected? fun(reason: any)
 ---@return kq.Promise?
-function kq.EventPromise:Then(arg1, arg2) end
+function kq.EventPromise:Then(onFulfilled, onRejected) end
 
----@param arg1? function
+---@param handler? fun(reason: any)
 ---@return kq.Promise?
-function kq.EventPromise:Catch(arg1) end
+function kq.EventPromise:Catch(handler) end
 
 ---@class kq.GID
 ---@field nb_launch string read-only
@@ -253,13 +254,13 @@ kq.GID = {}
 ---@field GlobalBackgroundColor integer read-only
 kq.GIF = {}
 
----@param arg1 string
+---@param bytes string
 ---@return kq.GIF?
-function kq.GIF.New(arg1) end
+function kq.GIF.New(bytes) end
 
----@param arg1 string
----@param arg2 kq.GIFFrame
-function kq.GIF.ReadImageData(arg1, arg2) end
+---@param bytes string
+---@param frame kq.GIFFrame
+function kq.GIF.ReadImageData(bytes, frame) end
 
 ---@class kq.GIFFrame : Engine.Object
 ---@field Transparency boolean read-only
@@ -295,7 +296,7 @@ function kq.JSONLoader.New() end
 
 ---@class kq.Loader : kq.RetryingPromise
 ---@field URL string
----@field OnProgress function?
+---@field OnProgress (fun(ratio: number))? Called with the share loaded, 0..1
 kq.Loader = {}
 
 function kq.Loader:StartLoad() end
@@ -319,39 +320,39 @@ kq.Node = {}
 ---@return kq.Node?
 function kq.Node.New() end
 
----@param arg1? kq.Node
+---@param child? kq.Node
 ---@return kq.Node?
-function kq.Node:AddChild(arg1) end
+function kq.Node:AddChild(child) end
 
----@param arg1? kq.Node
----@param arg2 integer
+---@param child? kq.Node
+---@param index integer
 ---@return kq.Node?
-function kq.Node:AddChildAt(arg1, arg2) end
+function kq.Node:AddChildAt(child, index) end
 
----@param arg1? kq.Node
+---@param child? kq.Node
 ---@return kq.Node?
-function kq.Node:RemoveChild(arg1) end
+function kq.Node:RemoveChild(child) end
 
----@param arg1 integer
+---@param index integer
 ---@return kq.Node?
-function kq.Node:RemoveChildAt(arg1) end
+function kq.Node:RemoveChildAt(index) end
 
----@param arg1? integer
----@param arg2? integer
-function kq.Node:RemoveChildren(arg1, arg2) end
+---@param begin? integer
+---@param endValue? integer
+function kq.Node:RemoveChildren(begin, endValue) end
 
----@param arg1? kq.Node
----@param arg2 integer
+---@param child? kq.Node
+---@param index integer
 ---@return kq.Node?
-function kq.Node:SetChildIndex(arg1, arg2) end
+function kq.Node:SetChildIndex(child, index) end
 
----@param arg1? kq.Node
+---@param child? kq.Node
 ---@return integer
-function kq.Node:GetChildIndex(arg1) end
+function kq.Node:GetChildIndex(child) end
 
----@param arg1 integer
+---@param index integer
 ---@return kq.Node?
-function kq.Node:GetChildAt(arg1) end
+function kq.Node:GetChildAt(index) end
 
 function kq.Node:RemoveSelf() end
 
@@ -373,14 +374,14 @@ function kq.Promise.New() end
 
 function kq.Promise:Resolve() end
 
----@param arg1? function
----@param arg2? function
+---@param onFulfilled? fun()
+---@param onRejected? fun(reason: any)
 ---@return kq.Promise?
-function kq.Promise:Then(arg1, arg2) end
+function kq.Promise:Then(onFulfilled, onRejected) end
 
----@param arg1? function
+---@param handler? fun(reason: any)
 ---@return kq.Promise?
-function kq.Promise:Catch(arg1) end
+function kq.Promise:Catch(handler) end
 
 ---@class kq.PromiseBase : Engine.Object
 ---@field IsPending boolean read-only
@@ -389,20 +390,20 @@ function kq.Promise:Catch(arg1) end
 ---@field Reason string? read-only
 kq.PromiseBase = {}
 
----@param arg1? string
-function kq.PromiseBase:Reject(arg1) end
+---@param reason? string
+function kq.PromiseBase:Reject(reason) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.Promise?
-function kq.PromiseBase:Anyway(arg1) end
+function kq.PromiseBase:Anyway(handler) end
 
----@param arg1 kq.PromiseBase[]
+---@param list kq.PromiseBase[]
 ---@return kq.Promise?
-function kq.PromiseBase.All(arg1) end
+function kq.PromiseBase.All(list) end
 
----@param arg1 kq.PromiseBase[]
+---@param list kq.PromiseBase[]
 ---@return kq.Promise?
-function kq.PromiseBase.Race(arg1) end
+function kq.PromiseBase.Race(list) end
 
 ---@enum kq.PromiseState
 kq.PromiseState = {
@@ -422,50 +423,51 @@ kq.ProtocolType = {
 ---@field TryCount integer
 ---@field TryDelay integer
 ---@field Timeout integer
----@field OnRetry function?
----@field OnComplete function?
+---@field OnRetry (fun(retries: integer))?
+---@field OnComplete (fun(result: any))? Called with the payload, or with the error code: 382905 any failure, 1 a time-out, 2 a stop
 ---@field IsStopped boolean read-only
 kq.RetryingPromise = {}
 
----@param arg1? boolean
-function kq.RetryingPromise:Stop(arg1) end
+---@param trigger? boolean
+function kq.RetryingPromise:Stop(trigger) end
 
 ---@class kq.Signal : kq.ObjectEx
 ---@field Target any read-only
 kq.Signal = {}
 
----@param arg1? any
+---@param target? any
 ---@return kq.Signal?
-function kq.Signal.New(arg1) end
+function kq.Signal.New(target) end
 
----@param arg1? function
+--- The values after the handler come first in the event's Args
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.Signal
-function kq.Signal:AddListener(arg1, ...) end
+function kq.Signal:AddListener(handler, ...) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.Signal
-function kq.Signal:Once(arg1, ...) end
+function kq.Signal:Once(handler, ...) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return kq.Signal
-function kq.Signal:RemoveListener(arg1) end
+function kq.Signal:RemoveListener(handler) end
 
----@param arg1? function
+---@param handler? fun(event: kq.Event)
 ---@return boolean
-function kq.Signal:HasListener(arg1) end
+function kq.Signal:HasListener(handler) end
 
 ---@return kq.EventPromise?
 function kq.Signal:Wait() end
 
----@param arg1? kq.EventPromise
+---@param wait? kq.EventPromise
 ---@return kq.Signal
-function kq.Signal:RemoveWait(arg1) end
+function kq.Signal:RemoveWait(wait) end
 
----@param arg1? kq.EventPromise
+---@param wait? kq.EventPromise
 ---@return boolean
-function kq.Signal:HasWait(arg1) end
+function kq.Signal:HasWait(wait) end
 
 ---@param ... any
 ---@return boolean
@@ -491,14 +493,14 @@ function kq.Socket.TCP() end
 ---@return kq.Socket?
 function kq.Socket.UDP() end
 
----@param arg1 string
----@overload fun(self: kq.Socket, arg1: string, arg2: integer)
-function kq.Socket:Connect(arg1) end
+---@param url string
+---@overload fun(self: kq.Socket, ip: string, port: integer)
+function kq.Socket:Connect(url) end
 
 function kq.Socket:Disconnect() end
 
----@param arg1 string
-function kq.Socket:Send(arg1) end
+---@param data string
+function kq.Socket:Send(data) end
 
 ---@return string?
 function kq.Socket:Retrieve() end
@@ -506,13 +508,13 @@ function kq.Socket:Retrieve() end
 ---@class kq.StringExtend
 kq.StringExtend = {}
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.StringExtend.ToLowerENUS(arg1) end
+function kq.StringExtend.ToLowerENUS(text) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.StringExtend.ToUpperENUS(arg1) end
+function kq.StringExtend.ToUpperENUS(text) end
 
 ---@class kq.StringLoader : kq.BinaryLoader
 ---@field Encoding string
@@ -525,15 +527,15 @@ function kq.StringLoader.New() end
 ---@field Interval number read-only
 ---@field Count integer read-only
 ---@field Rate number
----@field OnOnce function?
----@field OnComplete function?
+---@field OnOnce (fun(elapsed: number, count: integer))? Called at each tick with the ms since the last one and the ticks so far
+---@field OnComplete (fun())?
 ---@field IsPaused boolean read-only
 ---@field IsStopped boolean read-only
 ---@field IsFinished boolean read-only
 kq.Timer = {}
 
----@param arg1 number
-function kq.Timer:Update(arg1) end
+---@param time number
+function kq.Timer:Update(time) end
 
 ---@return kq.Timer?
 function kq.Timer:Pause() end
@@ -541,9 +543,9 @@ function kq.Timer:Pause() end
 ---@return kq.Timer?
 function kq.Timer:Resume() end
 
----@param arg1? boolean
+---@param trigger? boolean
 ---@return kq.Timer?
-function kq.Timer:Stop(arg1) end
+function kq.Timer:Stop(trigger) end
 
 ---@class kq.Tween : kq.Promise
 ---@field Rate number
@@ -554,71 +556,77 @@ function kq.Timer:Stop(arg1) end
 ---@field IsFinished boolean read-only
 kq.Tween = {}
 
----@param arg1? any[]
+---@param targets? any[]
 ---@return kq.Tween?
-function kq.Tween.New(arg1) end
+function kq.Tween.New(targets) end
 
----@param arg1? any
----@param arg2 number
----@param arg3? boolean
----@param arg4? any
----@param arg5? function
+--- A step to the values of the property paths in duration ms; a list of numbers is a curve
+---@param properties? table<string, number|number[]>
+---@param duration number
+---@param playback? boolean
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param onPlayback? fun()
 ---@return kq.Tween?
-function kq.Tween:To(arg1, arg2, arg3, arg4, arg5) end
+function kq.Tween:To(properties, duration, playback, ease, onPlayback) end
 
----@param arg1? any
----@param arg2 number
----@param arg3? boolean
----@param arg4? any
----@param arg5? function
+--- A step by the values of the property paths in duration ms; a list of numbers is a curve
+---@param properties? table<string, number|number[]>
+---@param duration number
+---@param playback? boolean
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param onPlayback? fun()
 ---@return kq.Tween?
-function kq.Tween:By(arg1, arg2, arg3, arg4, arg5) end
+function kq.Tween:By(properties, duration, playback, ease, onPlayback) end
 
----@param arg1 table<string, number>
+---@param properties table<string, number>
 ---@return kq.Tween?
-function kq.Tween:SetTo(arg1) end
+function kq.Tween:SetTo(properties) end
 
----@param arg1 table<string, number>
+---@param properties table<string, number>
 ---@return kq.Tween?
-function kq.Tween:SetBy(arg1) end
+function kq.Tween:SetBy(properties) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.Tween?
-function kq.Tween:RateTo(arg1) end
+function kq.Tween:RateTo(rate) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.Tween?
-function kq.Tween:RateBy(arg1) end
+function kq.Tween:RateBy(rate) end
 
----@param arg1 number
+--- A step that waits time ms
+---@param time number
 ---@return kq.Tween?
-function kq.Tween:Sleep(arg1) end
+function kq.Tween:Sleep(time) end
 
----@param arg1? integer
+--- A step that waits count frames
+---@param count? integer
 ---@return kq.Tween?
-function kq.Tween:Frame(arg1) end
+function kq.Tween:Frame(count) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.Tween?
-function kq.Tween:Callback(arg1) end
+function kq.Tween:Callback(handler) end
 
----@param arg1? function
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5? boolean
----@param arg6? any
----@param arg7? function
+--- A step that calls onUpdate with a value going from from to to in duration ms
+---@param onUpdate? fun(value: number)
+---@param from number
+---@param to number
+---@param duration number
+---@param playback? boolean
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param onPlayback? fun()
 ---@return kq.Tween?
-function kq.Tween:Value(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.Tween:Value(onUpdate, from, to, duration, playback, ease, onPlayback) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.Tween?
-function kq.Tween:Finally(arg1) end
+function kq.Tween:Finally(handler) end
 
----@param arg1? integer
+--- Repeats the steps up to EndLoop count times; 0 repeats them for ever
+---@param count? integer
 ---@return kq.Tween?
-function kq.Tween:BeginLoop(arg1) end
+function kq.Tween:BeginLoop(count) end
 
 ---@return kq.Tween?
 function kq.Tween:EndLoop() end
@@ -635,9 +643,10 @@ function kq.Tween:BeginSequence() end
 ---@return kq.Tween?
 function kq.Tween:EndSequence() end
 
----@param arg1? number
+--- Advances by time ms
+---@param time? number
 ---@return kq.Tween?
-function kq.Tween:Update(arg1) end
+function kq.Tween:Update(time) end
 
 ---@return kq.Tween?
 function kq.Tween:Pause() end
@@ -645,44 +654,44 @@ function kq.Tween:Pause() end
 ---@return kq.Tween?
 function kq.Tween:Resume() end
 
----@param arg1? boolean
----@param arg2? boolean
+---@param trigger? boolean
+---@param toEnd? boolean
 ---@return kq.Tween?
-function kq.Tween:Stop(arg1, arg2) end
+function kq.Tween:Stop(trigger, toEnd) end
 
 ---@class kq.TweenEase : Engine.Object
 ---@field BACK number of the class, read-only
----@field Linear function? of the class, read-only
----@field QuadraticIn function? of the class, read-only
----@field QuadraticOut function? of the class, read-only
----@field QuadraticInOut function? of the class, read-only
----@field CubicIn function? of the class, read-only
----@field CubicOut function? of the class, read-only
----@field CubicInOut function? of the class, read-only
----@field QuarticIn function? of the class, read-only
----@field QuarticOut function? of the class, read-only
----@field QuarticInOut function? of the class, read-only
----@field QuinticIn function? of the class, read-only
----@field QuinticOut function? of the class, read-only
----@field QuinticInOut function? of the class, read-only
----@field SineIn function? of the class, read-only
----@field SineOut function? of the class, read-only
----@field SineInOut function? of the class, read-only
----@field ExponentialIn function? of the class, read-only
----@field ExponentialOut function? of the class, read-only
----@field ExponentialInOut function? of the class, read-only
----@field CircularIn function? of the class, read-only
----@field CircularOut function? of the class, read-only
----@field CircularInOut function? of the class, read-only
----@field BackIn function? of the class, read-only
----@field BackOut function? of the class, read-only
----@field BackInOut function? of the class, read-only
----@field ElasticIn function? of the class, read-only
----@field ElasticOut function? of the class, read-only
----@field ElasticInOut function? of the class, read-only
----@field BounceIn function? of the class, read-only
----@field BounceOut function? of the class, read-only
----@field BounceInOut function? of the class, read-only
+---@field Linear (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuadraticIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuadraticOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuadraticInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CubicIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CubicOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CubicInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuarticIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuarticOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuarticInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuinticIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuinticOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field QuinticInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field SineIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field SineOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field SineInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ExponentialIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ExponentialOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ExponentialInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CircularIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CircularOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field CircularInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BackIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BackOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BackInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ElasticIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ElasticOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field ElasticInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BounceIn (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BounceOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
+---@field BounceInOut (fun(time: number, begin: number, change: number, duration: number): number)? of the class, read-only
 kq.TweenEase = {}
 
 ---@return kq.TweenEase?
@@ -697,53 +706,53 @@ function kq.TweenEase.New() end
 ---@field TimeZone number read-only
 kq.Util = {}
 
----@param arg1 string
+---@param notice string
 ---@param ... any
 ---@return any
-function kq.Util.Notify(arg1, ...) end
+function kq.Util.Notify(notice, ...) end
 
 ---@return string
 function kq.Util.NewID() end
 
----@param arg1 string
+---@param content string
 ---@param ... any
-function kq.Util.Debug(arg1, ...) end
+function kq.Util.Debug(content, ...) end
 
----@param arg1 string
+---@param content string
 ---@param ... any
-function kq.Util.Info(arg1, ...) end
+function kq.Util.Info(content, ...) end
 
----@param arg1 string
+---@param content string
 ---@param ... any
-function kq.Util.Warn(arg1, ...) end
+function kq.Util.Warn(content, ...) end
 
----@param arg1 string
+---@param content string
 ---@param ... any
-function kq.Util.Error(arg1, ...) end
+function kq.Util.Error(content, ...) end
 
----@param arg1 kq.LoggerLevel
-function kq.Util.LoggerLevel(arg1) end
+---@param level kq.LoggerLevel
+function kq.Util.LoggerLevel(level) end
 
----@param arg1 integer
+---@param code integer
 ---@return string?
-function kq.Util.ErrorCodeToString(arg1) end
+function kq.Util.ErrorCodeToString(code) end
 
----@param arg1? string
+---@param prefix? string
 ---@return string
-function kq.Util.GetCallStack(arg1) end
+function kq.Util.GetCallStack(prefix) end
 
----@param arg1 string
+---@param text string
 ---@return any
-function kq.Util.StringToJSON(arg1) end
+function kq.Util.StringToJSON(text) end
 
----@param arg1 string
+---@param url string
 ---@return string
-function kq.Util.GetUrlRaw(arg1) end
+function kq.Util.GetUrlRaw(url) end
 
----@param arg1 string
----@param arg2 string
+---@param url string
+---@param key string
 ---@return string?
-function kq.Util.GetUrlParam(arg1, arg2) end
+function kq.Util.GetUrlParam(url, key) end
 
 ---@param ... any
 ---@return string
@@ -755,48 +764,48 @@ function kq.Util.GetIPV4() end
 ---@return string
 function kq.Util.GetIPV6() end
 
----@param arg1 string
+---@param url string
 ---@return integer
-function kq.Util.GetPort(arg1) end
+function kq.Util.GetPort(url) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.Util.ToLowerENUS(arg1) end
+function kq.Util.ToLowerENUS(text) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.Util.ToUpperENUS(arg1) end
+function kq.Util.ToUpperENUS(text) end
 
----@param arg1 string
----@param arg2 string[]
+---@param text string
+---@param tests string[]
 ---@return boolean
-function kq.Util.StartsWith(arg1, arg2) end
+function kq.Util.StartsWith(text, tests) end
 
----@param arg1 string
----@param arg2 string[]
+---@param text string
+---@param tests string[]
 ---@return boolean
-function kq.Util.EndsWith(arg1, arg2) end
+function kq.Util.EndsWith(text, tests) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.Util.StrBeginUpperCase(arg1) end
+function kq.Util.StrBeginUpperCase(text) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.Util.StrBeginLowerCase(arg1) end
+function kq.Util.StrBeginLowerCase(text) end
 
----@param arg1 string
+---@param text string
 ---@return string
-function kq.Util.ToUnderscoreCase(arg1) end
+function kq.Util.ToUnderscoreCase(text) end
 
----@param arg1 string
----@param arg2 string
+---@param a string
+---@param b string
 ---@return integer
-function kq.Util.CompareVersion(arg1, arg2) end
+function kq.Util.CompareVersion(a, b) end
 
----@param arg1 any[][]
+---@param lists any[][]
 ---@return any[]
-function kq.Util.MergeObjects(arg1) end
+function kq.Util.MergeObjects(lists) end
 
 ---@return string
 function kq.Util.NewUUID() end
@@ -804,178 +813,185 @@ function kq.Util.NewUUID() end
 ---@return number
 function kq.Util.Timestamp() end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function kq.Util.MD5(arg1) end
+function kq.Util.MD5(bytes) end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function kq.Util.MD516(arg1) end
+function kq.Util.MD516(bytes) end
 
----@param arg1 string
+---@param bytes string
 ---@return string
-function kq.Util.MD532(arg1) end
+function kq.Util.MD532(bytes) end
 
----@param arg1 string
----@param arg2 string
+---@param bytes string
+---@param key string
 ---@return string
-function kq.Util.XOR(arg1, arg2) end
+function kq.Util.XOR(bytes, key) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string
+---@param bytes string
+---@param key string
+---@param iv? string
 ---@return string?
-function kq.Util.AESEncrypt(arg1, arg2, arg3) end
+function kq.Util.AESEncrypt(bytes, key, iv) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string
+---@param bytes string
+---@param key string
+---@param iv? string
 ---@return string?
-function kq.Util.AESDecrypt(arg1, arg2, arg3) end
+function kq.Util.AESDecrypt(bytes, key, iv) end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function kq.Util.InitStorage(arg1) end
+function kq.Util.InitStorage(path) end
 
----@param arg1 string
----@param arg2? string
+---@param name string
+---@param data? string
 ---@return boolean
-function kq.Util.WriteStorage(arg1, arg2) end
+function kq.Util.WriteStorage(name, data) end
 
----@param arg1 string
+---@param name string
 ---@return string?
-function kq.Util.ReadStorage(arg1) end
+function kq.Util.ReadStorage(name) end
 
----@param arg1? string
-function kq.Util.ClearStorage(arg1) end
+---@param name? string
+function kq.Util.ClearStorage(name) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param path string
+---@param capacity integer
+---@param overLimit integer
 ---@return boolean
-function kq.Util.OpenLoaderCache(arg1, arg2, arg3) end
+function kq.Util.OpenLoaderCache(path, capacity, overLimit) end
 
 function kq.Util.CloseLoaderCache() end
 
 ---@return boolean
 function kq.Util.IsLoaderCachable() end
 
----@param arg1 string
----@param arg2? string
-function kq.Util.LoaderCacheNew(arg1, arg2) end
+---@param url string
+---@param bytes? string
+function kq.Util.LoaderCacheNew(url, bytes) end
 
----@param arg1? string
-function kq.Util.LoaderCacheClear(arg1) end
+---@param url? string
+function kq.Util.LoaderCacheClear(url) end
 
----@param arg1 string
+---@param url string
 ---@return string
-function kq.Util.LoaderCacheCheck(arg1) end
+function kq.Util.LoaderCacheCheck(url) end
 
----@param arg1 string
+---@param url string
 ---@return boolean
-function kq.Util.IsLoaderCacheExist(arg1) end
+function kq.Util.IsLoaderCacheExist(url) end
 
----@param arg1 number
----@param arg2? function
+--- Calls handler once after time ms
+---@param time number
+---@param handler? fun()
 ---@return kq.Timer?
-function kq.Util.Delay(arg1, arg2) end
+function kq.Util.Delay(time, handler) end
 
----@param arg1? function
+--- Calls handler at the next tick
+---@param handler? fun()
 ---@return kq.Timer?
-function kq.Util.Later(arg1) end
+function kq.Util.Later(handler) end
 
----@param arg1? function
----@param arg2? number
----@param arg3? integer
----@param arg4? function
+--- Calls onOnce every interval ms, count times (0 for ever), then onComplete
+---@param onOnce? fun(elapsed: number, count: integer)
+---@param interval? number
+---@param count? integer
+---@param onComplete? fun()
 ---@return kq.Timer?
-function kq.Util.Loop(arg1, arg2, arg3, arg4) end
+function kq.Util.Loop(onOnce, interval, count, onComplete) end
 
----@param arg1 string
----@param arg2? function
----@param arg3? string[]
----@param arg4? function
----@param arg5? integer
----@param arg6? integer
----@param arg7? integer
+--- onComplete gets the body, or an error code; tryDelay and timeout are in ms
+---@param url string
+---@param onComplete? fun(result: any)
+---@param headers? string[]
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
 ---@return kq.HttpRequest?
-function kq.Util.HttpGet(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.Util.HttpGet(url, onComplete, headers, onRetry, tryCount, tryDelay, timeout) end
 
----@param arg1 string
----@param arg2? string
----@param arg3? function
----@param arg4? string[]
----@param arg5? function
----@param arg6? integer
----@param arg7? integer
----@param arg8? integer
+---@param url string
+---@param data? string
+---@param onComplete? fun(result: any)
+---@param headers? string[]
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
 ---@return kq.HttpRequest?
-function kq.Util.HttpPost(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function kq.Util.HttpPost(url, data, onComplete, headers, onRetry, tryCount, tryDelay, timeout) end
 
----@param arg1 integer
-function kq.Util.HttpRequestMax(arg1) end
+---@param max integer
+function kq.Util.HttpRequestMax(max) end
 
----@param arg1 string
----@param arg2? string
----@param arg3? function
----@param arg4? function
----@param arg5? function
----@param arg6? integer
----@param arg7? integer
----@param arg8? integer
+--- tryDelay and timeout are in ms; onComplete gets the content, or an error code
+---@param url string
+---@param type? string
+---@param onComplete? fun(result: any)
+---@param onProgress? fun(ratio: number)
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
 ---@return kq.Loader?
-function kq.Util.Load(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+function kq.Util.Load(url, type, onComplete, onProgress, onRetry, tryCount, tryDelay, timeout) end
 
----@param arg1 string
----@param arg2? table
-function kq.Util.LoaderClass(arg1, arg2) end
+---@param type string
+---@param loaderClass? table
+function kq.Util.LoaderClass(type, loaderClass) end
 
----@param arg1 string
----@param arg2? string
-function kq.Util.LoaderDefault(arg1, arg2) end
+---@param extension string
+---@param type? string
+function kq.Util.LoaderDefault(extension, type) end
 
----@param arg1 integer
-function kq.Util.LoaderMax(arg1) end
+---@param max integer
+function kq.Util.LoaderMax(max) end
 
 function kq.Util.SyncUTCTime() end
 
----@param arg1? table
-function kq.Util.SetAudioPlayer(arg1) end
+---@param playerClass? table
+function kq.Util.SetAudioPlayer(playerClass) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? number
----@param arg4? number
----@param arg5? number
----@param arg6? number
----@param arg7? integer
----@param arg8? function
----@param arg9? function
+--- volumeTime and delay are in ms
+---@param url string
+---@param group? integer
+---@param volumeBegin? number
+---@param volumeTime? number
+---@param volume? number
+---@param delay? number
+---@param count? integer
+---@param onOnce? fun(plays: integer)
+---@param onComplete? fun()
 ---@return kq.AudioPlayer?
-function kq.Util.Play(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
+function kq.Util.Play(url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete) end
 
----@param arg1? integer
-function kq.Util.Pause(arg1) end
+---@param group? integer
+function kq.Util.Pause(group) end
 
----@param arg1? integer
-function kq.Util.Resume(arg1) end
+---@param group? integer
+function kq.Util.Resume(group) end
 
----@param arg1? integer
----@param arg2? boolean
-function kq.Util.Stop(arg1, arg2) end
+---@param group? integer
+---@param trigger? boolean
+function kq.Util.Stop(group, trigger) end
 
----@param arg1 number
----@param arg2? integer
-function kq.Util.SetVolume(arg1, arg2) end
+---@param volume number
+---@param group? integer
+function kq.Util.SetVolume(volume, group) end
 
+--- A new tween over the targets
 ---@param ... any
 ---@return kq.Tween?
 function kq.Util.Tween(...) end
 
----@param arg1 number
----@param arg2 number[]
+---@param percent number
+---@param values number[]
 ---@return number
-function kq.Util.Bezier(arg1, arg2) end
+function kq.Util.Bezier(percent, values) end
 
 ---@class kq.ValuePromise : kq.PromiseBase
 ---@field Value any read-only
@@ -984,17 +1000,17 @@ kq.ValuePromise = {}
 ---@return kq.ValuePromise?
 function kq.ValuePromise.New() end
 
----@param arg1? any
-function kq.ValuePromise:Resolve(arg1) end
+---@param value? any
+function kq.ValuePromise:Resolve(value) end
 
----@param arg1? function
----@param arg2? function
+---@param onFulfilled? fun(value: any)
+---@param onRejected? fun(reason: any)
 ---@return kq.ValuePromise?
-function kq.ValuePromise:Then(arg1, arg2) end
+function kq.ValuePromise:Then(onFulfilled, onRejected) end
 
----@param arg1? function
+---@param handler? fun(reason: any)
 ---@return kq.ValuePromise?
-function kq.ValuePromise:Catch(arg1) end
+function kq.ValuePromise:Catch(handler) end
 
 ---@class kq.XMLLoader : kq.StringLoader
 kq.XMLLoader = {}
@@ -1006,9 +1022,9 @@ function kq.XMLLoader.New() end
 ---@field DocumentElement kq.XmlElement? read-only
 kq.XmlDocument = {}
 
----@param arg1 string
+---@param text string
 ---@return kq.XmlDocument?
-function kq.XmlDocument.Parse(arg1) end
+function kq.XmlDocument.Parse(text) end
 
 ---@class kq.XmlElement : Engine.Object
 ---@field Name string read-only
@@ -1017,13 +1033,13 @@ function kq.XmlDocument.Parse(arg1) end
 ---@field Children kq.XmlElement[] read-only
 kq.XmlElement = {}
 
----@param arg1 string
+---@param name string
 ---@return string?
-function kq.XmlElement:GetAttribute(arg1) end
+function kq.XmlElement:GetAttribute(name) end
 
----@param arg1 string
+---@param name string
 ---@return kq.XmlElement?
-function kq.XmlElement:Child(arg1) end
+function kq.XmlElement:Child(name) end
 
 ---@enum kq.ulib.Align
 kq.ulib.Align = {
@@ -1048,19 +1064,19 @@ kq.ulib.Align = {
 kq.ulib.AssetCfg = {}
 
 ---@return kq.ulib.AssetCfg?
----@overload fun(arg1: string): kq.ulib.AssetCfg?
+---@overload fun(line: string): kq.ulib.AssetCfg?
 function kq.ulib.AssetCfg.New() end
 
----@param arg1 string
-function kq.ulib.AssetCfg:ParseLine(arg1) end
+---@param line string
+function kq.ulib.AssetCfg:ParseLine(line) end
 
 ---@class kq.ulib.AudioPlayerToLua : Engine.Object
 ---@field Volume number
 kq.ulib.AudioPlayerToLua = {}
 
----@param arg1? kq.AudioPlayer
+---@param player? kq.AudioPlayer
 ---@return kq.ulib.AudioPlayerToLua?
-function kq.ulib.AudioPlayerToLua.New(arg1) end
+function kq.ulib.AudioPlayerToLua.New(player) end
 
 ---@return kq.ulib.AudioPlayerToLua?
 function kq.ulib.AudioPlayerToLua:Pause() end
@@ -1068,11 +1084,11 @@ function kq.ulib.AudioPlayerToLua:Pause() end
 ---@return kq.ulib.AudioPlayerToLua?
 function kq.ulib.AudioPlayerToLua:Resume() end
 
----@param arg1? boolean
----@param arg2? number
----@param arg3? number
+---@param trigger? boolean
+---@param volume? number
+---@param volumeTime? number
 ---@return kq.ulib.AudioPlayerToLua?
-function kq.ulib.AudioPlayerToLua:Stop(arg1, arg2, arg3) end
+function kq.ulib.AudioPlayerToLua:Stop(trigger, volume, volumeTime) end
 
 ---@class kq.ulib.Bounds
 ---@field center Engine.Vector3
@@ -1090,37 +1106,38 @@ kq.ulib.ComEmpty = {}
 ---@field Proxy kq.EventDispatcher? read-only
 kq.ulib.ComEventDispatcher = {}
 
----@param arg1 string
----@param arg2? function
+--- The values after the handler come first in the event's Args
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.ulib.ComEventDispatcher?
-function kq.ulib.ComEventDispatcher:AddEventListener(arg1, arg2, ...) end
+function kq.ulib.ComEventDispatcher:AddEventListener(type, handler, ...) end
 
----@param arg1 string
----@param arg2? function
+---@param type string
+---@param handler? fun(event: kq.Event)
 ---@param ... any
 ---@return kq.ulib.ComEventDispatcher?
-function kq.ulib.ComEventDispatcher:Once(arg1, arg2, ...) end
+function kq.ulib.ComEventDispatcher:Once(type, handler, ...) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return kq.ulib.ComEventDispatcher?
-function kq.ulib.ComEventDispatcher:RemoveEventListener(arg1, arg2) end
+function kq.ulib.ComEventDispatcher:RemoveEventListener(type, handler) end
 
----@param arg1? string
----@param arg2? function
+---@param type? string
+---@param handler? fun(event: kq.Event)
 ---@return boolean
-function kq.ulib.ComEventDispatcher:HasEventListener(arg1, arg2) end
+function kq.ulib.ComEventDispatcher:HasEventListener(type, handler) end
 
----@param arg1 string
+---@param type string
 ---@param ... any
 ---@return boolean
----@overload fun(self: kq.ulib.ComEventDispatcher, arg1?: kq.Event)
-function kq.ulib.ComEventDispatcher:Dispatch(arg1, ...) end
+---@overload fun(self: kq.ulib.ComEventDispatcher, event?: kq.Event)
+function kq.ulib.ComEventDispatcher:Dispatch(type, ...) end
 
----@param arg1 string
+---@param type string
 ---@return boolean
-function kq.ulib.ComEventDispatcher:DispatchEvent(arg1) end
+function kq.ulib.ComEventDispatcher:DispatchEvent(type) end
 
 ---@class kq.ulib.ComGIF : Engine.RawImage
 ---@field Asset Engine.TextAsset?
@@ -1131,10 +1148,10 @@ function kq.ulib.ComEventDispatcher:DispatchEvent(arg1) end
 ---@field GIF kq.ulib.UGIF? read-only
 kq.ulib.ComGIF = {}
 
----@param arg1? kq.ulib.UGIF
----@param arg2? boolean
+---@param gif? kq.ulib.UGIF
+---@param setNative? boolean
 ---@return kq.ulib.ComGIF?
-function kq.ulib.ComGIF:SetGIF(arg1, arg2) end
+function kq.ulib.ComGIF:SetGIF(gif, setNative) end
 
 function kq.ulib.ComGIF:SetNativeSize() end
 
@@ -1144,19 +1161,19 @@ function kq.ulib.ComGIF:Pause() end
 ---@return kq.ulib.ComGIF?
 function kq.ulib.ComGIF:Resume() end
 
----@param arg1? integer
+---@param frame? integer
 ---@return kq.ulib.ComGIF?
-function kq.ulib.ComGIF:ShowFrame(arg1) end
+function kq.ulib.ComGIF:ShowFrame(frame) end
 
----@param arg1? function
----@param arg2? integer
+---@param handler? function
+---@param frame? integer
 ---@return kq.ulib.ComGIF?
-function kq.ulib.ComGIF:AddFrameListener(arg1, arg2) end
+function kq.ulib.ComGIF:AddFrameListener(handler, frame) end
 
----@param arg1? function
----@param arg2? integer
+---@param handler? function
+---@param frame? integer
 ---@return kq.ulib.ComGIF?
-function kq.ulib.ComGIF:RemoveFrameListener(arg1, arg2) end
+function kq.ulib.ComGIF:RemoveFrameListener(handler, frame) end
 
 ---@class kq.ulib.ComHolder : Engine.Behaviour
 ---@field Keys string[]
@@ -1169,9 +1186,9 @@ function kq.ulib.ComGIF:RemoveFrameListener(arg1, arg2) end
 ---@field FromSelections boolean
 kq.ulib.ComHolder = {}
 
----@param arg1 string
+---@param key string
 ---@return Engine.Asset?
-function kq.ulib.ComHolder:Retrieve(arg1) end
+function kq.ulib.ComHolder:Retrieve(key) end
 
 ---@class kq.ulib.ComLauncher : Engine.Behaviour
 ---@field SplashGO Engine.SceneObject?
@@ -1198,9 +1215,9 @@ kq.ulib.ComLauncher = {}
 ---@field FillWithEdge boolean
 kq.ulib.ComMirrorImage = {}
 
----@param arg1 boolean
+---@param shouldPreserveAspect boolean
 ---@return Engine.Vector4
-function kq.ulib.ComMirrorImage:GetDrawingDimensions(arg1) end
+function kq.ulib.ComMirrorImage:GetDrawingDimensions(shouldPreserveAspect) end
 
 ---@class kq.ulib.ComPointHandler : Engine.Behaviour
 kq.ulib.ComPointHandler = {}
@@ -1464,17 +1481,17 @@ kq.ulib.PackageAsset = {}
 ---@return kq.ulib.PackageAsset?
 function kq.ulib.PackageAsset.New() end
 
----@param arg1 string
+---@param address string
 ---@return boolean
-function kq.ulib.PackageAsset:ContainsURL(arg1) end
+function kq.ulib.PackageAsset:ContainsURL(address) end
 
----@param arg1 string
+---@param address string
 ---@return string?
-function kq.ulib.PackageAsset:GetBundleName(arg1) end
+function kq.ulib.PackageAsset:GetBundleName(address) end
 
----@param arg1 string
+---@param address string
 ---@return string?
-function kq.ulib.PackageAsset:GetVariantName(arg1) end
+function kq.ulib.PackageAsset:GetVariantName(address) end
 
 ---@class kq.ulib.Root : kq.ulib.Sprite3D
 ---@field Launcher kq.ulib.ComLauncher? read-only
@@ -1507,10 +1524,11 @@ kq.ulib.ScaleMode = {
 ---@field IsOnStage boolean read-only
 kq.ulib.Sprite3D = {}
 
----@param arg1? any
----@param arg2? boolean
+--- A sprite around an object or a transform, or with a new object of that name; a boolean alone is isIndexHosting
+---@param source? string|boolean|Engine.SceneObject|Engine.Transform
+---@param isIndexHosting? boolean
 ---@return kq.ulib.Sprite3D?
-function kq.ulib.Sprite3D.New(arg1, arg2) end
+function kq.ulib.Sprite3D.New(source, isIndexHosting) end
 
 function kq.ulib.Sprite3D:RefreshIndex() end
 
@@ -1520,29 +1538,29 @@ function kq.ulib.Sprite3D:OnHide() end
 
 function kq.ulib.Sprite3D:Destroy() end
 
----@param arg1? Engine.Object
+---@param runnable? Engine.Object
 ---@return kq.ulib.Sprite3D?
-function kq.ulib.Sprite3D:BindRunnable(arg1) end
+function kq.ulib.Sprite3D:BindRunnable(runnable) end
 
----@param arg1? Engine.Object
+---@param runnable? Engine.Object
 ---@return kq.ulib.Sprite3D?
-function kq.ulib.Sprite3D:unbindRunnable(arg1) end
+function kq.ulib.Sprite3D:unbindRunnable(runnable) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.Timer?
-function kq.ulib.Sprite3D:Later(arg1) end
+function kq.ulib.Sprite3D:Later(handler) end
 
----@param arg1 number
----@param arg2? function
+---@param time number
+---@param handler? fun()
 ---@return kq.Timer?
-function kq.ulib.Sprite3D:Delay(arg1, arg2) end
+function kq.ulib.Sprite3D:Delay(time, handler) end
 
----@param arg1? function
----@param arg2? number
----@param arg3? integer
----@param arg4? function
+---@param onOnce? fun(elapsed: number, count: integer)
+---@param interval? number
+---@param count? integer
+---@param onComplete? fun()
 ---@return kq.Timer?
-function kq.ulib.Sprite3D:Loop(arg1, arg2, arg3, arg4) end
+function kq.ulib.Sprite3D:Loop(onOnce, interval, count, onComplete) end
 
 ---@param ... any
 ---@return kq.Tween?
@@ -1557,23 +1575,23 @@ function kq.ulib.Sprite3D:GetWorldY() end
 ---@return number
 function kq.ulib.Sprite3D:GetWorldZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldX(arg1) end
+function kq.ulib.Sprite3D:SetWorldX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldY(arg1) end
+function kq.ulib.Sprite3D:SetWorldY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldZ(arg1) end
+function kq.ulib.Sprite3D:SetWorldZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function kq.ulib.Sprite3D:SetWorld(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetWorld(x, y, z) end
 
 ---@return number
 function kq.ulib.Sprite3D:GetX() end
@@ -1584,23 +1602,23 @@ function kq.ulib.Sprite3D:GetY() end
 ---@return number
 function kq.ulib.Sprite3D:GetZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetX(arg1) end
+function kq.ulib.Sprite3D:SetX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetY(arg1) end
+function kq.ulib.Sprite3D:SetY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetZ(arg1) end
+function kq.ulib.Sprite3D:SetZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function kq.ulib.Sprite3D:Set(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:Set(x, y, z) end
 
 ---@return number
 function kq.ulib.Sprite3D:GetWorldScaleX() end
@@ -1620,123 +1638,137 @@ function kq.ulib.Sprite3D:GetScaleY() end
 ---@return number
 function kq.ulib.Sprite3D:GetScaleZ() end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetScaleX(arg1) end
+function kq.ulib.Sprite3D:SetScaleX(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetScaleY(arg1) end
+function kq.ulib.Sprite3D:SetScaleY(value) end
 
----@param arg1 number
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetScaleZ(arg1) end
+function kq.ulib.Sprite3D:SetScaleZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function kq.ulib.Sprite3D:SetScale(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetScale(x, y, z) end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetWorldRotationX() end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetWorldRotationY() end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetWorldRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldRotationX(arg1) end
+function kq.ulib.Sprite3D:SetWorldRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldRotationY(arg1) end
+function kq.ulib.Sprite3D:SetWorldRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldRotationZ(arg1) end
+function kq.ulib.Sprite3D:SetWorldRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function kq.ulib.Sprite3D:SetWorldRotation(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetWorldRotation(x, y, z) end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetRotationX() end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetRotationY() end
 
+--- In degrees
 ---@return number
 function kq.ulib.Sprite3D:GetRotationZ() end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetRotationX(arg1) end
+function kq.ulib.Sprite3D:SetRotationX(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetRotationY(arg1) end
+function kq.ulib.Sprite3D:SetRotationY(value) end
 
----@param arg1 number
+--- In degrees
+---@param value number
 ---@return self
-function kq.ulib.Sprite3D:SetRotationZ(arg1) end
+function kq.ulib.Sprite3D:SetRotationZ(value) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+--- In degrees
+---@param x number
+---@param y number
+---@param z number
 ---@return self
-function kq.ulib.Sprite3D:SetRotation(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetRotation(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function kq.ulib.Sprite3D:LocalToWorld(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:LocalToWorld(x, y, z) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Engine.Vector3
-function kq.ulib.Sprite3D:WorldToLocal(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:WorldToLocal(x, y, z) end
 
 ---@return boolean
 function kq.ulib.Sprite3D:GetVisible() end
 
----@param arg1 boolean
+---@param visible boolean
 ---@return any
-function kq.ulib.Sprite3D:SetVisible(arg1) end
+function kq.ulib.Sprite3D:SetVisible(visible) end
 
 ---@return number
 function kq.ulib.Sprite3D:GetAlpha() end
 
----@param arg1 number
+---@param alpha number
 ---@return any
-function kq.ulib.Sprite3D:SetAlpha(arg1) end
+function kq.ulib.Sprite3D:SetAlpha(alpha) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param r number
+---@param g number
+---@param b number
 ---@return any
-function kq.ulib.Sprite3D:SetColor(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetColor(r, g, b) end
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 integer
+---@param r integer
+---@param g integer
+---@param b integer
 ---@return any
-function kq.ulib.Sprite3D:SetColor255(arg1, arg2, arg3) end
+function kq.ulib.Sprite3D:SetColor255(r, g, b) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return Engine.Animator?
-function kq.ulib.Sprite3D:GetAnimator(arg1) end
+function kq.ulib.Sprite3D:GetAnimator(autoAdd) end
 
----@param arg1? boolean
+---@param autoAdd? boolean
 ---@return kq.ulib.ComEventDispatcher?
-function kq.ulib.Sprite3D:GetEventDispatcher(arg1) end
+function kq.ulib.Sprite3D:GetEventDispatcher(autoAdd) end
 
 ---@return string[]
 function kq.ulib.Sprite3D:GetHolderKeys() end
@@ -1744,9 +1776,9 @@ function kq.ulib.Sprite3D:GetHolderKeys() end
 ---@return Engine.Asset[]
 function kq.ulib.Sprite3D:GetHolderValues() end
 
----@param arg1 string
+---@param key string
 ---@return Engine.Asset?
-function kq.ulib.Sprite3D:GetFromHolder(arg1) end
+function kq.ulib.Sprite3D:GetFromHolder(key) end
 
 ---@class kq.ulib.Stage : kq.ulib.Sprite3D
 ---@field Layer integer read-only
@@ -1787,33 +1819,33 @@ function kq.ulib.Stage:Blocking3D() end
 ---@return kq.ulib.Stage?
 function kq.ulib.Stage:BlockingAll() end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param height number
 ---@return kq.ulib.Stage?
-function kq.ulib.Stage:ScaleExpand(arg1, arg2) end
+function kq.ulib.Stage:ScaleExpand(width, height) end
 
----@param arg1 number
----@param arg2 number
+---@param width number
+---@param height number
 ---@return kq.ulib.Stage?
-function kq.ulib.Stage:ScaleShrink(arg1, arg2) end
+function kq.ulib.Stage:ScaleShrink(width, height) end
 
----@param arg1 number
+---@param distance number
 ---@return kq.ulib.Stage?
-function kq.ulib.Stage:TwoD(arg1) end
+function kq.ulib.Stage:TwoD(distance) end
 
----@param arg1 number
----@param arg2 number
+---@param distance number
+---@param fieldOfView number
 ---@return kq.ulib.Stage?
-function kq.ulib.Stage:ThreeD(arg1, arg2) end
+function kq.ulib.Stage:ThreeD(distance, fieldOfView) end
 
 ---@class kq.ulib.TweenToLua : Engine.Object
 ---@field Tween kq.Tween? read-only
 ---@field Rate number
 kq.ulib.TweenToLua = {}
 
----@param arg1? kq.Tween
+---@param tween? kq.Tween
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua.New(arg1) end
+function kq.ulib.TweenToLua.New(tween) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:Pause() end
@@ -1821,14 +1853,16 @@ function kq.ulib.TweenToLua:Pause() end
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:Resume() end
 
----@param arg1? boolean
----@param arg2? boolean
+--- Stops for good: toEnd runs the rest at once, trigger calls the Finally handlers
+---@param trigger? boolean
+---@param toEnd? boolean
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Stop(arg1, arg2) end
+function kq.ulib.TweenToLua:Stop(trigger, toEnd) end
 
----@param arg1? number
+--- Advances by time ms
+---@param time? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Update(arg1) end
+function kq.ulib.TweenToLua:Update(time) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:BeginConcurrent() end
@@ -1842,609 +1876,690 @@ function kq.ulib.TweenToLua:BeginSequence() end
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndSequence() end
 
----@param arg1? integer
+--- Repeats the steps up to EndLoop count times; 0 repeats them for ever
+---@param count? integer
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLoop(arg1) end
+function kq.ulib.TweenToLua:BeginLoop(count) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLoop() end
 
----@param arg1? function
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that calls onUpdate with a value going from from to to in duration ms
+---@param onUpdate? fun(value: number)
+---@param from number
+---@param to number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Value(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:Value(onUpdate, from, to, duration, ease, playback, onPlayback) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RateTo(arg1) end
+function kq.ulib.TweenToLua:RateTo(rate) end
 
----@param arg1 number
+---@param rate number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RateBy(arg1) end
+function kq.ulib.TweenToLua:RateBy(rate) end
 
----@param arg1 number
+--- A step that waits time ms
+---@param time number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Sleep(arg1) end
+function kq.ulib.TweenToLua:Sleep(time) end
 
----@param arg1? integer
+--- A step that waits count frames
+---@param count? integer
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Frame(arg1) end
+function kq.ulib.TweenToLua:Frame(count) end
 
----@param arg1? function
+---@param handler? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Callback(arg1) end
+function kq.ulib.TweenToLua:Callback(handler) end
 
----@param arg1? function
+--- Called once the tween completes or is stopped with trigger
+---@param handler? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:Finally(arg1) end
+function kq.ulib.TweenToLua:Finally(handler) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:MoveTo(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function kq.ulib.TweenToLua:MoveBy(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:MoveSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:MoveSetBy(x, y, z) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveSetTo(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:LocalMoveTo(x, y, z, duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:MoveSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalMoveSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ScaleSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:RotateSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:LocalRotateSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:PivotSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMinSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchorMaxSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMinSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:OffsetMaxSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AnchoredSetBy(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaTo(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@param arg3 number
----@param arg4? any
----@param arg5? boolean
----@param arg6? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaBy(arg1, arg2, arg3, arg4, arg5, arg6) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaSetTo(arg1, arg2) end
-
----@param arg1? number
----@param arg2? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:SizeDeltaSetBy(arg1, arg2) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaTo(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaBy(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaSetTo(arg1) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:AlphaSetBy(arg1) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: integer, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorTo(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: integer, arg2: number, arg3?: any, arg4?: boolean, arg5?: function): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorBy(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: integer): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetTo(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
----@overload fun(self: kq.ulib.TweenToLua, arg1: integer): kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetBy(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorTo256(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4 number
----@param arg5? any
----@param arg6? boolean
----@param arg7? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorBy256(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetTo256(arg1, arg2, arg3) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:ColorSetBy256(arg1, arg2, arg3) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountTo(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@param arg2 number
----@param arg3? any
----@param arg4? boolean
----@param arg5? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountBy(arg1, arg2, arg3, arg4, arg5) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountSetTo(arg1) end
-
----@param arg1 number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:FillAmountSetBy(arg1) end
-
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginMoveTo(arg1, arg2, arg3, arg4) end
-
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierMoveTo(arg1, arg2, arg3) end
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalMoveSetBy(x, y, z) end
+
+--- A step that goes to scaleX, scaleY, scaleZ (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleTo(scaleX, scaleY, scaleZ, duration, ease, playback, onPlayback) end
+
+--- A step that goes by scaleX, scaleY, scaleZ (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleBy(scaleX, scaleY, scaleZ, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets scaleX, scaleY, scaleZ (an absent one is not driven)
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleSetTo(scaleX, scaleY, scaleZ) end
+
+--- A step that at once adds scaleX, scaleY, scaleZ (an absent one is not driven)
+---@param scaleX? number
+---@param scaleY? number
+---@param scaleZ? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ScaleSetBy(scaleX, scaleY, scaleZ) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateTo(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:RotateSetBy(x, y, z) end
+
+--- A step that goes to x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateTo(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y, z (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param z? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateBy(x, y, z, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateSetTo(x, y, z) end
+
+--- A step that at once adds x, y, z (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:LocalRotateSetBy(x, y, z) end
+
+--- A step that goes to pivotX, pivotY (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param pivotX? number
+---@param pivotY? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotTo(pivotX, pivotY, duration, ease, playback, onPlayback) end
+
+--- A step that goes by pivotX, pivotY (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param pivotX? number
+---@param pivotY? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotBy(pivotX, pivotY, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets pivotX, pivotY (an absent one is not driven)
+---@param pivotX? number
+---@param pivotY? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotSetTo(pivotX, pivotY) end
+
+--- A step that at once adds pivotX, pivotY (an absent one is not driven)
+---@param pivotX? number
+---@param pivotY? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:PivotSetBy(pivotX, pivotY) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMinSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchorMaxSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMinSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:OffsetMaxSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AnchoredSetBy(x, y) end
+
+--- A step that goes to x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaTo(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that goes by x, y (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param x? number
+---@param y? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaBy(x, y, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaSetTo(x, y) end
+
+--- A step that at once adds x, y (an absent one is not driven)
+---@param x? number
+---@param y? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:SizeDeltaSetBy(x, y) end
+
+--- A step that goes to alpha in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param alpha number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaTo(alpha, duration, ease, playback, onPlayback) end
+
+--- A step that goes by alpha in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param alpha number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaBy(alpha, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets alpha
+---@param alpha number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaSetTo(alpha) end
+
+--- A step that at once adds alpha
+---@param alpha number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:AlphaSetBy(alpha) end
+
+--- A step that goes to color as a packed 0xRRGGBB in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorTo(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that goes by color as a packed 0xRRGGBB in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer, duration: number, ease?: string|fun(time: number, begin: number, change: number, duration: number): number, playback?: boolean, onPlayback?: fun()): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorBy(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets color as a packed 0xRRGGBB
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetTo(r, g, b) end
+
+--- A step that at once adds color as a packed 0xRRGGBB
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+---@overload fun(self: kq.ulib.TweenToLua, color: integer): kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetBy(r, g, b) end
+
+--- A step that goes to r, g, b in 0..255 (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorTo256(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that goes by r, g, b in 0..255 (an absent one is not driven) in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param r? number
+---@param g? number
+---@param b? number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorBy256(r, g, b, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets r, g, b in 0..255 (an absent one is not driven)
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetTo256(r, g, b) end
+
+--- A step that at once adds r, g, b in 0..255 (an absent one is not driven)
+---@param r? number
+---@param g? number
+---@param b? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:ColorSetBy256(r, g, b) end
+
+--- A step that goes to fillAmount in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param fillAmount number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountTo(fillAmount, duration, ease, playback, onPlayback) end
+
+--- A step that goes by fillAmount in duration ms; ease is a curve's name in kq.TweenEase or a function, and playback goes out and back, calling onPlayback at the turn
+---@param fillAmount number
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountBy(fillAmount, duration, ease, playback, onPlayback) end
+
+--- A step that at once sets fillAmount
+---@param fillAmount number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountSetTo(fillAmount) end
+
+--- A step that at once adds fillAmount
+---@param fillAmount number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:FillAmountSetBy(fillAmount) end
+
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:BeginMoveTo(duration, ease, playback, onPlayback) end
+
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
+---@return kq.ulib.TweenToLua?
+function kq.ulib.TweenToLua:BezierMoveTo(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndMoveTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginMoveBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginMoveBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierMoveBy(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierMoveBy(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndMoveBy() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLocalMoveTo(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginLocalMoveTo(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierLocalMoveTo(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierLocalMoveTo(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLocalMoveTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginLocalMoveBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginLocalMoveBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
+---@param z? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierLocalMoveBy(arg1, arg2, arg3) end
+function kq.ulib.TweenToLua:BezierLocalMoveBy(x, y, z) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndLocalMoveBy() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginAnchoredTo(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginAnchoredTo(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierAnchoredTo(arg1, arg2) end
+function kq.ulib.TweenToLua:BezierAnchoredTo(x, y) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndAnchoredTo() end
 
----@param arg1 number
----@param arg2? any
----@param arg3? boolean
----@param arg4? function
+--- Opens a curve that takes duration ms; its points follow, and its End closes it
+---@param duration number
+---@param ease? string|fun(time: number, begin: number, change: number, duration: number): number
+---@param playback? boolean
+---@param onPlayback? fun()
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BeginAnchoredBy(arg1, arg2, arg3, arg4) end
+function kq.ulib.TweenToLua:BeginAnchoredBy(duration, ease, playback, onPlayback) end
 
----@param arg1? number
----@param arg2? number
+--- Adds a point of the open curve; an absent coordinate keeps its axis where it is
+---@param x? number
+---@param y? number
 ---@return kq.ulib.TweenToLua?
-function kq.ulib.TweenToLua:BezierAnchoredBy(arg1, arg2) end
+function kq.ulib.TweenToLua:BezierAnchoredBy(x, y) end
 
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.TweenToLua:EndAnchoredBy() end
@@ -2461,9 +2576,9 @@ kq.ulib.UAudioLoader = {}
 ---@return kq.ulib.UAudioLoader?
 function kq.ulib.UAudioLoader.New() end
 
----@param arg1 string
+---@param url string
 ---@return string
-function kq.ulib.UAudioLoader.getAudioType(arg1) end
+function kq.ulib.UAudioLoader.getAudioType(url) end
 
 ---@class kq.ulib.UAudioPlayer : kq.AudioPlayer
 ---@field volume number read-only
@@ -2480,28 +2595,28 @@ function kq.ulib.UBinaryLoader.New() end
 ---@class kq.ulib.UGIF : kq.GIF
 kq.ulib.UGIF = {}
 
----@param arg1 string
+---@param bytes string
 ---@return kq.ulib.UGIF?
-function kq.ulib.UGIF.New(arg1) end
+function kq.ulib.UGIF.New(bytes) end
 
 function kq.ulib.UGIF:Destroy() end
 
----@param arg1? Engine.Texture2D
----@param arg2? integer
----@param arg3? boolean
-function kq.ulib.UGIF:ApplyTexture(arg1, arg2, arg3) end
+---@param texture? Engine.Texture2D
+---@param frame? integer
+---@param superimpose? boolean
+function kq.ulib.UGIF:ApplyTexture(texture, frame, superimpose) end
 
----@param arg1? integer
----@param arg2? boolean
----@param arg3? boolean
+---@param frame? integer
+---@param superimpose? boolean
+---@param alpha? boolean
 ---@return Engine.Texture2D?
-function kq.ulib.UGIF:GetTexture(arg1, arg2, arg3) end
+function kq.ulib.UGIF:GetTexture(frame, superimpose, alpha) end
 
----@param arg1? integer
----@param arg2? boolean
----@param arg3? boolean
+---@param frame? integer
+---@param superimpose? boolean
+---@param alpha? boolean
 ---@return Engine.Sprite?
-function kq.ulib.UGIF:GetSprite(arg1, arg2, arg3) end
+function kq.ulib.UGIF:GetSprite(frame, superimpose, alpha) end
 
 ---@class kq.ulib.UGIFLoader : kq.ulib.UBinaryLoader
 kq.ulib.UGIFLoader = {}
@@ -2594,86 +2709,86 @@ function kq.ulib.UXMLLoader.New() end
 ---@field SafeArea Engine.Rect read-only
 kq.ulib.UtilEngine = {}
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.GetDataUrl(arg1) end
+function kq.ulib.UtilEngine.GetDataUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.GetStreamingUrl(arg1) end
+function kq.ulib.UtilEngine.GetStreamingUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.GetTemporaryUrl(arg1) end
+function kq.ulib.UtilEngine.GetTemporaryUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.GetPersistentUrl(arg1) end
+function kq.ulib.UtilEngine.GetPersistentUrl(path) end
 
----@param arg1 string
-function kq.ulib.UtilEngine.OpenURL(arg1) end
+---@param url string
+function kq.ulib.UtilEngine.OpenURL(url) end
 
 function kq.ulib.UtilEngine.Quit() end
 
 function kq.ulib.UtilEngine.Vibrate() end
 
----@param arg1? function
+---@param handler? fun()
 ---@param ... any
-function kq.ulib.UtilEngine.CallByMainThread(arg1, ...) end
+function kq.ulib.UtilEngine.CallByMainThread(handler, ...) end
 
----@param arg1 string
+---@param key string
 ---@return string
-function kq.ulib.UtilEngine.ValidateVarName(arg1) end
+function kq.ulib.UtilEngine.ValidateVarName(key) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.ValidatePath(arg1) end
+function kq.ulib.UtilEngine.ValidatePath(path) end
 
----@param arg1 string
+---@param name string
 ---@return string
-function kq.ulib.UtilEngine.ValidatePropertyName(arg1) end
+function kq.ulib.UtilEngine.ValidatePropertyName(name) end
 
----@param arg1 string
+---@param path string
 ---@return integer
-function kq.ulib.UtilEngine.GetPathNest(arg1) end
+function kq.ulib.UtilEngine.GetPathNest(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilEngine.PathToBundleName(arg1) end
+function kq.ulib.UtilEngine.PathToBundleName(path) end
 
----@param arg1 string
+---@param path string
 ---@return string?
-function kq.ulib.UtilEngine.PathToVariantName(arg1) end
+function kq.ulib.UtilEngine.PathToVariantName(path) end
 
----@param arg1 string
----@param arg2 string[]
-function kq.ulib.UtilEngine.SetVariants(arg1, arg2) end
+---@param group string
+---@param variants string[]
+function kq.ulib.UtilEngine.SetVariants(group, variants) end
 
----@param arg1 string
-function kq.ulib.UtilEngine.ClearVariants(arg1) end
+---@param group string
+function kq.ulib.UtilEngine.ClearVariants(group) end
 
----@param arg1 string
----@param arg2 string
-function kq.ulib.UtilEngine.SetCurVariant(arg1, arg2) end
+---@param group string
+---@param variant string
+function kq.ulib.UtilEngine.SetCurVariant(group, variant) end
 
----@param arg1 string
+---@param group string
 ---@return string?
-function kq.ulib.UtilEngine.GetCurVariant(arg1) end
+function kq.ulib.UtilEngine.GetCurVariant(group) end
 
----@param arg1 string
+---@param variant string
 ---@return string?
-function kq.ulib.UtilEngine.ValidateVariantName(arg1) end
+function kq.ulib.UtilEngine.ValidateVariantName(variant) end
 
----@param arg1 string
+---@param url string
 ---@return Engine.Bundle?
-function kq.ulib.UtilEngine.LoadBundle(arg1) end
+function kq.ulib.UtilEngine.LoadBundle(url) end
 
----@param arg1? string
-function kq.ulib.UtilEngine.UnloadBundle(arg1) end
+---@param url? string
+function kq.ulib.UtilEngine.UnloadBundle(url) end
 
----@param arg1 string
+---@param nameOrURL string
 ---@return any
-function kq.ulib.UtilEngine.RetrieveFromLoadedBundle(arg1) end
+function kq.ulib.UtilEngine.RetrieveFromLoadedBundle(nameOrURL) end
 
 ---@return boolean
 function kq.ulib.UtilEngine.InitManifest() end
@@ -2681,76 +2796,76 @@ function kq.ulib.UtilEngine.InitManifest() end
 ---@return string[]
 function kq.ulib.UtilEngine.GetAllBundleNames() end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Bundle?
-function kq.ulib.UtilEngine.LoadBundleByName(arg1) end
+function kq.ulib.UtilEngine.LoadBundleByName(name) end
 
----@param arg1? string
-function kq.ulib.UtilEngine.UnloadBundleByName(arg1) end
+---@param name? string
+function kq.ulib.UtilEngine.UnloadBundleByName(name) end
 
----@param arg1 string
+---@param assetURL string
 ---@return Engine.Bundle?
-function kq.ulib.UtilEngine.LoadBundleByAssetURL(arg1) end
+function kq.ulib.UtilEngine.LoadBundleByAssetURL(assetURL) end
 
----@param arg1? string
-function kq.ulib.UtilEngine.UnloadBundleByAssetURL(arg1) end
+---@param assetURL? string
+function kq.ulib.UtilEngine.UnloadBundleByAssetURL(assetURL) end
 
----@param arg1 integer
+---@param layer integer
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageFullScreen(arg1) end
+function kq.ulib.UtilEngine.GetStageFullScreen(layer) end
 
----@param arg1 integer
----@param arg2? number
----@param arg3? number
+---@param layer integer
+---@param designedWidth? number
+---@param designedHeight? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageExpand(arg1, arg2, arg3) end
+function kq.ulib.UtilEngine.GetStageExpand(layer, designedWidth, designedHeight) end
 
----@param arg1 integer
----@param arg2? number
----@param arg3? number
+---@param layer integer
+---@param designedWidth? number
+---@param designedHeight? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageShrink(arg1, arg2, arg3) end
+function kq.ulib.UtilEngine.GetStageShrink(layer, designedWidth, designedHeight) end
 
----@param arg1 number
----@param arg2? number
+---@param layer number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageFullScreen2D(arg1, arg2) end
+function kq.ulib.UtilEngine.GetStageFullScreen2D(layer, distance) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param layer number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageExpand2D(arg1, arg2, arg3, arg4) end
+function kq.ulib.UtilEngine.GetStageExpand2D(layer, designedWidth, designedHeight, distance) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param layer number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageShrink2D(arg1, arg2, arg3, arg4) end
+function kq.ulib.UtilEngine.GetStageShrink2D(layer, designedWidth, designedHeight, distance) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? number
+---@param layer number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageFullScreen3D(arg1, arg2, arg3) end
+function kq.ulib.UtilEngine.GetStageFullScreen3D(layer, distance, fieldOfView) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? number
----@param arg4? number
----@param arg5? number
+---@param layer number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageExpand3D(arg1, arg2, arg3, arg4, arg5) end
+function kq.ulib.UtilEngine.GetStageExpand3D(layer, designedWidth, designedHeight, distance, fieldOfView) end
 
----@param arg1 number
----@param arg2? number
----@param arg3? number
----@param arg4? number
----@param arg5? number
+---@param layer number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilEngine.GetStageShrink3D(arg1, arg2, arg3, arg4, arg5) end
+function kq.ulib.UtilEngine.GetStageShrink3D(layer, designedWidth, designedHeight, distance, fieldOfView) end
 
 ---@class kq.ulib.UtilToLua
 ---@field Timestamp number read-only
@@ -2805,78 +2920,79 @@ function kq.ulib.UtilToLua.LoggerWarn() end
 
 function kq.ulib.UtilToLua.LoggerError() end
 
----@param arg1 string
----@param arg2? any
-function kq.ulib.UtilToLua.Debug(arg1, arg2) end
+---@param content string
+---@param args? any[]
+function kq.ulib.UtilToLua.Debug(content, args) end
 
----@param arg1 string
----@param arg2? any
-function kq.ulib.UtilToLua.Info(arg1, arg2) end
+---@param content string
+---@param args? any[]
+function kq.ulib.UtilToLua.Info(content, args) end
 
----@param arg1 string
----@param arg2? any
-function kq.ulib.UtilToLua.Warn(arg1, arg2) end
+---@param content string
+---@param args? any[]
+function kq.ulib.UtilToLua.Warn(content, args) end
 
----@param arg1 string
----@param arg2? any
-function kq.ulib.UtilToLua.Error(arg1, arg2) end
+---@param content string
+---@param args? any[]
+function kq.ulib.UtilToLua.Error(content, args) end
 
----@param arg1 string
----@param arg2? any[]
+---@param notice string
+---@param args? any[]
 ---@return any
-function kq.ulib.UtilToLua.Notify(arg1, arg2) end
+function kq.ulib.UtilToLua.Notify(notice, args) end
 
----@param arg1 integer
+---@param code integer
 ---@return string?
-function kq.ulib.UtilToLua.ErrorCodeToString(arg1) end
+function kq.ulib.UtilToLua.ErrorCodeToString(code) end
 
----@param arg1 string
+---@param data string
 ---@return string
-function kq.ulib.UtilToLua.MD5(arg1) end
+function kq.ulib.UtilToLua.MD5(data) end
 
----@param arg1 string
+---@param data string
 ---@return string
-function kq.ulib.UtilToLua.MD516(arg1) end
+function kq.ulib.UtilToLua.MD516(data) end
 
----@param arg1 string
+---@param data string
 ---@return string
-function kq.ulib.UtilToLua.MD532(arg1) end
+function kq.ulib.UtilToLua.MD532(data) end
 
----@param arg1 string
----@param arg2 string
+---@param data string
+---@param keys string
 ---@return string
-function kq.ulib.UtilToLua.XOR(arg1, arg2) end
+function kq.ulib.UtilToLua.XOR(data, keys) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string
+---@param data string
+---@param key string
+---@param iv? string
 ---@return string?
-function kq.ulib.UtilToLua.AESEncrypt(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.AESEncrypt(data, key, iv) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string
+---@param data string
+---@param key string
+---@param iv? string
 ---@return string?
-function kq.ulib.UtilToLua.AESDecrypt(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.AESDecrypt(data, key, iv) end
 
----@param arg1 string
----@param arg2? function
----@param arg3? string
----@param arg4? function
----@param arg5? integer
----@param arg6? integer
----@param arg7? integer
-function kq.ulib.UtilToLua.HttpGet(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+--- onComplete gets the body, or an error code; tryDelay and timeout are in ms
+---@param url string
+---@param onComplete? fun(result: any)
+---@param headers? string
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
+function kq.ulib.UtilToLua.HttpGet(url, onComplete, headers, onRetry, tryCount, tryDelay, timeout) end
 
----@param arg1 string
----@param arg2? string
----@param arg3? function
----@param arg4? string
----@param arg5? function
----@param arg6? integer
----@param arg7? integer
----@param arg8? integer
-function kq.ulib.UtilToLua.HttpPost(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+---@param url string
+---@param data? string
+---@param onComplete? fun(result: any)
+---@param headers? string
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
+function kq.ulib.UtilToLua.HttpPost(url, data, onComplete, headers, onRetry, tryCount, tryDelay, timeout) end
 
 ---@return kq.Socket?
 function kq.ulib.UtilToLua.TCP() end
@@ -2884,87 +3000,88 @@ function kq.ulib.UtilToLua.TCP() end
 ---@return kq.Socket?
 function kq.ulib.UtilToLua.UDP() end
 
----@param arg1 string
+---@param path string
 ---@return boolean
-function kq.ulib.UtilToLua.InitStorage(arg1) end
+function kq.ulib.UtilToLua.InitStorage(path) end
 
----@param arg1 string
----@param arg2? string
+---@param name string
+---@param data? string
 ---@return boolean
-function kq.ulib.UtilToLua.WriteStorage(arg1, arg2) end
+function kq.ulib.UtilToLua.WriteStorage(name, data) end
 
----@param arg1 string
+---@param name string
 ---@return string?
-function kq.ulib.UtilToLua.ReadStorage(arg1) end
+function kq.ulib.UtilToLua.ReadStorage(name) end
 
----@param arg1? string
-function kq.ulib.UtilToLua.ClearStorage(arg1) end
+---@param name? string
+function kq.ulib.UtilToLua.ClearStorage(name) end
 
----@param arg1 string
----@param arg2 integer
----@param arg3 integer
+---@param path string
+---@param capacity integer
+---@param overLimit integer
 ---@return boolean
-function kq.ulib.UtilToLua.OpenLoaderCache(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.OpenLoaderCache(path, capacity, overLimit) end
 
 function kq.ulib.UtilToLua.CloseLoaderCache() end
 
 ---@return boolean
 function kq.ulib.UtilToLua.IsLoaderCachable() end
 
----@param arg1 string
----@param arg2? string
-function kq.ulib.UtilToLua.LoaderCacheNew(arg1, arg2) end
+---@param url string
+---@param bytes? string
+function kq.ulib.UtilToLua.LoaderCacheNew(url, bytes) end
 
----@param arg1? string
-function kq.ulib.UtilToLua.LoaderCacheClear(arg1) end
+---@param url? string
+function kq.ulib.UtilToLua.LoaderCacheClear(url) end
 
----@param arg1 string
+---@param url string
 ---@return string
-function kq.ulib.UtilToLua.LoaderCacheCheck(arg1) end
+function kq.ulib.UtilToLua.LoaderCacheCheck(url) end
 
----@param arg1 string
+---@param url string
 ---@return boolean
-function kq.ulib.UtilToLua.IsLoaderCacheExist(arg1) end
+function kq.ulib.UtilToLua.IsLoaderCacheExist(url) end
 
----@param arg1 string
----@param arg2? function
----@param arg3? string
----@param arg4? function
----@param arg5? function
----@param arg6? integer
----@param arg7? integer
----@param arg8? integer
-function kq.ulib.UtilToLua.Load(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+--- tryDelay and timeout are in ms; onComplete gets the content, or an error code
+---@param url string
+---@param onComplete? fun(result: any)
+---@param type? string
+---@param onProgress? fun(ratio: number)
+---@param onRetry? fun(retries: integer)
+---@param tryCount? integer
+---@param tryDelay? integer
+---@param timeout? integer
+function kq.ulib.UtilToLua.Load(url, onComplete, type, onProgress, onRetry, tryCount, tryDelay, timeout) end
 
----@param arg1 string
----@param arg2 string[]
-function kq.ulib.UtilToLua.SetVariants(arg1, arg2) end
+---@param group string
+---@param variants string[]
+function kq.ulib.UtilToLua.SetVariants(group, variants) end
 
----@param arg1 string
-function kq.ulib.UtilToLua.ClearVariants(arg1) end
+---@param group string
+function kq.ulib.UtilToLua.ClearVariants(group) end
 
----@param arg1 string
----@param arg2 string
-function kq.ulib.UtilToLua.SetCurVariant(arg1, arg2) end
+---@param group string
+---@param variant string
+function kq.ulib.UtilToLua.SetCurVariant(group, variant) end
 
----@param arg1 string
+---@param group string
 ---@return string?
-function kq.ulib.UtilToLua.GetCurVariant(arg1) end
+function kq.ulib.UtilToLua.GetCurVariant(group) end
 
----@param arg1 string
+---@param variant string
 ---@return string?
-function kq.ulib.UtilToLua.ValidateVariantName(arg1) end
+function kq.ulib.UtilToLua.ValidateVariantName(variant) end
 
----@param arg1 string
+---@param url string
 ---@return Engine.Bundle?
-function kq.ulib.UtilToLua.LoadBundle(arg1) end
+function kq.ulib.UtilToLua.LoadBundle(url) end
 
----@param arg1? string
-function kq.ulib.UtilToLua.UnloadBundle(arg1) end
+---@param url? string
+function kq.ulib.UtilToLua.UnloadBundle(url) end
 
----@param arg1 string
+---@param nameOrURL string
 ---@return any
-function kq.ulib.UtilToLua.RetrieveFromLoadedBundle(arg1) end
+function kq.ulib.UtilToLua.RetrieveFromLoadedBundle(nameOrURL) end
 
 ---@return boolean
 function kq.ulib.UtilToLua.InitManifest() end
@@ -2972,55 +3089,55 @@ function kq.ulib.UtilToLua.InitManifest() end
 ---@return string[]
 function kq.ulib.UtilToLua.GetAllBundleNames() end
 
----@param arg1 string
+---@param name string
 ---@return Engine.Bundle?
-function kq.ulib.UtilToLua.LoadBundleByName(arg1) end
+function kq.ulib.UtilToLua.LoadBundleByName(name) end
 
----@param arg1? string
-function kq.ulib.UtilToLua.UnloadBundleByName(arg1) end
+---@param name? string
+function kq.ulib.UtilToLua.UnloadBundleByName(name) end
 
----@param arg1 string
+---@param assetURL string
 ---@return Engine.Bundle?
-function kq.ulib.UtilToLua.LoadBundleByAssetURL(arg1) end
+function kq.ulib.UtilToLua.LoadBundleByAssetURL(assetURL) end
 
----@param arg1? string
-function kq.ulib.UtilToLua.UnloadBundleByAssetURL(arg1) end
+---@param assetURL? string
+function kq.ulib.UtilToLua.UnloadBundleByAssetURL(assetURL) end
 
----@param arg1 string
----@param arg2? function
-function kq.ulib.UtilToLua.LoadBundleAsync(arg1, arg2) end
+---@param url string
+---@param onComplete? function
+function kq.ulib.UtilToLua.LoadBundleAsync(url, onComplete) end
 
----@param arg1 string
----@param arg2? function
----@param arg3? any
-function kq.ulib.UtilToLua.LoadBundleByNameAsync(arg1, arg2, arg3) end
+---@param name string
+---@param onComplete? function
+---@param onProgress? any
+function kq.ulib.UtilToLua.LoadBundleByNameAsync(name, onComplete, onProgress) end
 
----@param arg1 string
----@param arg2? function
----@param arg3? any
-function kq.ulib.UtilToLua.LoadBundleByAssetURLAsync(arg1, arg2, arg3) end
+---@param assetURL string
+---@param onComplete? function
+---@param onProgress? any
+function kq.ulib.UtilToLua.LoadBundleByAssetURLAsync(assetURL, onComplete, onProgress) end
 
----@param arg1? function
-function kq.ulib.UtilToLua.CallByMainThread(arg1) end
+---@param handler? fun()
+function kq.ulib.UtilToLua.CallByMainThread(handler) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilToLua.GetDataUrl(arg1) end
+function kq.ulib.UtilToLua.GetDataUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilToLua.GetStreamingUrl(arg1) end
+function kq.ulib.UtilToLua.GetStreamingUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilToLua.GetTemporaryUrl(arg1) end
+function kq.ulib.UtilToLua.GetTemporaryUrl(path) end
 
----@param arg1 string
+---@param path string
 ---@return string
-function kq.ulib.UtilToLua.GetPersistentUrl(arg1) end
+function kq.ulib.UtilToLua.GetPersistentUrl(path) end
 
----@param arg1 string
-function kq.ulib.UtilToLua.OpenURL(arg1) end
+---@param url string
+function kq.ulib.UtilToLua.OpenURL(url) end
 
 function kq.ulib.UtilToLua.Quit() end
 
@@ -3030,89 +3147,89 @@ function kq.ulib.UtilToLua.Vibrate() end
 ---@return kq.ulib.TweenToLua?
 function kq.ulib.UtilToLua.Tween(...) end
 
----@param arg1 string
----@param arg2? integer
----@param arg3? number
----@param arg4? number
----@param arg5? number
----@param arg6? number
----@param arg7? integer
----@param arg8? function
----@param arg9? function
+---@param url string
+---@param group? integer
+---@param volumeBegin? number
+---@param volumeTime? number
+---@param volume? number
+---@param delay? number
+---@param count? integer
+---@param onOnce? fun(plays: integer)
+---@param onComplete? fun()
 ---@return kq.ulib.AudioPlayerToLua?
-function kq.ulib.UtilToLua.Play(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
+function kq.ulib.UtilToLua.Play(url, group, volumeBegin, volumeTime, volume, delay, count, onOnce, onComplete) end
 
----@param arg1? integer
-function kq.ulib.UtilToLua.Pause(arg1) end
+---@param group? integer
+function kq.ulib.UtilToLua.Pause(group) end
 
----@param arg1? integer
-function kq.ulib.UtilToLua.Resume(arg1) end
+---@param group? integer
+function kq.ulib.UtilToLua.Resume(group) end
 
----@param arg1? integer
----@param arg2? boolean
-function kq.ulib.UtilToLua.Stop(arg1, arg2) end
+---@param group? integer
+---@param trigger? boolean
+function kq.ulib.UtilToLua.Stop(group, trigger) end
 
----@param arg1 number
----@param arg2? integer
-function kq.ulib.UtilToLua.SetVolume(arg1, arg2) end
+---@param volume number
+---@param group? integer
+function kq.ulib.UtilToLua.SetVolume(volume, group) end
 
 function kq.ulib.UtilToLua.ShowSplash() end
 
 function kq.ulib.UtilToLua.HideSplash() end
 
----@param arg1? integer
+---@param layer? integer
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageFullScreen(arg1) end
+function kq.ulib.UtilToLua.GetStageFullScreen(layer) end
 
----@param arg1? integer
----@param arg2? number
----@param arg3? number
+---@param layer? integer
+---@param designedWidth? number
+---@param designedHeight? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageExpand(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.GetStageExpand(layer, designedWidth, designedHeight) end
 
----@param arg1? integer
----@param arg2? number
----@param arg3? number
+---@param layer? integer
+---@param designedWidth? number
+---@param designedHeight? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageShrink(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.GetStageShrink(layer, designedWidth, designedHeight) end
 
----@param arg1? number
----@param arg2? number
+---@param layer? number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageFullScreen2D(arg1, arg2) end
+function kq.ulib.UtilToLua.GetStageFullScreen2D(layer, distance) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param layer? number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageExpand2D(arg1, arg2, arg3, arg4) end
+function kq.ulib.UtilToLua.GetStageExpand2D(layer, designedWidth, designedHeight, distance) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
+---@param layer? number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageShrink2D(arg1, arg2, arg3, arg4) end
+function kq.ulib.UtilToLua.GetStageShrink2D(layer, designedWidth, designedHeight, distance) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
+---@param layer? number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageFullScreen3D(arg1, arg2, arg3) end
+function kq.ulib.UtilToLua.GetStageFullScreen3D(layer, distance, fieldOfView) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
----@param arg5? number
+---@param layer? number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageExpand3D(arg1, arg2, arg3, arg4, arg5) end
+function kq.ulib.UtilToLua.GetStageExpand3D(layer, designedWidth, designedHeight, distance, fieldOfView) end
 
----@param arg1? number
----@param arg2? number
----@param arg3? number
----@param arg4? number
----@param arg5? number
+---@param layer? number
+---@param designedWidth? number
+---@param designedHeight? number
+---@param distance? number
+---@param fieldOfView? number
 ---@return kq.ulib.Stage?
-function kq.ulib.UtilToLua.GetStageShrink3D(arg1, arg2, arg3, arg4, arg5) end
+function kq.ulib.UtilToLua.GetStageShrink3D(layer, designedWidth, designedHeight, distance, fieldOfView) end

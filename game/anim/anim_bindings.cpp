@@ -30,12 +30,14 @@ auto NextState() {
 void DescribeSmallAnimations(base::Registry& types) {
   types.Record<RangeFloat>("Game.RangeFloat")
       .Constructor<float, float>({0, 0})
+      .Names("min, max")
       .Field("min", &RangeFloat::min)
       .Field("max", &RangeFloat::max)
       .Method("Random", &RangeFloat::Random);
   types.Class<GifDealer, engine::Behaviour>("Game.GifDealer")
       .Field("cacheDuration", &GifDealer::cacheDuration)
-      .Method("PlayAction", &GifDealer::PlayAction, {true});
+      .Method("PlayAction", &GifDealer::PlayAction, {true})
+      .Names("actKey, timeStamp, isLoop, setNative");
   types.Class<FlowTimer, engine::Behaviour>("Game.FlowTimer")
       .Field("_propertyName", &FlowTimer::_propertyName);
   types.Class<Antirotation, engine::Behaviour>("Game.Antirotation")
@@ -61,7 +63,8 @@ void DescribeChipAnimation(base::Registry& types) {
       .Field("endScale", &S::endScale)
       .Property("nextState", NextState<S>().first, NextState<S>().second)
       .Property("isCompleted", &S::IsCompleted)
-      .Method("Update", &S::Update);
+      .Method("Update", &S::Update)
+      .Names("deltaTime");
   using C = ChipConvergeAnimation;
   types.Class<C, engine::Behaviour>("Game.ChipConvergeAnimation")
       .Field("_chipTemplate", &C::_chipTemplate)
@@ -82,9 +85,13 @@ void DescribeChipAnimation(base::Registry& types) {
       .Field("convergeSpeed", &C::convergeSpeed)
       .StateField("_isPlaying", &C::_isPlaying)
       .Method("Play", &C::Play)
+      .Names("chipCountList, startPostion, endPosition")
       .Method("OnFirstReach", &C::OnFirstReach)
+      .Names("onFirstReach")
       .Method("OnComplete", &C::OnComplete)
-      .Method("ScaleChip", &C::ScaleChip);
+      .Names("onComplete")
+      .Method("ScaleChip", &C::ScaleChip)
+      .Names("scale");
 }
 
 void DescribeRollingNumber(base::Registry& types) {
@@ -104,13 +111,20 @@ void DescribeRollingNumber(base::Registry& types) {
       .Field("preFix", &R::preFix)
       .Field("numberSplit", &R::numberSplit)
       .Field("onComplete", &R::onComplete)
+      .Callback("")
       .StateField("_isRolling", &R::_isRolling)
       .Method("SetNumbersByString", &R::SetNumbersByString)
+      .Names("toNumStr, fromNumber")
       .Method("SetNumbers", &R::SetNumbers)
+      .Names("toNumber, fromNumber")
       .Method("SetNumberImmediately", &R::SetNumberImmediately)
+      .Names("number")
       .Method("GetNumLength", &R::GetNumLength)
+      .Names("number")
       .Method("SetNumberSpace", &R::SetNumberSpace)
+      .Names("size")
       .Method("SetPunctuationSpace", &R::SetPunctuationSpace)
+      .Names("size")
       .Method("Test", &R::Test);
 }
 
@@ -132,10 +146,12 @@ void DescribeFountain(base::Registry& types) {
       .Field("endScale", &S::endScale)
       .Method("Moving", &S::Moving)
       .Method("IsCompleted", &S::IsCompleted)
-      .Method("Update", &S::Update);
+      .Method("Update", &S::Update)
+      .Names("deltaTime");
   types.Class<CollectState, S>("Game.CollectState")
       .Constructor<base::Ref<engine::Transform>, base::Ref<engine::Transform>,
                    std::vector<base::Vector3>, base::Vector3>()
+      .Names("trans, container, bezierPoints, jumpLayerPos")
       .StateField("_started", &CollectState::_started)
       .StateField("_jumped", &CollectState::_jumped);
   using F = Fountain2DCtrl;
@@ -168,8 +184,11 @@ void DescribeFountain(base::Registry& types) {
       .Field("_downLayer", &F::_downLayer)
       .StateField("_playing", &F::_playing)
       .Method("Play", &F::Play)
+      .Names("countList, parent, collectPos")
       .Method("OnFirstReach", &F::OnFirstReach)
-      .Method("OnComplete", &F::OnComplete);
+      .Names("onFirstReach")
+      .Method("OnComplete", &F::OnComplete)
+      .Names("onComplete");
 }
 
 void DescribeTrailFly(base::Registry& types) {
@@ -186,9 +205,13 @@ void DescribeTrailFly(base::Registry& types) {
       .Field("interval", &T::interval)
       .Field("layer", &T::layer)
       .Method("AppendTask", &T::AppendTask, {nullptr})
+      .Names("startPos, endPos, data, onEnd: fun()")
       .Method("AppendForkTask", &T::AppendForkTask, {nullptr})
+      .Names("startPos, endPoses, datas, onEnd: fun()")
       .Method("AppendJoinTask", &T::AppendJoinTask, {nullptr})
+      .Names("startPoses, endPos, datas, onEnd: fun()")
       .Method("RegOnFuncOfTypePlayEnd", &T::RegOnFuncOfTypePlayEnd)
+      .Names("handler")
       .Method("GetInterval", &T::GetInterval);
 }
 

@@ -31,13 +31,19 @@ void Book::Describe(base::Registry& types) {
       .Property("EndBottomRight", &T::ebr)
       .Property("Height", &T::Height)
       .Method("ReqOnFlipEndFunc", &T::ReqOnFlipEndFunc)
+      .Names("handler: fun()")
       .Method("transformPoint", &T::transformPoint)
+      .Names("mouseScreenPos")
       .Method("UpdateBook", &T::UpdateBook)
       .Method("UpdateBookLTRToPoint", &T::UpdateBookLTRToPoint)
+      .Names("followLocation")
       .Method("UpdateBookRTLToPoint", &T::UpdateBookRTLToPoint)
+      .Names("followLocation")
       .Method("DragRightPageToPoint", &T::DragRightPageToPoint)
+      .Names("point")
       .Method("OnMouseDragRightPage", &T::OnMouseDragRightPage)
       .Method("DragLeftPageToPoint", &T::DragLeftPageToPoint)
+      .Names("point")
       .Method("OnMouseDragLeftPage", &T::OnMouseDragLeftPage)
       .Method("OnMouseRelease", &T::OnMouseRelease)
       .Method("ReleasePage", &T::ReleasePage)
@@ -48,7 +54,8 @@ void Book::Describe(base::Registry& types) {
                 std::function<void()> finish;
                 if (onFinish) finish = [onFinish] { Framework::LuaFunctionHelper::Call(onFinish); };
                 return self.TweenTo(to, duration, std::move(finish));
-              });
+              })
+      .Names("to, duration, onFinish: fun()");
 }
 
 void AutoFlip::Describe(base::Registry& types) {

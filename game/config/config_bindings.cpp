@@ -12,13 +12,20 @@ void DescribeConfig(base::Registry& types) {
       .Property("OriginConfigDict", &L::OriginConfigDict)
       .Method("Initialize", &L::Initialize)
       .Method("InitializeParams", &L::InitializeParams)
+      .Names("rootURL, manifestFileName, requiredConfigList, requestTimeout")
       .Method("SetMaxLoadingFileCount", &L::SetMaxLoadingFileCount)
+      .Names("count")
       .Method("LoadManifest", &L::LoadManifest)
+      .Names("onComplete: fun(ok: boolean, names: string[])")
       .Method("LoadAllConfig", &L::LoadAllConfig)
-      .Method("UpdateConfig", &L::UpdateConfig);
+      .Names("onComplete, onLoadSingleConfigSuccess")
+      .Method("UpdateConfig", &L::UpdateConfig)
+      .Names("fileKey, fileName, onComplete");
   types.Statics("Game.DeCompressionHelper")
       .Static("CompressBytes", &DeCompressionHelper::CompressBytes)
-      .Static("Decompress", &DeCompressionHelper::Decompress);
+      .Names("bytes")
+      .Static("Decompress", &DeCompressionHelper::Decompress)
+      .Names("bytes");
 }
 
 }  // namespace Game

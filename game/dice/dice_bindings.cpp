@@ -67,18 +67,27 @@ void DescribeDice(base::Registry& types) {
       .Method(
           "SetCollisionCallback",
           [](T& self, base::Function callback) { self.SetCollisionCallback(std::move(callback)); })
+      .Names("callback")
       .Method("ResetDiceState", &T::ResetDiceState)
       .Method("SimAndPlay", &T::SimAndPlay, {std::nullopt})
+      .Names("rand, rollNum")
       .Method("LuaRollDice", &T::LuaRollDice, {base::Function(), base::Function(), false, false})
+      .Names("diceValueList, normalcallback, dustcallback, isSpec, exchangeParam")
       .Method("RollDice", &T::RollDice, {base::Function(), base::Function(), false, false})
+      .Names("rollNum, rand, normalcallback, dustcallback, isSpec, exchangeParam")
       .Method("DicePlayAnimation", &T::DicePlayAnimation)
+      .Names("names")
       .Method("PlaySimAnim", &T::PlaySimAnim)
       .Method("StopSimAnim", &T::StopSimAnim)
       .Method("PlayDiceHideAnim", &T::PlayDiceHideAnim)
       .Method("ConvertAxisToNum", &T::ConvertAxisToNum)
+      .Names("axis")
       .Method("ConvertNumToAxis", &T::ConvertNumToAxis)
+      .Names("number")
       .Method("GenerateSmoke", &T::GenerateSmoke)
-      .Method("OnDiceCollision", &T::OnDiceCollision);
+      .Names("position, name")
+      .Method("OnDiceCollision", &T::OnDiceCollision)
+      .Names("dice");
 }
 
 }  // namespace Game

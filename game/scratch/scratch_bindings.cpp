@@ -30,6 +30,7 @@ void ScratchCard::Describe(base::Registry& types) {
       .Property("Mode", &T::GetMode, &T::SetMode)
       .Property("IsScratching", &T::IsScratching)
       .Method("SimulateScratch", &T::SimulateScratch)
+      .Names("startPos, endPos")
       .Method("FillInstantly", &T::FillInstantly)
       .Method("ClearInstantly", &T::ClearInstantly)
       .Method("Clear", &T::Clear)
@@ -75,8 +76,10 @@ void ScratchCardManager::Describe(base::Registry& types) {
       .Field("MaskProgressShader", &T::MaskProgressShader)
       .Field("MaskProgressCutOffShader", &T::MaskProgressCutOffShader)
       .Method("SetSprite", &T::SetSprite)
+      .Names("sprite")
       .Method("Init", &T::Init)
       .Method("SetEraseTexture", &T::SetEraseTexture)
+      .Names("texture")
       .Method("ResetScratchCard", &T::ResetScratchCard);
 }
 

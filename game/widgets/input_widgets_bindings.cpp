@@ -17,16 +17,21 @@ void DescribeTextAndSizes(base::Registry& types) {
   types.Class<T, engine::Text>("Game.ExtendText")
       .Field("useSuffix", &T::useSuffix)
       .Method("StringEllipsis", &T::StringEllipsis)
+      .Names("text, suffix")
       .Method("GetTextLength", &T::GetTextLength)
-      .Method("StripLength", &T::StripLength);
+      .Names("text")
+      .Method("StripLength", &T::StripLength)
+      .Names("text, width");
   types.Class<ContentSizeFitterEx, engine::ContentSizeFitter>("Game.ContentSizeFitterEx");
   types.Class<RectTransChangeNotifier, engine::Behaviour>("Game.RectTransChangeNotifier")
-      .Method("AddListener", &RectTransChangeNotifier::AddLuaListener);
+      .Method("AddListener", &RectTransChangeNotifier::AddLuaListener)
+      .Names("handler");
   using C = RectSizeConstraint;
   types.Class<C, engine::Behaviour>("Game.RectSizeConstraint")
       .Field("_target", &C::_target)
       .Field("padding", &C::padding)
-      .Method("OnNotify", &C::OnNotify);
+      .Method("OnNotify", &C::OnNotify)
+      .Names("rect");
 }
 
 void DescribeInputs(base::Registry& types) {
@@ -34,7 +39,9 @@ void DescribeInputs(base::Registry& types) {
   types.Class<D, engine::Selectable>("Game.DoubleClickButton")
       .Field("onDoubleClick", &D::m_OnDoubleClick)
       .Method("AddDBClickEvent", &D::AddDBClickEvent)
-      .Method("OnPointerClick", &D::OnPointerClick);
+      .Names("eventFunc")
+      .Method("OnPointerClick", &D::OnPointerClick)
+      .Names("data");
   using H = HoldableButton;
   types.Class<H, engine::Button>("Game.HoldableButton")
       .Field("holdSeconds", &H::holdSeconds)
@@ -42,9 +49,13 @@ void DescribeInputs(base::Registry& types) {
       .Field("onHold", &H::onHold)
       .Method("GetButtonState", &H::GetButtonState)
       .Method("OnPointerDown", &H::OnPointerDown)
+      .Names("data")
       .Method("OnPointerUp", &H::OnPointerUp)
+      .Names("data")
       .Method("RegLuaOnNormalClickEvent", &H::RegLuaOnNormalClickEvent)
-      .Method("RegLuaOnHoldEvent", &H::RegLuaOnHoldEvent);
+      .Names("func")
+      .Method("RegLuaOnHoldEvent", &H::RegLuaOnHoldEvent)
+      .Names("func");
 
   types.Enum<GestureType>("Game.GestureType", {{"begin_drag", GestureType::begin_drag},
                                                {"drag", GestureType::drag},
@@ -59,8 +70,11 @@ void DescribeInputs(base::Registry& types) {
       .Field("AngleVertical", &G::AngleVertical)
       .Field("TimeLimit", &G::TimeLimit)
       .Method("OnBeginDrag", &G::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &G::OnDrag)
-      .Method("OnEndDrag", &G::OnEndDrag);
+      .Names("data")
+      .Method("OnEndDrag", &G::OnEndDrag)
+      .Names("data");
   struct Kind {
     const char *add, *remove;
     GestureType type;
@@ -75,51 +89,77 @@ void DescribeInputs(base::Registry& types) {
       {"AddDownListener", "RemoveDownListener", GestureType::down}};
   for (const Kind& kind : kinds) {
     const GestureType type = kind.type;
-    gestures.Method(kind.add,
-                    [type](G& self, const base::Function& f) { self.AddListener(type, f); });
-    gestures.Method(kind.remove,
-                    [type](G& self, const base::Function& f) { self.RemoveListener(type, f); });
+    gestures
+        .Method(kind.add, [type](G& self, const base::Function& f) { self.AddListener(type, f); })
+        .Names("handler");
+    gestures
+        .Method(kind.remove,
+                [type](G& self, const base::Function& f) { self.RemoveListener(type, f); })
+        .Names("handler");
   }
 
   using N = DragEventNotifier;
   types.Class<N, engine::Behaviour>("Game.DragEventNotifier")
       .Method("RegOnInitializePotentialDrag", &N::RegOnInitializePotentialDrag)
+      .Names("func: fun(position: Engine.Vector2, delta: Engine.Vector2)")
       .Method("RegOnBeginDrag", &N::RegOnBeginDrag)
+      .Names("func: fun(position: Engine.Vector2, delta: Engine.Vector2)")
       .Method("RegOnEndDrag", &N::RegOnEndDrag)
+      .Names("func: fun(position: Engine.Vector2, delta: Engine.Vector2)")
       .Method("RegOnDrag", &N::RegOnDrag)
+      .Names("func: fun(position: Engine.Vector2, delta: Engine.Vector2)")
       .Method("OnInitializePotentialDrag", &N::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &N::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &N::OnDrag)
-      .Method("OnEndDrag", &N::OnEndDrag);
+      .Names("data")
+      .Method("OnEndDrag", &N::OnEndDrag)
+      .Names("data");
 }
 
 void DescribeControls(base::Registry& types) {
   types.Class<DropdownExtend, engine::Dropdown>("Game.DropdownExtend")
       .Field("arrowShow", &DropdownExtend::arrowShow)
+      .Callback("shown: boolean")
       .Method("OnPointerClick", &DropdownExtend::OnPointerClick)
-      .Method("OnSelect", &DropdownExtend::OnSelect);
+      .Names("data")
+      .Method("OnSelect", &DropdownExtend::OnSelect)
+      .Names("data");
   using H = DropdownHelper;
   types.Class<H, engine::Behaviour>("Game.DropdownHelper")
       .Field("afterValueChg", &H::afterValueChg)
+      .Callback("id: any")
       .StateField("idxIdDict", &H::idxIdDict)
       .StateField("idIsxDict", &H::idIsxDict)
       .Field("duration", &H::duration)
       .Field("arrow", &H::arrow)
       .Method("GetCurSelect", &H::GetCurSelect)
       .Method("AddOptions", &H::AddOptions)
+      .Names("options")
       .Method("AddTxtList", &H::AddTxtList)
+      .Names("text")
       .Method("AddImgList", &H::AddImgList)
+      .Names("sprites")
       .Method("AddImgOption", &H::AddImgOption)
+      .Names("id, texture")
       .Method("AddTxtOption", &H::AddTxtOption)
+      .Names("id, text")
       .Method("AddTxtAndImg", &H::AddTxtAndImg)
+      .Names("id, txt, texture")
       .Method("ClearOptions", &H::ClearOptions)
-      .Method("SetValue", &H::SetValue);
+      .Method("SetValue", &H::SetValue)
+      .Names("key");
   types.Class<CustomDropDown, engine::Dropdown>("Game.CustomDropDown")
       .Field("createItemCallBack", &CustomDropDown::createItemCallBack)
-      .Field("onListDestroy", &CustomDropDown::onListDestroy);
+      .Callback("count: integer, item: Engine.SceneObject")
+      .Field("onListDestroy", &CustomDropDown::onListDestroy)
+      .Callback("");
   types.Class<SlideExtend, engine::Slider>("Game.SlideExtend")
       .Field("afterValueChg", &SlideExtend::afterValueChg)
-      .Method("OnPointerUp", &SlideExtend::OnPointerUp);
+      .Callback("")
+      .Method("OnPointerUp", &SlideExtend::OnPointerUp)
+      .Names("data");
   using T = ToggleHelper;
   types.Class<T, engine::Behaviour>("Game.ToggleHelper")
       .Field("handler", &T::handler)
@@ -129,7 +169,8 @@ void DescribeControls(base::Registry& types) {
       .Field("duration", &T::duration)
       .Field("handleOnImg", &T::handleOnImg)
       .Field("handleOffImg", &T::handleOffImg)
-      .Method("SetToggleIsOnSilently", &T::SetToggleIsOnSilently);
+      .Method("SetToggleIsOnSilently", &T::SetToggleIsOnSilently)
+      .Names("on");
 }
 
 void DescribeMaps(base::Registry& types) {
@@ -155,11 +196,17 @@ void DescribeMaps(base::Registry& types) {
       .Field("focusDuration", &M::focusDuration)
       .Field("betaOptimization", &M::betaOptimization)
       .Method("InitEventPointActivation", &M::InitEventPointActivation)
+      .Names("list")
       .Method("GetUnlockPointObjs", &M::GetUnlockPointObjs)
+      .Names("result: table")
       .Method("GetUnlockLineObjs", &M::GetUnlockLineObjs)
+      .Names("result: table")
       .Method("ScaleBasedOnUnlockPoint", &M::ScaleBasedOnUnlockPoint)
+      .Names("type, index")
       .Method("ScaleBack", &M::ScaleBack, {false})
+      .Names("callback, immediate")
       .Method("FocusOnUnlockPoint", &M::FocusOnUnlockPoint, {0.0f, false})
+      .Names("callback, type, index, immediate, customD, duration, fitLen, useInOutCurve")
       .Method("CheckVisibility", &M::CheckVisibility);
 }
 
@@ -184,13 +231,18 @@ void DescribeRankLists(base::Registry& types) {
       .Property("dragType", &R::CurrentDragType)
       .Method("ResetScrollIndex", &R::ResetScrollIndex)
       .Method("OnInitializePotentialDrag", &R::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &R::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &R::OnDrag)
-      .Method("OnEndDrag", &R::OnEndDrag);
+      .Names("data")
+      .Method("OnEndDrag", &R::OnEndDrag)
+      .Names("data");
   using S = StaticVirtualList;
   types.Class<S, engine::Behaviour>("Game.StaticVirtualList")
       .StateField("_topInd", &S::_topInd)
-      .Method("InitialList", &S::InitialList);
+      .Method("InitialList", &S::InitialList)
+      .Names("objs, margin, total, luaCallback");
 }
 
 }  // namespace

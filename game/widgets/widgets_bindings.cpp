@@ -14,23 +14,34 @@ void ScrollSnapHelper::Describe(base::Registry& types) {
       .Field("_scrollSnap", &T::_scrollSnap)
       .Field("_scrollRect", &T::_scrollRect)
       .Method("AddChild", &T::AddChild)
+      .Names("object, worldPositionStays")
       .Method("AddChildAt", &T::AddChildAt)
+      .Names("object, index, worldPositionStays")
       .Method("MoveChildToIndex", &T::MoveChildToIndex)
+      .Names("go, index")
       .Method("RefreshScrollSnap", &T::RefreshScrollSnap)
       .Method("RemoveChild", &T::RemoveChild)
+      .Names("index")
       .Method("RegOnTransitionChanged", &T::RegOnTransitionChanged)
+      .Names("func: fun(transitioning: boolean)")
       .Method("RegOnPageChanged", &T::RegOnPageChanged)
+      .Names("func: fun(page: integer)")
       .Method("IsSettled", &T::IsSettled)
       .Method("GetCurrentPage", &T::GetCurrentPage)
       .Method("NextScreen", &T::NextScreen)
       .Method("PreviousScreen", &T::PreviousScreen)
       .Method("ChangePage", &T::ChangePage, {base::Value()})
+      .Names("page, onPageNotChange: fun()")
       .Method("ForceChangePage", &T::ForceChangePage)
+      .Names("page")
       .Method("GetChildObjects", &T::GetChildObjects)
       .Method("GetPageCount", &T::GetPageCount)
       .Method("ChangePageDirectly", &T::ChangePageDirectly)
+      .Names("page")
       .Method("GetPageForPosition", &T::GetPageForPosition)
-      .Method("GetPositionForPage", &T::GetPositionForPage);
+      .Names("pos")
+      .Method("GetPositionForPage", &T::GetPositionForPage)
+      .Names("page");
 }
 
 // The scripts reach its drag functions through the home screen's helper only.
@@ -61,26 +72,38 @@ void FullWidthSwitcher::Describe(base::Registry& types) {
       .Property("isDragging", &T::IsDragging)
       .Property("isJumping", &T::IsJumping)
       .Method("Setup", &T::Setup)
+      .Names("totalCount, originCount")
       .Method("RegRequestItemContentUpdate", &T::RegRequestItemContentUpdate)
+      .Names("func")
       .Method("RegRequestAllContentUpdate", &T::RegRequestAllContentUpdate)
+      .Names("func")
       .Method("NextItem", &T::NextItem)
       .Method("PrevItem", &T::PrevItem)
       .Method("JumpToIndex", &T::JumpToIndex)
+      .Names("index")
       .Method("ConvertCountToLogicalNormalizedPosition",
               &T::ConvertCountToLogicalNormalizedPosition)
+      .Names("count")
       .Static("GetFinalCharNumber", &T::GetFinalCharNumber)
+      .Names("objName")
       .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
+      .Names("data")
       .Method("OnEndDrag", &T::OnEndDrag)
-      .Method("OnScroll", &T::OnScroll);
+      .Names("data")
+      .Method("OnScroll", &T::OnScroll)
+      .Names("data");
 }
 
 void CollapseNodeContainer::Describe(base::Registry& types) {
   using T = CollapseNodeContainer;
   types.Class<T, engine::Behaviour>("Game.CollapseNodeContainer")
       .Field("children", &T::children)
-      .Method("RegChildNode", &T::RegChildNode);
+      .Method("RegChildNode", &T::RegChildNode)
+      .Names("go, button, container");
 }
 
 void CollapseListView::Describe(base::Registry& types) {
@@ -92,10 +115,14 @@ void CollapseListView::Describe(base::Registry& types) {
       .Field("uniqueExpand", &T::uniqueExpand)
       .Field("adjustPadding", &T::adjustPadding)
       .Method("OnNodeClickEventEnd", &T::OnNodeClickEventEnd, {false})
+      .Names("node, expanded, immediate")
       .Method("CollapseOther", &T::CollapseOther)
       .Method("GetCurrNodeLeftTopCorner", &T::GetCurrNodeLeftTopCorner)
+      .Names("isWorld")
       .Method("FocusToCurrNode", &T::FocusToCurrNode, {false})
-      .Method("FocusToNode", &T::FocusToNode, {false});
+      .Names("immediate")
+      .Method("FocusToNode", &T::FocusToNode, {false})
+      .Names("nodeIndex, immediate");
 }
 
 void CollapseNode::Describe(base::Registry& types) {
@@ -108,10 +135,13 @@ void CollapseNode::Describe(base::Registry& types) {
       .Field("startSize", &T::startSize)
       .Field("endSize", &T::endSize)
       .Field("beforeStatusChange", &T::beforeStatusChange)
+      .Callback("expanding: boolean")
       .Field("afterStatusChanged", &T::afterStatusChanged)
+      .Callback("expanded: boolean")
       .Property("expanded", &T::IsExpanded)
       .Method("InitLayoutElement", &T::InitLayoutElement)
       .Method("Expand", &T::Expand, {false})
+      .Names("immediate")
       .Method("ExpandAll", &T::ExpandAll)
       .Method("Collapse", &T::Collapse)
       .Method("CollapseAll", &T::CollapseAll);
@@ -135,10 +165,15 @@ void HomeScreenHelper::Describe(base::Registry& types) {
       .Field("_tabBar", &T::_tabBar)
       .Property("direction", [](T& self) { return self.direction; })
       .Method("ChangePageDirectly", &T::ChangePageDirectly)
+      .Names("page")
       .Method("SetNormalTabWidth", &T::SetNormalTabWidth)
+      .Names("value")
       .Method("RegBarHideFunc", &T::RegBarHideFunc)
+      .Names("updateBarPosY")
       .Method("RegBeginDrag", &T::RegBeginDrag)
-      .Method("RegEndDrag", &T::RegEndDrag);
+      .Names("handler")
+      .Method("RegEndDrag", &T::RegEndDrag)
+      .Names("handler");
 }
 
 // Described for the scenes that carry them; the scripts have no call for them.

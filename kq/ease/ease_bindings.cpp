@@ -7,7 +7,9 @@ namespace kq {
 void DescribeEase(base::Registry& types) {
   auto ease = types.Class<TweenEase>("kq.TweenEase");
   ease.Constructor<>().Constant("BACK", TweenEase::BACK);
-#define KQ_EASE(name) ease.StaticProperty(#name, [] { return TweenEase::ScriptFunction(#name); });
+#define KQ_EASE(name)                                                         \
+  ease.StaticProperty(#name, [] { return TweenEase::ScriptFunction(#name); }) \
+      .Callback("time: number, begin: number, change: number, duration: number", "number");
   BASE_EASES(KQ_EASE)
 #undef KQ_EASE
 }

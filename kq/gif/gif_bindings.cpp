@@ -28,6 +28,7 @@ void DescribeGif(base::Registry& types) {
       });
   types.Class<GIF, ObjectEx>("kq.GIF")
       .Constructor<base::Bytes>()
+      .Names("bytes")
       .Property("Bytes", &GIF::Bytes)
       .Property("Version", &GIF::Version)
       .Property("Width", &GIF::Width)
@@ -36,7 +37,8 @@ void DescribeGif(base::Registry& types) {
       .Property("NumFrames", &GIF::NumFrames)
       .Property("GlobalBackgroundColor", &GIF::GlobalBackgroundColor)
       .Static("ReadImageData",
-              [](const base::Bytes& bytes, GIFFrame& frame) { GIF::ReadImageData(bytes, frame); });
+              [](const base::Bytes& bytes, GIFFrame& frame) { GIF::ReadImageData(bytes, frame); })
+      .Names("bytes, frame");
 }
 
 }  // namespace kq

@@ -10,9 +10,15 @@ void DescribeHttp(base::Registry& types) {
       .Field("TryDelay", &RetryingPromise::TryDelay)
       .Field("Timeout", &RetryingPromise::Timeout)
       .Field("OnRetry", &RetryingPromise::OnRetry)
+      .Callback("retries: integer")
       .Field("OnComplete", &RetryingPromise::OnComplete)
+      .Callback("result: any")
+      .Doc(
+          "Called with the payload, or with the error code: 382905 any failure, 1 a time-out, 2 a "
+          "stop")
       .Property("IsStopped", &RetryingPromise::IsStopped)
-      .Method("Stop", &RetryingPromise::Stop, {false});
+      .Method("Stop", &RetryingPromise::Stop, {false})
+      .Names("trigger");
   types.Class<HttpRequest, RetryingPromise>("kq.HttpRequest")
       .Field("URL", &HttpRequest::URL)
       .Field("Data", &HttpRequest::Data)
@@ -21,8 +27,16 @@ void DescribeHttp(base::Registry& types) {
       .Method("Send", &HttpRequest::Send);
   types.Statics("kq.Util")
       .Static("HttpGet", &Util::HttpGet, {nullptr, nullptr, nullptr, 10, 1000, 5000})
+      .Names(
+          "url, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), tryCount, "
+          "tryDelay, timeout")
+      .Doc("onComplete gets the body, or an error code; tryDelay and timeout are in ms")
       .Static("HttpPost", &Util::HttpPost, {nullptr, nullptr, nullptr, 10, 1000, 5000})
-      .Static("HttpRequestMax", &Util::HttpRequestMax);
+      .Names(
+          "url, data, onComplete: fun(result: any), headers, onRetry: fun(retries: integer), "
+          "tryCount, tryDelay, timeout")
+      .Static("HttpRequestMax", &Util::HttpRequestMax)
+      .Names("max");
 }
 
 }  // namespace kq

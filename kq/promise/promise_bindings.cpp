@@ -34,15 +34,20 @@ void DescribePromise(base::Registry& types) {
       .Property("IsRejected", &PromiseBase::IsRejected)
       .Property("Reason", &PromiseBase::Reason)
       .Method("Reject", &PromiseBase::Reject, {nullptr})
+      .Names("reason")
       .Method("Anyway", [](PromiseBase& self,
                            const Function& handler) { return self.Anyway(Plain(handler)); })
+      .Names("handler: fun()")
       .Static("All",
               [](const std::vector<std::shared_ptr<PromiseBase>>& list) {
                 return PromiseBase::All(Members(list));
               })
-      .Static("Race", [](const std::vector<std::shared_ptr<PromiseBase>>& list) {
-        return PromiseBase::Race(Members(list));
-      });
+      .Names("list")
+      .Static("Race",
+              [](const std::vector<std::shared_ptr<PromiseBase>>& list) {
+                return PromiseBase::Race(Members(list));
+              })
+      .Names("list");
   types.Class<Promise<>, PromiseBase>("kq.Promise")
       .Constructor<>()
       .Method("Resolve", &Promise<>::Resolve)
@@ -50,15 +55,17 @@ void DescribePromise(base::Registry& types) {
               [](Promise<>& self, const Function& onFulfilled, const Function& onRejected) {
                 return self.Then(Plain(onFulfilled), WithReason(onRejected));
               })
-      .Method("Catch", [](Promise<>& self, const Function& handler) {
-        return self.Catch(WithReason(handler));
-      });
+      .Names("onFulfilled: fun(), onRejected: fun(reason: any)")
+      .Method("Catch", [](Promise<>& self,
+                          const Function& handler) { return self.Catch(WithReason(handler)); })
+      .Names("handler: fun(reason: any)");
   // Scripts map values: what a continuation returns fulfils the next promise, and a promise that it
   // returns passes its outcome on.
   types.Class<ValuePromise, PromiseBase>("kq.ValuePromise")
       .Constructor<>()
       .Property("Value", &ValuePromise::Value)
       .Method("Resolve", &ValuePromise::Resolve, {nullptr})
+      .Names("value")
       .Method("Then",
               [](ValuePromise& self, const Function& onFulfilled, const Function& onRejected) {
                 ValuePromise::Mapping map;
@@ -68,11 +75,14 @@ void DescribePromise(base::Registry& types) {
                 if (onRejected) recover = [onRejected](const Reason& r) { return onRejected(r); };
                 return self.Then(std::move(map), std::move(recover));
               })
-      .Method("Catch", [](ValuePromise& self, const Function& handler) {
-        ValuePromise::Recovery recover;
-        if (handler) recover = [handler](const Reason& reason) { return handler(reason); };
-        return self.Catch(std::move(recover));
-      });
+      .Names("onFulfilled: fun(value: any), onRejected: fun(reason: any)")
+      .Method("Catch",
+              [](ValuePromise& self, const Function& handler) {
+                ValuePromise::Recovery recover;
+                if (handler) recover = [handler](const Reason& reason) { return handler(reason); };
+                return self.Catch(std::move(recover));
+              })
+      .Names("handler: fun(reason: any)");
 }
 
 }  // namespace kq

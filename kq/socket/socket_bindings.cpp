@@ -21,10 +21,13 @@ void DescribeSocket(base::Registry& types) {
       .Property("IsConnected", &Socket::IsConnected)
       .Property("IsDataReceived", &Socket::IsDataReceived)
       .Method("Connect", [](Socket& self, const std::string& url) { self.Connect(url); })
+      .Names("url")
       .Method("Connect",
               [](Socket& self, const std::string& ip, int port) { self.Connect(ip, port); })
+      .Names("ip, port")
       .Method("Disconnect", &Socket::Disconnect)
       .Method("Send", &Socket::Send)
+      .Names("data")
       .Method("Retrieve", &Socket::Retrieve);
 }
 

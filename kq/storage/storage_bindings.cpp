@@ -8,9 +8,13 @@ namespace kq {
 void DescribeStorage(base::Registry& types) {
   types.Statics("kq.Util")
       .Static("InitStorage", &Util::InitStorage)
+      .Names("path")
       .Static("WriteStorage", &Util::WriteStorage)
+      .Names("name, data")
       .Static("ReadStorage", &Util::ReadStorage)
-      .Static("ClearStorage", &Util::ClearStorage, {base::Value()});
+      .Names("name")
+      .Static("ClearStorage", &Util::ClearStorage, {base::Value()})
+      .Names("name");
 }
 
 }  // namespace kq

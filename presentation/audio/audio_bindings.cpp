@@ -12,12 +12,18 @@ void DescribeSoundPlayer(base::Registry& types) {
       .Instance()
       .Constant("SourcePoolSize", P::SourcePoolSize)
       .Method("PlaySound", &P::PlaySound)
+      .Names("path, loopTimes, delayTime, volume, onEnd: fun()")
       .Method("PlayMusic", &P::PlayMusic)
+      .Names("path, loopTimes, delayTime, volume, onEnd: fun()")
       .Method("Stop", &P::Stop)
+      .Names("trigger")
       .Method("StopAll", &P::StopAll)
       .Method("SetSoundVolume", &P::SetSoundVolume)
+      .Names("volume")
       .Method("SetMusicVolume", &P::SetMusicVolume)
-      .Method("PreloadAudio", &P::PreloadAudio);
+      .Names("volume")
+      .Method("PreloadAudio", &P::PreloadAudio)
+      .Names("paths");
   using C = ClickAudio;
   types.Class<C, engine::Behaviour>("Framework.ClickAudio")
       .Constant("DefaultSound", std::string(C::DefaultSound))

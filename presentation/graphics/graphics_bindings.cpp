@@ -42,7 +42,9 @@ void RectSize::Describe(base::Registry& types) {
       .StateField("rendArray", &RectSize::rendArray)
       .StateField("materials", &RectSize::materials)
       .Method("GetModelAllMaterialsAndChange", &RectSize::GetModelAllMaterialsAndChange)
-      .Method("OnValueChanged", &RectSize::OnValueChanged);
+      .Names("gameObject")
+      .Method("OnValueChanged", &RectSize::OnValueChanged)
+      .Names("value");
 }
 
 namespace Game {
@@ -70,12 +72,14 @@ void GraphicsCompObjSwitch::Describe(base::Registry& types) {
   types.Class<T, engine::Behaviour>("Game.GraphicsMgr.GraphicsCompObjSwitch")
       .Field("isIncremental", &T::isIncremental)
       .Field("configList", &T::configList)
-      .Method("SetGraphics", &T::SetGraphics);
+      .Method("SetGraphics", &T::SetGraphics)
+      .Names("level");
 }
 
 void GraphicsCommonSetter::Describe(base::Registry& types) {
   types.Class<GraphicsCommonSetter, engine::Behaviour>("Game.GraphicsMgr.GraphicsCommonSetter")
-      .Method("SetGraphics", &GraphicsCommonSetter::SetGraphics);
+      .Method("SetGraphics", &GraphicsCommonSetter::SetGraphics)
+      .Names("level");
 }
 
 }  // namespace GraphicsMgr
@@ -92,7 +96,8 @@ void DescribeGraphics(base::Registry& types) {
   Game::GraphicsMgr::GraphicsCompObjSwitch::Describe(types);
   Game::GraphicsMgr::GraphicsCommonSetter::Describe(types);
   types.Statics("Game.MeshRenderExtend")
-      .Static("SetMaterialsTexture", &Game::MeshRenderExtend::SetMaterialsTexture);
+      .Static("SetMaterialsTexture", &Game::MeshRenderExtend::SetMaterialsTexture)
+      .Names("object, propertyName, sprite");
 }
 
 }  // namespace Framework

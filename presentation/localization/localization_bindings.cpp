@@ -26,7 +26,8 @@ void DescribeScriptedProperty(base::Registry& types, std::string_view name) {
       .Method("GetLanguageValue",
               [](const C& self, const std::string& language, const T& fallback) {
                 return self.GetLanguageValue(language, fallback);
-              });
+              })
+      .Names("language, fallback");
 }
 
 void DescribeLanguages(base::Registry& types) {
@@ -58,14 +59,17 @@ void LocalizationFonts::Describe(base::Registry& types) {
   types.Class<LocalizationFonts, engine::Asset>("Framework.LocalizationFonts")
       .Field("_fontNames", &LocalizationFonts::_fontNames)
       .Field("_fonts", &LocalizationFonts::_fonts)
-      .Method("GetFont", &LocalizationFonts::GetFont);
+      .Method("GetFont", &LocalizationFonts::GetFont)
+      .Names("name");
 }
 
 void FontManager::Describe(base::Registry& types) {
   types.Class<FontManager, FrameworkComponent>("Framework.FontManager")
       .Instance()
       .Method("LoadFonts", &FontManager::LoadFonts)
-      .Method("SetFont", &FontManager::SetFont);
+      .Names("path, callback: fun()")
+      .Method("SetFont", &FontManager::SetFont)
+      .Names("text, fontName");
 }
 
 void LocalizeText::Describe(base::Registry& types) {

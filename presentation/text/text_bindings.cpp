@@ -17,9 +17,11 @@ void DescribeText(base::Registry& types) {
               [](R& self, const std::string& value) { self.SetText(value); })
       .Method("GetOriginalText", &R::GetOriginalText)
       .Method("GetGameObject", &R::GetGameObject)
+      .Names("id")
       .Method("Rebuild", &R::Rebuild)
       .Method("ClearNodes", &R::ClearNodes)
-      .Method("RegHyperLinkHandler", &R::RegHyperLinkHandler);
+      .Method("RegHyperLinkHandler", &R::RegHyperLinkHandler)
+      .Names("handler");
   using E = TextEffect;
   types.Class<E, engine::Behaviour>("Framework.TextEffect")
       .Constant("Custom", std::string(E::Custom))
@@ -39,13 +41,21 @@ void DescribeText(base::Registry& types) {
       .Property("isGrey", &E::IsGrey)
       .Method("ApplyEffect", &E::ApplyEffect)
       .Method("SetGradientType", &E::SetGradientType)
+      .Names("name")
       .Method("SetShadowType", &E::SetShadowType)
+      .Names("name")
       .Method("SetOutlineType", &E::SetOutlineType)
+      .Names("name")
       .Method("SetItalicType", &E::SetItalicType)
+      .Names("name")
       .Method("SetCustomShadowColor", &E::SetCustomShadowColor)
+      .Names("color")
       .Method("SetCustomOutlineColor", &E::SetCustomOutlineColor)
+      .Names("color")
       .Method("SetCustomGradientColor", &E::SetCustomGradientColor)
-      .Method("SetGreyEffect", &E::SetGreyEffect);
+      .Names("color1, color2")
+      .Method("SetGreyEffect", &E::SetGreyEffect)
+      .Names("isGrey");
 }
 
 }  // namespace Framework

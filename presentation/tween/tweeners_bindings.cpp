@@ -27,9 +27,13 @@ void DescribeNormalized(base::Registry& types) {
       .StateField("_endValue", &N::_endValue)
       .StateField("_currentValue", &N::_currentValue)
       .Method("To", &N::To, {0.f})
+      .Names("endValue, duration, delay")
       .Method("By", &N::By, {0.f})
+      .Names("start, duration, delay")
       .Method("Kill", &N::Kill, {false})
+      .Names("complete")
       .Method("OnComplete", &N::OnComplete)
+      .Names("handler: fun()")
       // From a script the action is a function, called safely like the completion.
       .Method("OnCompleteCS",
               [](N& self, const base::Function& function) {
@@ -37,7 +41,9 @@ void DescribeNormalized(base::Registry& types) {
                                                  [function] { LuaFunctionHelper::Call(function); })
                                            : nullptr);
               })
-      .Method("SetType", &N::SetType);
+      .Names("handler: fun()")
+      .Method("SetType", &N::SetType)
+      .Names("type: Framework.NormalizedTweener.TweenType|integer");
 }
 
 void DescribeBezierTweener(base::Registry& types) {
@@ -53,11 +59,16 @@ void DescribeBezierTweener(base::Registry& types) {
       .Property("tweenType", &B::GetTweenType, &B::SetTweenType)
       .Property("points", &B::GetPoints, &B::SetPoints)
       .Method("SetPoints", &B::SetPoints)
+      .Names("points")
       .Method("To", [](B& self, float duration, float delay) { return self.To(duration, delay); })
+      .Names("duration, delay")
       .Method("To", [](B& self, std::vector<Vector3> points, float duration,
                        float delay) { self.To(std::move(points), duration, delay); })
+      .Names("points, duration, delay")
       .Method("Kill", &B::Kill, {false})
+      .Names("complete")
       .Method("OnComplete", &B::OnComplete)
+      .Names("handler: fun()")
       .Method("GetValue", &B::GetValue);
 }
 
@@ -66,18 +77,25 @@ void DescribeBezier(base::Registry& types) {
   types.Statics("Framework.Bezier")
       .Static("GetPoint",
               [](std::vector<V> points, float t) { return Bezier::GetPoint(points, t); })
+      .Names("points, t")
+      .Doc("The point at t, 0..1, of the curve through the control points")
       .Static("GetPoint", [](V a, V b, V c, float t) { return Bezier::GetPoint(a, b, c, t); })
+      .Names("p0, p1, p2, t")
       .Static("GetPoint",
               [](V a, V b, V c, V d, float t) { return Bezier::GetPoint(a, b, c, d, t); })
+      .Names("p0, p1, p2, p3, t")
       .Static("GetPoint",
               [](V a, V b, V c, V d, V e, float t) { return Bezier::GetPoint(a, b, c, d, e, t); })
+      .Names("p0, p1, p2, p3, p4, t")
       .Static("GetPoint", [](V a, V b, V c, V d, V e, V f,
                              float t) { return Bezier::GetPoint(a, b, c, d, e, f, t); })
+      .Names("p0, p1, p2, p3, p4, p5, t")
       .Static("GetFirstDerivative",
               [](V a, V b, V c, float t) { return Bezier::GetFirstDerivative(a, b, c, t); })
-      .Static("GetFirstDerivative", [](V a, V b, V c, V d, float t) {
-        return Bezier::GetFirstDerivative(a, b, c, d, t);
-      });
+      .Names("p0, p1, p2, t")
+      .Static("GetFirstDerivative",
+              [](V a, V b, V c, V d, float t) { return Bezier::GetFirstDerivative(a, b, c, d, t); })
+      .Names("p0, p1, p2, p3, t");
 }
 
 void DescribeEditors(base::Registry& types) {
@@ -99,7 +117,8 @@ void DescribeEditors(base::Registry& types) {
       .Field("reset", &E::reset)
       .StateField("_currentValue", &E::_currentValue)
       .Field("_templateScript", &E::_templateScript)
-      .Method("SetNormalizedTime", &E::SetNormalizedTime);
+      .Method("SetNormalizedTime", &E::SetNormalizedTime)
+      .Names("time");
   using C = NormalizedTweenerController;
   types.Class<C, engine::Behaviour>("Framework.NormalizedTweenerController")
       .Field("play", &C::play)

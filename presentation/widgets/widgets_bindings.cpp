@@ -21,10 +21,15 @@ void DescribeWidgets(base::Registry& types) {
       .Property("selectedIndex", &T::SelectedIndex)
       .Property("buttonCount", &T::ButtonCount)
       .Method("Select", &T::Select)
+      .Names("index")
       .Method("SelectFromHigh", &T::SelectFromHigh)
+      .Names("index")
       .Method("OnTabClicked", &T::OnTabClicked)
+      .Names("func: fun(index: integer)")
       .Method("OnChanged", &T::OnChanged)
-      .Method("GetButton", &T::GetButton);
+      .Names("func: fun(selectedIndex: integer)")
+      .Method("GetButton", &T::GetButton)
+      .Names("index");
 
   using B = ButtonGroup;
   types.Class<B, engine::Behaviour>("Framework.ButtonGroup")
@@ -35,7 +40,9 @@ void DescribeWidgets(base::Registry& types) {
       .Property("textEffect", &B::textEffect)
       .Property("button", &B::button)
       .Method("SetGreyStatus", &B::SetGreyStatus)
-      .Static("SetGreyMaterial", &B::SetGreyMaterial);
+      .Names("grey")
+      .Static("SetGreyMaterial", &B::SetGreyMaterial)
+      .Names("material");
 
   using S = SizeDeltaProgress;
   types.Enum<S::Axis>("Framework.SizeDeltaProgress.Axis",
@@ -52,15 +59,20 @@ void DescribeWidgets(base::Registry& types) {
       .Method("GetValue", &S::GetValue)
       .Method("GetDestValue", &S::GetDestValue)
       .Method("SetValue", [](S& self, float value) { return self.SetValue(value); })
+      .Names("value")
       .Method("SetValue",
               [](S& self, float value, bool playAnim) { return self.SetValue(value, playAnim); })
+      .Names("value, playAnim")
       .Method("SetValue",
               [](S& self, float value, base::Function callback) {
                 return self.SetValue(value, true, std::move(callback));
               })
-      .Method("SetValue", [](S& self, float value, bool playAnim, base::Function callback) {
-        return self.SetValue(value, playAnim, std::move(callback));
-      });
+      .Names("value, callback")
+      .Method("SetValue",
+              [](S& self, float value, bool playAnim, base::Function callback) {
+                return self.SetValue(value, playAnim, std::move(callback));
+              })
+      .Names("value, playAnim, callback");
 }
 
 }  // namespace Framework

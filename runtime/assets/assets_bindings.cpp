@@ -61,7 +61,9 @@ void DescribeNaming(base::Registry& types) {
                 return self.LoadAsset(path, engine::AssetTypeOf(type));
               },
               {nullptr})
+      .Names("path, type: table|string")
       .Method("SetActiveVariants", &IEditorAssetLoader::SetActiveVariants)
+      .Names("variants")
       .Method("OnDestroy", &IEditorAssetLoader::OnDestroy);
   types.Class<DefaultEditorAssetLoader, IEditorAssetLoader>("Framework.DefaultEditorAssetLoader")
       .Constructor<>();
@@ -89,6 +91,7 @@ void DescribeManager(base::Registry& types) {
                                                 {"RemoteBundle", Type::RemoteBundle}});
   types.Class<AssetGroupRequest>("Framework.AssetGroupRequest")
       .Method("GetAsset", &AssetGroupRequest::GetAsset)
+      .Names("index")
       .Method("Unload", &AssetGroupRequest::Unload)
       .Method("DisposeCallback", &AssetGroupRequest::DisposeCallback)
       .Method("IsLoadComplete", &AssetGroupRequest::IsLoadComplete);
@@ -102,33 +105,54 @@ void DescribeManager(base::Registry& types) {
                 return self.LoadAsset({path}, engine::AssetTypeOf(type), callback);
               },
               {nullptr, nullptr})
+      .Names("path, type: table|string, callback: fun(assets: any[])")
+      .Doc(
+          "Loads one asset; type is a class or its name, nil for any; the callback gets a list of "
+          "the one asset")
       .Method("LoadAsset",
               [](AssetManager& self, const std::vector<std::string>& paths, const base::Value& type,
                  const base::Function& callback) -> Group {
                 return self.LoadAsset(paths, engine::AssetTypeOf(type), callback);
               },
               {nullptr, nullptr})
+      .Names("paths, type: table|string, callback: fun(assets: any[])")
       .Method("LoadPrefab",
               [](AssetManager& self, const std::string& path, const base::Function& callback) {
                 return self.LoadPrefab({path}, callback);
               },
               {nullptr})
+      .Names("path, callback: fun(assets: any[])")
+      .Doc("Loads an object template; the callback gets the templates, not instances")
       .Method("LoadPrefab",
               [](AssetManager& self, const std::vector<std::string>& paths,
                  const base::Function& callback) { return self.LoadPrefab(paths, callback); },
               {nullptr})
+      .Names("paths, callback: fun(assets: any[])")
       .Method("LoadManifest", &AssetManager::LoadManifest)
       .Method("LoadLuaBundle", &AssetManager::LoadLuaBundle)
       .Method("SetActiveVariants", &SetActiveVariants)
+      .Names("variants: string[]")
+      .Doc("Lower-cases the names in the list in place")
       .Method("SetMaxCacheCount", &AssetManager::SetMaxCacheCount)
+      .Names("count")
       .Method("SetMaxCacheTime", &AssetManager::SetMaxCacheTime)
+      .Names("seconds")
       .Method("SetUnloadUnusedAssetsInterval", &AssetManager::SetUnloadUnusedAssetsInterval)
+      .Names("seconds")
       .Method("UnloadCachedUnusedAssets", &AssetManager::UnloadCachedUnusedAssets)
       .Method("TryUnloadUnusedAssets", &AssetManager::TryUnloadUnusedAssets)
       .Method("ForceUnloadUnusedAssets", &AssetManager::ForceUnloadUnusedAssets)
       .Static("GetBundleNameByPath", &AssetManager::GetBundleNameByPath)
+      .Names("path")
+      .Doc(
+          "The bundle that holds the asset at path: Remote/Dealer/10001/Head.png is in "
+          "remote_dealer_10001")
       .Static("GetBundleNameByFloderPath", &AssetManager::GetBundleNameByFloderPath)
-      .Static("GetAssetNameByPath", &AssetManager::GetAssetNameByPath);
+      .Names("folderPath")
+      .Doc("The bundle of the assets in the folder, with or without a trailing /")
+      .Static("GetAssetNameByPath", &AssetManager::GetAssetNameByPath)
+      .Names("path")
+      .Doc("The asset's name in its bundle: the last segment of path, extension included");
 }
 
 }  // namespace

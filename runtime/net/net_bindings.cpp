@@ -32,22 +32,28 @@ void DescribePacketBuilder(base::Registry& types) {
                 CheckSlice(buffer, startIndex, length);
                 return self.Build(buffer.data(), startIndex, length);
               })
+      .Names("buffer, startIndex, length")
       .Method("Parse",
               [](PacketBuilder& self, const base::Bytes& buffer, int startIndex, int length) {
                 CheckSlice(buffer, startIndex, length);
                 return self.Parse(buffer.data(), startIndex, length);
               })
+      .Names("buffer, startIndex, length")
       .Method("TryParsePacketLength",
               [](PacketBuilder& self, const base::Bytes& buffer, int startIndex, int length) {
                 CheckSlice(buffer, startIndex, length);
                 return self.TryParsePacketLength(buffer.data(), startIndex, length);
-              });
+              })
+      .Names("buffer, startIndex, length");
   using Whole = base::Bytes (*)(const base::Bytes&, const std::optional<std::string>&);
   types.Class<AESPacketCrypto>("Framework.AESPacketCrypto")
       .Constructor<>()
       .Static("Encrypt", static_cast<Whole>(&AESPacketCrypto::Encrypt))
+      .Names("buffer, key")
       .Static("Decrypt", static_cast<Whole>(&AESPacketCrypto::Decrypt))
-      .Static("Md5Encode16", &AESPacketCrypto::Md5Encode16);
+      .Names("buffer, key")
+      .Static("Md5Encode16", &AESPacketCrypto::Md5Encode16)
+      .Names("inputData");
 }
 
 void DescribeClient(base::Registry& types) {
@@ -64,13 +70,18 @@ void DescribeClient(base::Registry& types) {
   types.Class<NetStreamClient, FrameworkComponent>("Framework.NetStreamClient")
       .Instance()
       .Method("Connect", &NetStreamClient::Connect)
+      .Names("clientType: Framework.ClientType|integer, endPoint")
       .Method("Reconnect", &NetStreamClient::Reconnect)
       .Method("Disconnect", &NetStreamClient::Disconnect)
       .Method("Send", &NetStreamClient::Send, {false})
+      .Names("data, isRaw")
       .Method("SetParameter", static_cast<SetBool>(&NetStreamClient::SetParameter))
+      .Names("name, value")
       .Method("SetParameter", static_cast<SetInt>(&NetStreamClient::SetParameter))
+      .Names("name, value")
       .Method("LogFormat", [](NetStreamClient& self, const std::string& pattern,
                               base::Args args) { self.LogFormat(pattern, args); })
+      .Names("pattern")
       .Property(
           "usingCrypt", [](const NetStreamClient& self) { return self.usingCrypt(); },
           [](NetStreamClient& self, bool value) { self.usingCrypt(value); })
@@ -81,7 +92,9 @@ void DescribeClient(base::Registry& types) {
           })
       .Property("status", [](const NetStreamClient& self) { return self.status(); })
       .Field("onReceivePacketBytesDelegate", &NetStreamClient::onReceivePacketBytesDelegate)
-      .Field("onConnectStatusChangeDelegate", &NetStreamClient::onConnectStatusChangeDelegate);
+      .Callback("id: integer, payload: string")
+      .Field("onConnectStatusChangeDelegate", &NetStreamClient::onConnectStatusChangeDelegate)
+      .Callback("id: integer, status: Framework.NetStreamStatus|integer");
 }
 
 }  // namespace

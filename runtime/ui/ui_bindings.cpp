@@ -24,12 +24,19 @@ void DescribeTriggers(base::Registry& types) {
       .Field("onPointerEnter", &Listener::onPointerEnter)
       .Field("onPointerExit", &Listener::onPointerExit)
       .Static("Get", [](engine::SceneObject& object) { return Listener::Get(object); })
+      .Names("object")
       .Static("Get", [](engine::Transform& transform) { return Listener::Get(transform.Owner()); })
+      .Names("transform")
       .Method("OnPointerClick", &Listener::OnPointerClick)
+      .Names("data")
       .Method("OnPointerDown", &Listener::OnPointerDown)
+      .Names("data")
       .Method("OnPointerUp", &Listener::OnPointerUp)
+      .Names("data")
       .Method("OnPointerEnter", &Listener::OnPointerEnter)
-      .Method("OnPointerExit", &Listener::OnPointerExit);
+      .Names("data")
+      .Method("OnPointerExit", &Listener::OnPointerExit)
+      .Names("data");
 
   struct Kind {
     std::string_view add, remove;
@@ -53,9 +60,10 @@ void DescribeTriggers(base::Registry& types) {
                   return self.AddListener(field, object, function, topPriority);
                 },
                 {nullptr, nullptr, false})
-        .Method(kind.remove, [field](Manager& self, const Object& object, int number) {
-          self.RemoveListener(field, object, number);
-        });
+        .Names("object, handler, topPriority")
+        .Method(kind.remove, [field](Manager& self, const Object& object,
+                                     int number) { self.RemoveListener(field, object, number); })
+        .Names("object, number");
   }
 }
 
@@ -63,13 +71,21 @@ void DescribeDelegates(base::Registry& types) {
   using C = LuaDelageteCreator;
   types.Statics("Framework.LuaDelageteCreator")
       .Static("Void", &C::Void)
+      .Names("handler: fun()")
       .Static("Bool", &C::Bool)
+      .Names("handler: fun(value: boolean)")
       .Static("Float", &C::Float)
+      .Names("handler: fun(value: number)")
       .Static("Double", &C::Double)
+      .Names("handler: fun(value: number)")
       .Static("Vector2", &C::Vector2)
+      .Names("handler: fun(value: Engine.Vector2)")
       .Static("Vector3", &C::Vector3)
+      .Names("handler: fun(value: Engine.Vector3)")
       .Static("String", &C::String)
-      .Static("Object", &C::Object);
+      .Names("handler: fun(value: string)")
+      .Static("Object", &C::Object)
+      .Names("handler: fun(value: any)");
 }
 
 void DescribeEngineEventListener(base::Registry& types) {
@@ -90,7 +106,10 @@ void DescribeEngineEventListener(base::Registry& types) {
                  const base::Function& function) {
                 return std::make_shared<EngineEventListener>(eventName, object, function);
               })
+      .Names("eventName, object, handler")
       .StateField("listener", &EngineEventListener::listener)
+      .Callback("...: any")
+      .Doc("Called with what the engine event gives")
       .Method("Destroy", &EngineEventListener::Destroy);
 }
 
@@ -103,6 +122,7 @@ void DescribeUIEvents(base::Registry& types) {
   types.Class<TouchBridge, FrameworkComponent>("Framework.TouchBridge")
       .Instance()
       .Method("Initialize", &TouchBridge::Initialize)
+      .Names("table")
       .Method("OnManagerDestroy", &TouchBridge::OnManagerDestroy);
 }
 

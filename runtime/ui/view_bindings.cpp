@@ -14,34 +14,48 @@ void DescribeLuaBehaviour(base::Registry& types) {
   types.Class<L, engine::Behaviour>("Framework.LuaBehaviour")
       .Field("stringData", &L::stringData)
       .Method("RegOnActiveChanged", &L::RegOnActiveChanged)
+      .Names("handler")
       .Method("AddEngineEventListener", &L::AddEngineEventListener)
+      .Names("eventName, object, handler")
       .Method("RemoveEngineEventListener", &L::RemoveEngineEventListener)
+      .Names("eventName, object")
       .Method("SetText",
               [](L&, const Object& object, const std::string& text) { L::SetText(object, text); })
+      .Names("object, text")
       .Method("SetInputText", [](L&, const Object& object,
                                  const std::string& text) { L::SetInputText(object, text); })
+      .Names("object, text")
       .Method(
           "SetSprite",
           [](L&, const Object& object, std::shared_ptr<engine::Sprite> sprite, bool setNativeSize) {
             static_cast<SpriteOf>(&L::SetSprite)(object, std::move(sprite), setNativeSize);
           })
+      .Names("object, sprite, setNativeSize")
       .Method("SetSprite",
               [](L&, const Object& object, const std::shared_ptr<engine::Texture2D>& texture,
                  bool setNativeSize) {
                 static_cast<TextureOf>(&L::SetSprite)(object, texture, setNativeSize);
               })
+      .Names("object, texture, setNativeSize")
       .Method("SetAlpha", [](L&, const Object& object, float alpha) { L::SetAlpha(object, alpha); })
+      .Names("object, alpha")
       .Method("GetAlpha", [](L&, const Object& object) { return L::GetAlpha(object); })
+      .Names("object")
       .Method("SetColor",
               [](L&, const Object& object, base::Color color) { L::SetColor(object, color); })
+      .Names("object, color")
       .Method("CreateStringList",
-              [](L&, const std::vector<std::string>& texts) { return L::CreateStringList(texts); });
+              [](L&, const std::vector<std::string>& texts) { return L::CreateStringList(texts); })
+      .Names("texts");
 
   using A = AnimationEventStub;
   types.Class<A, engine::Behaviour>("Framework.AnimationEventStub")
       .Method("DispatchEvent", &A::DispatchEvent)
+      .Names("eventName")
       .Method("AddListener", &A::AddListener)
-      .Method("RemoveListener", &A::RemoveListener);
+      .Names("eventName, handler")
+      .Method("RemoveListener", &A::RemoveListener)
+      .Names("eventName");
 }
 
 void DescribeViews(base::Registry& types) {

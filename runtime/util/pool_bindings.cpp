@@ -12,6 +12,7 @@ void DescribeHolder(base::Registry& types, std::string_view name) {
       .Field("_keys", &Holder::_keys)
       .Field("_objects", &Holder::_objects)
       .Method("CopyToLuaTable", &Holder::CopyToLuaTable)
+      .Names("table")
       .Method("ToString", &Holder::ToString);
 }
 
@@ -20,8 +21,10 @@ void DescribeHolder(base::Registry& types, std::string_view name) {
 void DescribePool(base::Registry& types) {
   types.Class<GameObjectPool>("Framework.GameObjectPool")
       .Constructor<base::Ref<engine::SceneObject>, int>()
+      .Names("prefab, size")
       .Method("Retrive", &GameObjectPool::Retrive)
       .Method("Recycle", &GameObjectPool::Recycle)
+      .Names("object")
       .Method("Destroy", &GameObjectPool::Destroy);
   DescribeHolder<AssetHolder>(types, "Framework.AssetHolder");
   DescribeHolder<GameObjectHolder>(types, "Framework.GameObjectHolder");
@@ -29,8 +32,10 @@ void DescribePool(base::Registry& types) {
       .Field("_boolKeys", &PrefabOptions::_boolKeys)
       .Field("_boolValues", &PrefabOptions::_boolValues)
       .Method("CopyToLuaTable", &PrefabOptions::CopyToLuaTable)
+      .Names("table")
       .Method("GetOptions", &PrefabOptions::GetOptions)
-      .Method("GetBoolValue", &PrefabOptions::GetBoolValue);
+      .Method("GetBoolValue", &PrefabOptions::GetBoolValue)
+      .Names("key, defaultValue");
   // Set by templates; scripts have no use for it but may read it.
   types.Class<PrefabPlaceHolder, engine::Behaviour>("Framework.PrefabPlaceHolder")
       .Field("Prefab", &PrefabPlaceHolder::Prefab)

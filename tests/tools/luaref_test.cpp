@@ -56,6 +56,14 @@ struct Server {
 
 struct Quiet {};
 
+// Classes for descriptions that are refused, each its own since a class is described once.
+template <int>
+class Spare : public Badge {};
+struct Size {
+  float width = 0;
+  float height = 0;
+};
+
 // Described once for the whole program: a class belongs to one registry.
 const Registry& Fixture() {
   static Registry* types = [] {
@@ -65,6 +73,7 @@ const Registry& Fixture() {
         .Field("x", &Point::x)
         .Field("y", &Point::y)
         .Constructor<float, float>({0, 0})
+        .Names("x, y")
         .Method("__add", [](Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; })
         .Method("__mul", [](Point a, float by) { return Point{a.x * by, a.y * by}; })
         .Method("__mul", [](float by, Point a) { return Point{a.x * by, a.y * by}; })
@@ -76,17 +85,22 @@ const Registry& Fixture() {
         .Field("counts", &Badge::counts)
         .Field("mode", &Badge::mode)
         .Field("onTap", &Badge::onTap)
+        .Callback("badge: Test.Ui.Badge, count: integer")
         .Doc("Called with the badge.")
         .Property("count", &Badge::Count)
         .Method("Find", &Badge::Find)
+        .Names("name, depth")
         .Doc("A badge inside this one, by name.")
         .Method("Find", [](Badge&, int) { return Ref<Badge>(); })
+        .Names("index")
         .Method("SetAlpha", &Badge::SetAlpha)
         .Method("Split", &Badge::Split)
         .Static("Join", [](const std::string&, Args) { return 0.5; })
+        .Names("separator, ...: string|number")
         .StaticProperty("Instance", [] { return Ref<Badge>(); });
     types->Statics("Test.Ui.Tools")
-        .Static("Scale", [](double x, double by) { return x * by; }, {2.0});
+        .Static("Scale", [](double x, double by) { return x * by; }, {2.0})
+        .Names("x, by: number|fun(): number");
     types->Settings<Server>("server")
         .Doc("Where the client connects.")
         .Field("host", &Server::host)
@@ -120,27 +134,27 @@ Test.Ui = {}
 ---@operator unm: Test.Point
 Test.Point = {}
 
----@param arg1? number
----@param arg2? number
+---@param x? number
+---@param y? number
 ---@return Test.Point
-function Test.Point.New(arg1, arg2) end
+function Test.Point.New(x, y) end
 
 ---@class Test.Ui.Badge : Test.Ui.Shape
 ---@field alpha number
 ---@field tags string[]
 ---@field counts table<string, integer>
 ---@field mode Test.Ui.Mode
----@field onTap function? Called with the badge.
+---@field onTap (fun(badge: Test.Ui.Badge, count: integer))? Called with the badge.
 ---@field count integer read-only
 ---@field Instance Test.Ui.Badge? of the class, read-only
 Test.Ui.Badge = {}
 
 --- A badge inside this one, by name.
----@param arg1 string
----@param arg2? integer
+---@param name string
+---@param depth? integer
 ---@return Test.Ui.Badge?
----@overload fun(self: Test.Ui.Badge, arg1: integer): Test.Ui.Badge?
-function Test.Ui.Badge:Find(arg1, arg2) end
+---@overload fun(self: Test.Ui.Badge, index: integer): Test.Ui.Badge?
+function Test.Ui.Badge:Find(name, depth) end
 
 ---@param arg1 number
 ---@return self
@@ -150,10 +164,10 @@ function Test.Ui.Badge:SetAlpha(arg1) end
 ---@return string
 function Test.Ui.Badge:Split() end
 
----@param arg1 string
----@param ... any
+---@param separator string
+---@param ... string|number
 ---@return number
-function Test.Ui.Badge.Join(arg1, ...) end
+function Test.Ui.Badge.Join(separator, ...) end
 
 ---@enum Test.Ui.Mode
 Test.Ui.Mode = {
@@ -168,10 +182,10 @@ Test.Ui.Shape = {}
 ---@class Test.Ui.Tools
 Test.Ui.Tools = {}
 
----@param arg1 number
----@param arg2? number
+---@param x number
+---@param by? number|fun(): number
 ---@return number
-function Test.Ui.Tools.Scale(arg1, arg2) end
+function Test.Ui.Tools.Scale(x, by) end
 )";
 
 // Runs a reference's files in a table of their own, and gives a function that tells whether a
@@ -274,6 +288,65 @@ TEST_F(LuaReferenceTest, TheSampleScriptsNamesAreInTheCheckedInReference) {
     }
   }
   EXPECT_GT(names, 100);
+}
+
+// A description whose names do not fit what it describes is refused where it is written, so the
+// reference cannot name parameters that a member no longer has.
+TEST_F(LuaReferenceTest, NamesThatDoNotFitTheirMemberAreRefused) {
+  struct Case {
+    void (*describe)(Registry&);
+    const char* error;
+  };
+  const Case cases[] = {
+      {[](Registry& types) {
+         types.Class<Spare<1>>("Bad.Badge").Method("Find", &Badge::Find).Names("name");
+       },
+       "Bad.Badge.Find: 1 parameter names for 2 parameters"},
+      {[](Registry& types) {
+         types.Class<Spare<2>>("Bad.Badge")
+             .Method("Find", &Badge::Find)
+             .Method("Find", [](Badge&) { return Ref<Badge>(); })
+             .Names("index");
+       },
+       "Bad.Badge.Find: 1 parameter names for 0 parameters"},
+      {[](Registry& types) {
+         types.Statics("Bad.Tools").Static("Scale", [](double x) { return x; }).Names("x, by");
+       },
+       "Bad.Tools.Scale: 2 parameter names for 1 parameters"},
+      {[](Registry& types) {
+         types.Record<Size>("Bad.Size").Constructor<float, float>().Names("x, y, z");
+       },
+       "Bad.Size.New: 3 parameter names for 2 parameters"},
+      {[](Registry& types) {
+         types.Class<Spare<3>>("Bad.Badge").Method("Count", &Badge::Count).Names("a b");
+       },
+       "Bad.Badge.Count: \"a b\" is not a parameter name"},
+      {[](Registry& types) {
+         types.Class<Spare<4>>("Bad.Badge").Field("alpha", &Badge::alpha).Names("a");
+       },
+       "Bad.Badge: names are given after the method or function they name"},
+      {[](Registry& types) {
+         types.Class<Spare<5>>("Bad.Badge").Field("alpha", &Badge::alpha).Callback("value: number");
+       },
+       "Bad.Badge.alpha: only a callback has a callback"},
+  };
+  for (const Case& each : cases) {
+    Registry types;
+    try {
+      each.describe(types);
+      ADD_FAILURE() << "accepted: " << each.error;
+    } catch (const Error& error) {
+      EXPECT_STREQ(error.what(), each.error);
+    }
+  }
+}
+
+TEST_F(LuaReferenceTest, TheShareOfNamedParametersCountsEveryOverloadAndCallback) {
+  const luaref::NameCount count = luaref::CountNames(Fixture());
+  // New 2, Find 2 and 1, SetAlpha 1 (unnamed), Join 1 besides its rest, Scale 2, onTap 1.
+  EXPECT_EQ(count.total, 10u);
+  EXPECT_EQ(count.named, 9u);
+  EXPECT_THAT(count.unnamed, testing::ElementsAre("Test.Ui.Badge.SetAlpha"));
 }
 
 struct Corner {

@@ -117,18 +117,29 @@ class Writer {
     bool optional;
   };
 
+  // A parameter that the description does not name is `arg` and its place, from 1.
   std::vector<Parameter> ParametersOf(const Callable& overload, bool dropSelf) const {
     const auto& signature = *overload.signature;
     const size_t count = signature.parameters.size();
     const size_t defaults = overload.defaults ? overload.defaults->size() : 0;
+    const base::ParameterName* names = overload.names ? overload.names->data() : nullptr;
     std::vector<Parameter> parameters;
     for (size_t i = dropSelf ? 1 : 0; i < count; ++i) {
       const TypeInfo& info = *signature.parameters[i];
       const bool optional = info.nullable || i + defaults >= count;
-      parameters.push_back(
-          {"arg" + std::to_string(parameters.size() + 1), LuaType(info), optional});
+      const size_t place = parameters.size();
+      if (names && !names[place].type.empty()) {
+        parameters.push_back({names[place].name, names[place].type, optional});
+      } else {
+        parameters.push_back({names ? names[place].name : "arg" + std::to_string(place + 1),
+                              LuaType(info), optional});
+      }
     }
-    if (signature.variadic) parameters.push_back({"...", "any", false});
+    if (signature.variadic) {
+      const bool described = names && overload.names->size() > parameters.size();
+      const std::string type = described ? overload.names->back().type : "";
+      parameters.push_back({"...", type.empty() ? "any" : type, false});
+    }
     return parameters;
   }
 
@@ -150,9 +161,7 @@ class Writer {
     const bool dropSelf = receiver != nullptr;
     for (const Parameter& parameter : ParametersOf(overload, dropSelf)) {
       if (text.back() != '(') text += ", ";
-      text += parameter.name == "..."
-                  ? "...: any"
-                  : parameter.name + (parameter.optional ? "?" : "") + ": " + parameter.type;
+      text += parameter.name + (parameter.optional ? "?" : "") + ": " + parameter.type;
     }
     text += ")";
     const auto results = ResultsOf(overload);
@@ -189,7 +198,13 @@ class Writer {
     if (member.isStatic && member.owner->form != Class::Form::Statics) notes = "of the class";
     if (!member.setter) notes += notes.empty() ? "read-only" : ", read-only";
     if (!member.doc.empty()) notes += (notes.empty() ? "" : "; ") + member.doc;
-    out += "---@field " + member.name + " " + Optional(member.Type());
+    // A callback's type is the `fun(...)` that it is called with, when that is described.
+    const std::string type = member.callback.value_or("");
+    const bool nullable = member.Type().nullable;
+    out += "---@field " + member.name + " " +
+           (type.empty() ? Optional(member.Type())
+            : nullable   ? "(" + type + ")?"
+                         : type);
     if (!notes.empty()) out += " " + notes;
     out += "\n";
   }
@@ -292,6 +307,39 @@ class TypeWalk {
 };
 
 }  // namespace
+
+NameCount CountNames(const base::Registry& types) {
+  const Writer writer(types);
+  NameCount count;
+  for (const Class* type : types.Classes()) {
+    if (!writer.IsListed(*type) || type->form == Class::Form::Enum) continue;
+    for (const auto& member : type->members) {
+      // An operator's operands go unnamed in the reference.
+      if (!member->scripted || writer.IsOperator(*member)) continue;
+      if (member->role != Role::Method) {
+        if (member->Type().shape != Shape::Function) continue;
+        ++count.total;
+        if (member->callback) {
+          ++count.named;
+        } else {
+          count.unnamed.push_back(member->FullName());
+        }
+        continue;
+      }
+      for (const Callable& overload : member->overloads) {
+        size_t parameters = overload.signature->parameters.size();
+        if (!member->isStatic && parameters > 0) --parameters;
+        count.total += parameters;
+        if (overload.names) {
+          count.named += parameters;
+        } else if (parameters > 0) {
+          count.unnamed.push_back(member->FullName());
+        }
+      }
+    }
+  }
+  return count;
+}
 
 std::vector<std::string> UndescribedTypes(const base::Registry& types) {
   const Writer writer(types);

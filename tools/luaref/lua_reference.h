@@ -10,6 +10,19 @@
 
 namespace luaref {
 
+// How many of the parameters that scripts pass the descriptions name, callbacks' signatures
+// counted as one each, and the members whose parameters go unnamed.
+struct NameCount {
+  size_t named = 0;
+  size_t total = 0;
+  std::vector<std::string> unnamed;  // a member once for each unnamed overload
+
+  double Share() const {
+    return total == 0 ? 1 : static_cast<double>(named) / static_cast<double>(total);
+  }
+};
+NameCount CountNames(const base::Registry& types);
+
 // The reference's files by name ("Engine.lua"), one for each global table that classes live in.
 // Throws a base::Error naming every member of UndescribedTypes.
 std::map<std::string, std::string> WriteLuaReference(const base::Registry& types);

@@ -20,14 +20,18 @@ void DescribeContext(base::Registry& types) {
       .StaticProperty("Instance", [] { return CorVaneContext::Instance(); })
       .Method("AddPlugin", [](CorVaneContext& context,
                               const base::Class* type) { return context.AddPlugin(type); })
+      .Names("type")
       .Method("GetPlugin", [](const CorVaneContext& context,
                               const base::Class* type) { return context.GetPlugin(type); })
+      .Names("type")
       .Static("RunOnMainThreadLimited",
               [](const base::Function& action) {
                 CorVaneContext::RunOnMainThreadLimited([action] { action.Call({}); });
               })
+      .Names("action: fun()")
       .Method("StartUp", &CorVaneContext::StartUp)
       .Method("OnGamePlayerLogin", &CorVaneContext::OnGamePlayerLogin)
+      .Names("uid, extraParams")
       .Method("OnGamePlayerLogout", &CorVaneContext::OnGamePlayerLogout)
       .Method("OnUpdate", &CorVaneContext::OnUpdate)
       .Property("mainCancellationTokenSource", &CorVaneContext::mainCancellationTokenSource)

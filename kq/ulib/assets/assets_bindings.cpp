@@ -8,7 +8,9 @@ void DescribeAssets(base::Registry& types) {
   types.Class<AssetCfg>("kq.ulib.AssetCfg")
       .Constructor()
       .Constructor<std::string>()
+      .Names("line")
       .Method("ParseLine", [](AssetCfg& self, const std::string& line) { self.ParseLine(line); })
+      .Names("line")
       .Property("Name", [](const AssetCfg& self) { return self.Name(); })
       .Property("MD5", [](const AssetCfg& self) { return self.MD5(); })
       .Property("Size", [](const AssetCfg& self) { return self.Size(); })
@@ -28,13 +30,17 @@ void DescribeAssets(base::Registry& types) {
       .Property("VariantName", [](PackageAsset& self) { return self.VariantName(); })
       .Method("ContainsURL", [](const PackageAsset& self,
                                 const std::string& address) { return self.ContainsURL(address); })
+      .Names("address")
       .Method("GetBundleName",
               [](PackageAsset& self, const std::string& address) {
                 return self.GetBundleName(address);
               })
-      .Method("GetVariantName", [](PackageAsset& self, const std::string& address) {
-        return self.GetVariantName(address);
-      });
+      .Names("address")
+      .Method("GetVariantName",
+              [](PackageAsset& self, const std::string& address) {
+                return self.GetVariantName(address);
+              })
+      .Names("address");
 }
 
 }  // namespace kq::ulib

@@ -13,6 +13,7 @@ void DescribeAudio(base::Registry& types) {
   const auto same = [](Self self) { return base::Shared(&self); };
   types.Class<AudioPlayerToLua>("kq.ulib.AudioPlayerToLua")
       .Constructor<std::shared_ptr<AudioPlayer>>()
+      .Names("player")
       .Property("Volume", &AudioPlayerToLua::Volume, &AudioPlayerToLua::SetVolume)
       .Method("Pause", [same](Self self) { return same(self.Pause()); })
       .Method("Resume", [same](Self self) { return same(self.Resume()); })
@@ -20,7 +21,8 @@ void DescribeAudio(base::Registry& types) {
               [same](Self self, bool trigger, std::optional<double> volume, double volumeTime) {
                 return same(self.Stop(trigger, volume, volumeTime));
               },
-              {false, nullptr, 1000});
+              {false, nullptr, 1000})
+      .Names("trigger, volume, volumeTime");
 }
 
 }  // namespace kq::ulib

@@ -23,7 +23,8 @@ void DescribeComponents(base::Registry& types) {
       .Field("FolderToAssets", &H::FolderToAssets)
       .Field("FolderRecursive", &H::FolderRecursive)
       .Field("FromSelections", &H::FromSelections)
-      .Method("Retrieve", [](const H& self, const std::string& key) { return self.Retrieve(key); });
+      .Method("Retrieve", [](const H& self, const std::string& key) { return self.Retrieve(key); })
+      .Names("key");
 
   using Self = ComEventDispatcher&;
   const auto back = [](Self self) { return base::Ref<ComEventDispatcher>(&self); };
@@ -40,28 +41,36 @@ void DescribeComponents(base::Registry& types) {
                 return back(
                     self.AddEventListener(type, handler, base::List(cache.begin(), cache.end())));
               })
+      .Names("type, handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method("Once",
               [back](Self self, const std::string& type, const base::Function& handler,
                      base::Args cache) {
                 return back(self.Once(type, handler, base::List(cache.begin(), cache.end())));
               })
+      .Names("type, handler: fun(event: kq.Event), ...: any")
       .Method(
           "RemoveEventListener",
           [back](Self self, const std::optional<std::string>& type, const base::Function& handler) {
             return back(self.RemoveEventListener(TypeOrAll(type), handler));
           })
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("HasEventListener",
               [](const ComEventDispatcher& self, const std::optional<std::string>& type,
                  const base::Function& handler) {
                 return self.HasEventListener(TypeOrAll(type), handler);
               })
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("Dispatch",
               [](Self self, const std::string& type, base::Args args) {
                 return self.Dispatch(type, base::List(args.begin(), args.end()));
               })
+      .Names("type")
       .Method("Dispatch",
               [](Self self, const std::shared_ptr<Event>& event) { self.Dispatch(event); })
-      .Method("DispatchEvent", &ComEventDispatcher::DispatchEvent);
+      .Names("event")
+      .Method("DispatchEvent", &ComEventDispatcher::DispatchEvent)
+      .Names("type");
 
   types.Class<ComPointHandler, engine::Behaviour>("kq.ulib.ComPointHandler");
   types.Class<ComEmpty, engine::Graphic>("kq.ulib.ComEmpty");

@@ -36,6 +36,10 @@ void DescribeSprite(base::Registry& types) {
   using Self = Sprite3D&;
   auto builder = types.Class<Sprite3D, Node>("kq.ulib.Sprite3D");
   builder.Static("New", &NewSprite, {nullptr, nullptr})
+      .Names("source: string|boolean|Engine.SceneObject|Engine.Transform, isIndexHosting")
+      .Doc(
+          "A sprite around an object or a transform, or with a new object of that name; a boolean "
+          "alone is isIndexHosting")
       .Property("GameObject", &Sprite3D::GameObject)
       .Property("Transform", &Sprite3D::Transform)
       .Property("IsDestroyed", &Sprite3D::IsDestroyed)
@@ -51,14 +55,19 @@ void DescribeSprite(base::Registry& types) {
                 self.BindRunnable(AsRunnable(runnable));
                 return base::Shared(&self);
               })
+      .Names("runnable")
       .Method("unbindRunnable",
               [](Self self, const std::shared_ptr<base::Object>& runnable) {
                 self.unbindRunnable(AsRunnable(runnable).get());
                 return base::Shared(&self);
               })
+      .Names("runnable")
       .Method("Later", &Sprite3D::Later)
+      .Names("handler: fun()")
       .Method("Delay", &Sprite3D::Delay)
+      .Names("time, handler: fun()")
       .Method("Loop", &Sprite3D::Loop, {0, 0, nullptr})
+      .Names("onOnce: fun(elapsed: number, count: integer), interval, count, onComplete: fun()")
       .Method("Tween", [](Self self, Args targets) {
         return self.Tween(std::vector<base::Value>(targets.begin(), targets.end()));
       });
@@ -105,14 +114,19 @@ void DescribeStage(base::Registry& types) {
               [](Self self, float width, float height) {
                 return base::Shared(&self.ScaleExpand(width, height));
               })
+      .Names("width, height")
       .Method("ScaleShrink",
               [](Self self, float width, float height) {
                 return base::Shared(&self.ScaleShrink(width, height));
               })
+      .Names("width, height")
       .Method("TwoD", [](Self self, float distance) { return base::Shared(&self.TwoD(distance)); })
-      .Method("ThreeD", [](Self self, float distance, float fieldOfView) {
-        return base::Shared(&self.ThreeD(distance, fieldOfView));
-      });
+      .Names("distance")
+      .Method("ThreeD",
+              [](Self self, float distance, float fieldOfView) {
+                return base::Shared(&self.ThreeD(distance, fieldOfView));
+              })
+      .Names("distance, fieldOfView");
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ using X = GameObjectExtends;
 
 template <class C>
 void AddGetter(base::ClassBuilder<SceneObject>& builder, std::string_view name) {
-  builder.Method(name, [](SceneObject& self, bool autoAdd) { return X::Get<C>(self, autoAdd); },
-                 {false});
+  builder
+      .Method(name, [](SceneObject& self, bool autoAdd) { return X::Get<C>(self, autoAdd); },
+              {false})
+      .Names("autoAdd");
 }
 
 void DescribeObjectExtends(base::Registry& types) {
@@ -50,27 +52,34 @@ void DescribeObjectExtends(base::Registry& types) {
             X::AddEventListener(self, type, handler, base::List(cache.begin(), cache.end()));
             return families::Back(self);
           })
+      .Names("type, handler: fun(event: kq.Event), ...: any")
+      .Doc("The values after the handler come first in the event's Args")
       .Method(
           "Once",
           [](Self self, const std::string& type, const base::Function& handler, base::Args cache) {
             X::Once(self, type, handler, base::List(cache.begin(), cache.end()));
             return families::Back(self);
           })
+      .Names("type, handler: fun(event: kq.Event), ...: any")
       .Method("RemoveEventListener",
               [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
                 X::RemoveEventListener(self, TypeOrAll(type), handler);
                 return families::Back(self);
               })
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("HasEventListener",
               [](Self self, const std::optional<std::string>& type, const base::Function& handler) {
                 return X::HasEventListener(self, TypeOrAll(type), handler);
               })
+      .Names("type, handler: fun(event: kq.Event)")
       .Method("Dispatch",
               [](Self self, const std::string& type, base::Args args) {
                 return X::Dispatch(self, type, base::List(args.begin(), args.end()));
               })
+      .Names("type")
       .Method("Dispatch",
-              [](Self self, const std::shared_ptr<Event>& event) { X::Dispatch(self, event); });
+              [](Self self, const std::shared_ptr<Event>& event) { X::Dispatch(self, event); })
+      .Names("event");
 }
 
 void DescribeTransformExtends(base::Registry& types) {

@@ -34,17 +34,28 @@ void AddTransformFamily(base::ClassBuilder<T>& builder, TransformOf transformOf)
         });
         break;
       case Kind::Set:
-        builder.Method(entry.name, [operation, transformOf](T& self, float value) {
-          TransformExtends::Apply(transformOf(self), *operation, value);
-          return base::Receiver();
-        });
+        builder
+            .Method(entry.name,
+                    [operation, transformOf](T& self, float value) {
+                      TransformExtends::Apply(transformOf(self), *operation, value);
+                      return base::Receiver();
+                    })
+            .Names("value");
         break;
       case Kind::SetAll:
-        builder.Method(entry.name, [operation, transformOf](T& self, float x, float y, float z) {
-          TransformExtends::Apply(transformOf(self), *operation, x, y, z);
-          return base::Receiver();
-        });
+        builder
+            .Method(entry.name,
+                    [operation, transformOf](T& self, float x, float y, float z) {
+                      TransformExtends::Apply(transformOf(self), *operation, x, y, z);
+                      return base::Receiver();
+                    })
+            .Names("x, y, z");
         break;
+    }
+    // Rotations are Euler angles in degrees.
+    if (entry.quantity == TransformExtends::Quantity::WorldRotation ||
+        entry.quantity == TransformExtends::Quantity::LocalRotation) {
+      builder.Doc("In degrees");
     }
   }
   builder
@@ -52,9 +63,12 @@ void AddTransformFamily(base::ClassBuilder<T>& builder, TransformOf transformOf)
               [transformOf](T& self, float x, float y, float z) {
                 return TransformExtends::LocalToWorld(transformOf(self), x, y, z);
               })
-      .Method("WorldToLocal", [transformOf](T& self, float x, float y, float z) {
-        return TransformExtends::WorldToLocal(transformOf(self), x, y, z);
-      });
+      .Names("x, y, z")
+      .Method("WorldToLocal",
+              [transformOf](T& self, float x, float y, float z) {
+                return TransformExtends::WorldToLocal(transformOf(self), x, y, z);
+              })
+      .Names("x, y, z");
 }
 
 // What sprites forward to their object, and scene objects have themselves.
@@ -67,35 +81,43 @@ void AddObjectFamily(base::ClassBuilder<T>& builder, ObjectOf objectOf) {
                 X::SetVisible(objectOf(self), visible);
                 return Back(self);
               })
+      .Names("visible")
       .Method("GetAlpha", [objectOf](T& self) { return X::GetAlpha(objectOf(self)); })
       .Method("SetAlpha",
               [objectOf](T& self, float alpha) {
                 X::SetAlpha(objectOf(self), alpha);
                 return Back(self);
               })
+      .Names("alpha")
       .Method("SetColor",
               [objectOf](T& self, float r, float g, float b) {
                 X::SetColor(objectOf(self), r, g, b);
                 return Back(self);
               })
+      .Names("r, g, b")
       .Method("SetColor255",
               [objectOf](T& self, int r, int g, int b) {
                 X::SetColor255(objectOf(self), r, g, b);
                 return Back(self);
               })
+      .Names("r, g, b")
       .Method("GetAnimator",
               [objectOf](T& self, bool autoAdd) { return X::GetAnimator(objectOf(self), autoAdd); },
               {false})
+      .Names("autoAdd")
       .Method("GetEventDispatcher",
               [objectOf](T& self, bool autoAdd) {
                 return X::GetEventDispatcher(objectOf(self), autoAdd);
               },
               {false})
+      .Names("autoAdd")
       .Method("GetHolderKeys", [objectOf](T& self) { return X::GetHolderKeys(objectOf(self)); })
       .Method("GetHolderValues", [objectOf](T& self) { return X::GetHolderValues(objectOf(self)); })
-      .Method("GetFromHolder", [objectOf](T& self, const std::string& key) {
-        return X::GetFromHolder(objectOf(self), key);
-      });
+      .Method("GetFromHolder",
+              [objectOf](T& self, const std::string& key) {
+                return X::GetFromHolder(objectOf(self), key);
+              })
+      .Names("key");
 }
 
 }  // namespace kq::ulib::families

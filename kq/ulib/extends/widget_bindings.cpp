@@ -74,20 +74,24 @@ constexpr Named kVerticalBars[] = {
 template <class W>
 void AddRayTarget(base::ClassBuilder<W>& builder) {
   builder.Method("GetTouchable", [](W& self) { return self.raycastTarget; })
-      .Method("SetTouchable", [](W& self, bool touchable) {
-        self.raycastTarget = touchable;
-        return Back(self);
-      });
+      .Method("SetTouchable",
+              [](W& self, bool touchable) {
+                self.raycastTarget = touchable;
+                return Back(self);
+              })
+      .Names("touchable");
 }
 
 // On controls, whether they are interactable.
 template <class W>
 void AddInteractable(base::ClassBuilder<W>& builder) {
   builder.Method("GetTouchable", [](W& self) { return self.Interactable(); })
-      .Method("SetTouchable", [](W& self, bool touchable) {
-        self.SetInteractable(touchable);
-        return Back(self);
-      });
+      .Method("SetTouchable",
+              [](W& self, bool touchable) {
+                self.SetInteractable(touchable);
+                return Back(self);
+              })
+      .Names("touchable");
 }
 
 // Colour and material, which every graphic has.
@@ -99,11 +103,14 @@ void AddLook(base::ClassBuilder<W>& builder) {
                 self.SetColor({r, g, b, a});
                 return Back(self);
               })
+      .Names("r, g, b, a")
       .Method("GetMaterial", [](W& self) { return self.GetMaterial(); })
-      .Method("SetMaterial", [](W& self, std::shared_ptr<engine::Material> material) {
-        self.SetMaterial(std::move(material));
-        return Back(self);
-      });
+      .Method("SetMaterial",
+              [](W& self, std::shared_ptr<engine::Material> material) {
+                self.SetMaterial(std::move(material));
+                return Back(self);
+              })
+      .Names("material");
 }
 
 template <class W, class Extends>
@@ -113,9 +120,15 @@ void AddValueChanged(base::ClassBuilder<W>& builder) {
               [](W& self, const base::Function& handler) {
                 return Back(Extends::AddValueChangedListener(self, handler));
               })
-      .Method("RemoveValueChangedListener", [](W& self, const base::Function& handler) {
-        return Back(Extends::RemoveValueChangedListener(self, handler));
-      });
+      .Names("handler: fun(event: kq.Event)")
+      .Doc(
+          "The event's Args hold the new value: a slider's number, a toggle's state, or a "
+          "scroll view's x and y")
+      .Method("RemoveValueChangedListener",
+              [](W& self, const base::Function& handler) {
+                return Back(Extends::RemoveValueChangedListener(self, handler));
+              })
+      .Names("handler: fun(event: kq.Event)");
 }
 
 void DescribeImage(base::Registry& types) {
@@ -128,33 +141,40 @@ void DescribeImage(base::Registry& types) {
               [](W& self, std::shared_ptr<engine::Sprite> sprite, bool setNativeSize) {
                 return Back(ImageExtends::SetSprite(self, std::move(sprite), setNativeSize));
               })
+      .Names("sprite, setNativeSize")
       .Method("SetSprite",
               [](W& self, std::shared_ptr<engine::Texture2D> texture, bool setNativeSize) {
                 return Back(ImageExtends::SetSprite(self, std::move(texture), setNativeSize));
               })
+      .Names("texture, setNativeSize")
       .Method("GetFillAmount", [](W& self) { return self.GetFillAmount(); })
       .Method("SetFillAmount",
               [](W& self, float amount) {
                 self.SetFillAmount(amount);
                 return Back(self);
               })
+      .Names("amount")
       .Method("GetFillClockwise", [](W& self) { return self.GetFillClockwise(); })
       .Method("SetFillClockwise",
               [](W& self, bool clockwise) {
                 self.SetFillClockwise(clockwise);
                 return Back(self);
               })
+      .Names("clockwise")
       .Method("GetFillCenter", [](W& self) { return self.GetFillCenter(); })
       .Method("SetFillCenter",
               [](W& self, bool fillCenter) {
                 self.SetFillCenter(fillCenter);
                 return Back(self);
               })
+      .Names("fillCenter")
       .Method("GetPreserveAspect", [](W& self) { return self.GetPreserveAspect(); })
-      .Method("SetPreserveAspect", [](W& self, bool preserveAspect) {
-        self.SetPreserveAspect(preserveAspect);
-        return Back(self);
-      });
+      .Method("SetPreserveAspect",
+              [](W& self, bool preserveAspect) {
+                self.SetPreserveAspect(preserveAspect);
+                return Back(self);
+              })
+      .Names("preserveAspect");
   AddNamed(builder, kImageTypes,
            [](W& self, int value) { self.SetImageType(static_cast<engine::ImageType>(value)); });
   AddNamed(builder, kFillMethods,
@@ -174,15 +194,18 @@ void DescribeRawImage(base::Registry& types) {
                 if (setNativeSize) self.SetNativeSize();
                 return Back(self);
               })
+      .Names("texture, setNativeSize")
       .Method("SetUVXY",
               [](W& self, float x, float y) { return Back(RawImageExtends::SetUVXY(self, x, y)); })
+      .Names("x, y")
       .Method("SetUVWH",
               [](W& self, float width, float height) {
                 return Back(RawImageExtends::SetUVWH(self, width, height));
               })
-      .Method("SetUV", [](W& self, float x, float y, float w, float h) {
-        return Back(RawImageExtends::SetUV(self, x, y, w, h));
-      });
+      .Names("width, height")
+      .Method("SetUV", [](W& self, float x, float y, float w,
+                          float h) { return Back(RawImageExtends::SetUV(self, x, y, w, h)); })
+      .Names("x, y, w, h");
 }
 
 void DescribeTextAccessors(base::ClassBuilder<engine::Text>& builder) {
@@ -193,42 +216,49 @@ void DescribeTextAccessors(base::ClassBuilder<engine::Text>& builder) {
                 self.SetText(value);
                 return Back(self);
               })
+      .Names("value")
       .Method("GetFontSize", [](W& self) { return self.GetFontSize(); })
       .Method("SetFontSize",
               [](W& self, int fontSize) {
                 self.SetFontSize(fontSize);
                 return Back(self);
               })
+      .Names("fontSize")
       .Method("GetFont", [](W& self) { return self.GetFont(); })
       .Method("SetFont",
               [](W& self, std::shared_ptr<engine::Font> font) {
                 self.SetFont(std::move(font));
                 return Back(self);
               })
+      .Names("font")
       .Method("GetAlignByGeometry", [](W& self) { return self.GetAlignByGeometry(); })
       .Method("SetAlignByGeometry",
               [](W& self, bool alignByGeometry) {
                 self.SetAlignByGeometry(alignByGeometry);
                 return Back(self);
               })
+      .Names("alignByGeometry")
       .Method("GetResizeTextForBestFit", [](W& self) { return self.GetResizeTextForBestFit(); })
       .Method("SetResizeTextForBestFit",
               [](W& self, bool resizeTextForBestFit) {
                 self.SetResizeTextForBestFit(resizeTextForBestFit);
                 return Back(self);
               })
+      .Names("resizeTextForBestFit")
       .Method("GetResizeTextMinSize", [](W& self) { return self.GetResizeTextMinSize(); })
       .Method("SetResizeTextMinSize",
               [](W& self, int resizeTextMinSize) {
                 self.SetResizeTextMinSize(resizeTextMinSize);
                 return Back(self);
               })
+      .Names("resizeTextMinSize")
       .Method("GetResizeTextMaxSize", [](W& self) { return self.GetResizeTextMaxSize(); })
       .Method("SetResizeTextMaxSize",
               [](W& self, int resizeTextMaxSize) {
                 self.SetResizeTextMaxSize(resizeTextMaxSize);
                 return Back(self);
               })
+      .Names("resizeTextMaxSize")
       .Method("SetResizeText",
               [](W& self, bool resizeTextForBestFit, int resizeTextMinSize, int resizeTextMaxSize) {
                 self.SetResizeTextForBestFit(resizeTextForBestFit);
@@ -236,11 +266,14 @@ void DescribeTextAccessors(base::ClassBuilder<engine::Text>& builder) {
                 self.SetResizeTextMaxSize(resizeTextMaxSize);
                 return Back(self);
               })
+      .Names("resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize")
       .Method("GetLineSpacing", [](W& self) { return self.GetLineSpacing(); })
-      .Method("SetLineSpacing", [](W& self, float lineSpacing) {
-        self.SetLineSpacing(lineSpacing);
-        return Back(self);
-      });
+      .Method("SetLineSpacing",
+              [](W& self, float lineSpacing) {
+                self.SetLineSpacing(lineSpacing);
+                return Back(self);
+              })
+      .Names("lineSpacing");
   AddNamed(builder, kFontStyles,
            [](W& self, int value) { self.SetFontStyle(static_cast<engine::FontStyle>(value)); });
   AddNamed(builder, kHorizontalOverflows, [](W& self, int value) {
@@ -263,22 +296,33 @@ void DescribeText(base::Registry& types) {
   builder
       .Method("SetAutoSizeHorizontal",
               [](W& self, bool autoSize) { return Back(T::SetAutoSizeHorizontal(self, autoSize)); })
+      .Names("autoSize")
       .Method("SetAutoSizeVertical",
               [](W& self, bool autoSize) { return Back(T::SetAutoSizeVertical(self, autoSize)); })
+      .Names("autoSize")
       .Method("SetAutoSize",
               [](W& self, bool horizontal, bool vertical) {
                 return Back(T::SetAutoSize(self, horizontal, vertical));
               })
+      .Names("horizontal, vertical")
       .Method("GetTextWidth", [](W& self) { return T::GetTextWidth(self); })
       .Method("GetTextHeight", [](W& self) { return T::GetTextHeight(self); })
       .Method("CalcTextMaxWidth", &T::CalcTextMaxWidth)
+      .Names("value")
       .Method("CalcTextMaxHeight", &T::CalcTextMaxHeight)
+      .Names("value")
       .Method("CalcTextHeight", &T::CalcTextHeight)
+      .Names("value")
       .Method("CalcTextLineCount", &T::CalcTextLineCount)
+      .Names("value")
       .Method("CalcTextLineCountVisible", &T::CalcTextLineCountVisible)
+      .Names("value")
       .Method("CalcTextCharCountVisible", &T::CalcTextCharCountVisible)
+      .Names("value")
       .Method("CalcTextLineWidth", &T::CalcTextLineWidth)
-      .Method("CalcTextLineHeight", &T::CalcTextLineHeight);
+      .Names("value, line")
+      .Method("CalcTextLineHeight", &T::CalcTextLineHeight)
+      .Names("value, line");
 }
 
 void DescribeInput(base::Registry& types) {
@@ -292,23 +336,31 @@ void DescribeInput(base::Registry& types) {
                 self.SetText(value);
                 return Back(self);
               })
+      .Names("value")
       .Method("GetTextComponent", [](W& self) { return self.GetTextComponent(); })
       .Method("GetHintComponent", &I::GetHintComponent)
       .Method("AddChangedListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::AddChangedListener(self, handler));
               })
+      .Names("handler: fun(event: kq.Event)")
+      .Doc("The event's Args hold the text")
       .Method("RemoveChangedListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::RemoveChangedListener(self, handler));
               })
+      .Names("handler: fun(event: kq.Event)")
       .Method("AddEndEditListener",
               [](W& self, const base::Function& handler) {
                 return Back(I::AddEndEditListener(self, handler));
               })
-      .Method("RemoveEndEditListener", [](W& self, const base::Function& handler) {
-        return Back(I::RemoveEndEditListener(self, handler));
-      });
+      .Names("handler: fun(event: kq.Event)")
+      .Doc("The event's Args hold the text")
+      .Method("RemoveEndEditListener",
+              [](W& self, const base::Function& handler) {
+                return Back(I::RemoveEndEditListener(self, handler));
+              })
+      .Names("handler: fun(event: kq.Event)");
   AddNamed(builder, kContentTypes,
            [](W& self, int value) { self.SetContentType(static_cast<W::ContentType>(value)); });
   AddNamed(builder, kInputTypes,
@@ -325,17 +377,20 @@ void DescribeScroll(base::Registry& types) {
                 self.SetHorizontalNormalizedPosition(normalizedX);
                 return Back(self);
               })
+      .Names("normalizedX")
       .Method("GetScrollY", [](W& self) { return self.VerticalNormalizedPosition(); })
       .Method("SetScrollY",
               [](W& self, float normalizedY) {
                 self.SetVerticalNormalizedPosition(normalizedY);
                 return Back(self);
               })
+      .Names("normalizedY")
       .Method("SetScroll",
               [](W& self, float normalizedX, float normalizedY) {
                 self.SetNormalizedPosition({normalizedX, normalizedY});
                 return Back(self);
               })
+      .Names("normalizedX, normalizedY")
       .Method("GetViewportWidth", &S::GetViewportWidth)
       .Method("GetViewportHeight", &S::GetViewportHeight)
       .Method("GetContentWidth", &S::GetContentWidth)
@@ -366,9 +421,12 @@ void DescribeControls(base::Registry& types) {
               [](W& self, const base::Function& handler) {
                 return Back(ButtonExtends::AddClickListener(self, handler));
               })
-      .Method("RemoveClickListener", [](W& self, const base::Function& handler) {
-        return Back(ButtonExtends::RemoveClickListener(self, handler));
-      });
+      .Names("handler: fun(event: kq.Event)")
+      .Method("RemoveClickListener",
+              [](W& self, const base::Function& handler) {
+                return Back(ButtonExtends::RemoveClickListener(self, handler));
+              })
+      .Names("handler: fun(event: kq.Event)");
 }
 
 }  // namespace

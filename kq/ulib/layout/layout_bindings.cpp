@@ -20,16 +20,22 @@ void AddAccessors(base::ClassBuilder<RectTransform>& builder) {
         builder.Method(entry.name, [operation](Self self) { return X::Get(self, *operation); });
         break;
       case X::Kind::Set:
-        builder.Method(entry.name, [operation](Self self, float value) {
-          X::Apply(self, *operation, value);
-          return families::Back(self);
-        });
+        builder
+            .Method(entry.name,
+                    [operation](Self self, float value) {
+                      X::Apply(self, *operation, value);
+                      return families::Back(self);
+                    })
+            .Names("value");
         break;
       case X::Kind::SetBoth:
-        builder.Method(entry.name, [operation](Self self, float x, float y) {
-          X::Apply(self, *operation, x, y);
-          return families::Back(self);
-        });
+        builder
+            .Method(entry.name,
+                    [operation](Self self, float x, float y) {
+                      X::Apply(self, *operation, x, y);
+                      return families::Back(self);
+                    })
+            .Names("x, y");
         break;
     }
   }
@@ -47,15 +53,18 @@ void AddAnchoring(base::ClassBuilder<RectTransform>& builder) {
       {"AnchorBottom", 1, S::Low}, {"AnchorMiddle", 1, S::Middle}, {"AnchorTop", 1, S::High},
   };
   for (const OneAxis& entry : kOne) {
-    builder.Method(entry.name, [entry](Self self, float fixed, float percent) {
-      const X::AxisAnchor anchor{entry.side, fixed, percent};
-      if (entry.axis == 0) {
-        X::Anchor(self, anchor, std::nullopt);
-      } else {
-        X::Anchor(self, std::nullopt, anchor);
-      }
-      return families::Back(self);
-    });
+    builder
+        .Method(entry.name,
+                [entry](Self self, float fixed, float percent) {
+                  const X::AxisAnchor anchor{entry.side, fixed, percent};
+                  if (entry.axis == 0) {
+                    X::Anchor(self, anchor, std::nullopt);
+                  } else {
+                    X::Anchor(self, std::nullopt, anchor);
+                  }
+                  return families::Back(self);
+                })
+        .Names("fixed, percent");
   }
   struct TwoAxes {
     std::string_view name;
@@ -69,12 +78,14 @@ void AddAnchoring(base::ClassBuilder<RectTransform>& builder) {
       {"AnchorBottomRight", S::High, S::Low},
   };
   for (const TwoAxes& entry : kTwo) {
-    builder.Method(entry.name,
-                   [entry](Self self, float xFixed, float yFixed, float xPercent, float yPercent) {
-                     X::Anchor(self, X::AxisAnchor{entry.x, xFixed, xPercent},
-                               X::AxisAnchor{entry.y, yFixed, yPercent});
-                     return families::Back(self);
-                   });
+    builder
+        .Method(entry.name,
+                [entry](Self self, float xFixed, float yFixed, float xPercent, float yPercent) {
+                  X::Anchor(self, X::AxisAnchor{entry.x, xFixed, xPercent},
+                            X::AxisAnchor{entry.y, yFixed, yPercent});
+                  return families::Back(self);
+                })
+        .Names("xFixed, yFixed, xPercent, yPercent");
   }
 }
 
@@ -96,26 +107,32 @@ void AddScaleModes(base::ClassBuilder<RectTransform>& builder) {
       const M m = mode;
       if (m == M::FullWidth || m == M::FullHeight) {
         // Two fixed paddings, then two percent paddings, of that axis.
-        builder.Method(
-            name, [r, m](Self self, float fixed1, float fixed2, float percent1, float percent2) {
-              X::Paddings paddings;
-              if (m == M::FullWidth) {
-                paddings = {fixed1, fixed2, 0, 0, percent1, percent2, 0, 0};
-              } else {
-                paddings = {0, 0, fixed1, fixed2, 0, 0, percent1, percent2};
-              }
-              X::Scale(self, r, m, paddings);
-              return families::Back(self);
-            });
+        builder
+            .Method(name,
+                    [r, m](Self self, float fixed1, float fixed2, float percent1, float percent2) {
+                      X::Paddings paddings;
+                      if (m == M::FullWidth) {
+                        paddings = {fixed1, fixed2, 0, 0, percent1, percent2, 0, 0};
+                      } else {
+                        paddings = {0, 0, fixed1, fixed2, 0, 0, percent1, percent2};
+                      }
+                      X::Scale(self, r, m, paddings);
+                      return families::Back(self);
+                    })
+            .Names("fixed1, fixed2, percent1, percent2");
       } else {
-        builder.Method(name, [r, m](Self self, float left, float right, float top, float bottom,
-                                    float leftPercent, float rightPercent, float topPercent,
-                                    float bottomPercent) {
-          X::Scale(
-              self, r, m,
-              {left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent});
-          return families::Back(self);
-        });
+        builder
+            .Method(name,
+                    [r, m](Self self, float left, float right, float top, float bottom,
+                           float leftPercent, float rightPercent, float topPercent,
+                           float bottomPercent) {
+                      X::Scale(self, r, m,
+                               {left, right, top, bottom, leftPercent, rightPercent, topPercent,
+                                bottomPercent});
+                      return families::Back(self);
+                    })
+            .Names(
+                "left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent");
       }
     }
   }
@@ -145,36 +162,43 @@ void DescribeLayoutExtends(base::Registry& types) {
                 X::SetWidth(self, width);
                 return families::Back(self);
               })
+      .Names("width")
       .Method("SetHeight",
               [](Self self, float height) {
                 X::SetHeight(self, height);
                 return families::Back(self);
               })
+      .Names("height")
       .Method("SetSize",
               [](Self self, float width, float height) {
                 X::SetSize(self, width, height);
                 return families::Back(self);
               })
+      .Names("width, height")
       .Method("SetWidthLeft",
               [](Self self, float width, float padding) {
                 X::SetWidthLeft(self, width, padding);
                 return families::Back(self);
               })
+      .Names("width, padding")
       .Method("SetWidthRight",
               [](Self self, float width, float padding) {
                 X::SetWidthRight(self, width, padding);
                 return families::Back(self);
               })
+      .Names("width, padding")
       .Method("SetHeightTop",
               [](Self self, float height, float padding) {
                 X::SetHeightTop(self, height, padding);
                 return families::Back(self);
               })
+      .Names("height, padding")
       .Method("SetHeightBottom",
               [](Self self, float height, float padding) {
                 X::SetHeightBottom(self, height, padding);
                 return families::Back(self);
               })
+      .Names("height, padding")
       .Method("GetIsXAbsolute", [](Self self) { return X::GetIsXAbsolute(self); })
       .Method("GetIsYAbsolute", [](Self self) { return X::GetIsYAbsolute(self); })
       .Method("GetOriginOffsetToParent", [](Self self) { return X::GetOriginOffsetToParent(self); })
@@ -183,6 +207,7 @@ void DescribeLayoutExtends(base::Registry& types) {
                 X::SyncOrigin(self, target.Get());
                 return families::Back(self);
               })
+      .Names("target")
       .Method("SyncOrigin",
               [](Self self) {
                 X::SyncOrigin(self, nullptr);
@@ -190,19 +215,26 @@ void DescribeLayoutExtends(base::Registry& types) {
               })
       .Method("LocalToParent",
               [](Self self, float x, float y) { return X::LocalToParent(self, x, y); })
+      .Names("x, y")
       .Method("ParentToLocal",
               [](Self self, float x, float y) { return X::ParentToLocal(self, x, y); })
+      .Names("x, y")
       .Method("LocalToWorld",
               [](Self self, float x, float y) { return X::LocalToWorld(self, x, y); })
+      .Names("x, y")
       // Beside the transforms' own three-component form, which it would otherwise hide.
       .Method("LocalToWorld", [](Self self, float x, float y,
                                  float z) { return TransformExtends::LocalToWorld(self, x, y, z); })
+      .Names("x, y, z")
       .Method("LocalToScreen",
               [](Self self, float x, float y) { return X::LocalToScreen(self, x, y); })
+      .Names("x, y")
       .Method("ScreenToWorld",
               [](Self self, float x, float y) { return X::ScreenToWorld(self, x, y); })
+      .Names("x, y")
       .Method("ScreenToLocal",
               [](Self self, float x, float y) { return X::ScreenToLocal(self, x, y); })
+      .Names("x, y")
       .Method("GetRect", [](Self self) { return X::GetRect(self); })
       .Method("GetBounds", [](Self self) { return X::GetBounds(self); })
       .Method("GetBoundLeft", [](Self self) { return X::GetBounds(self).Min().x; })
@@ -220,11 +252,13 @@ void DescribeLayoutExtends(base::Registry& types) {
                 X::StretchHorizontal(self, left, right, leftPercent, rightPercent);
                 return families::Back(self);
               })
+      .Names("left, right, leftPercent, rightPercent")
       .Method("StretchVertical",
               [](Self self, float top, float bottom, float topPercent, float bottomPercent) {
                 X::StretchVertical(self, top, bottom, topPercent, bottomPercent);
                 return families::Back(self);
               })
+      .Names("top, bottom, topPercent, bottomPercent")
       .Method("StretchBoth",
               [](Self self, float left, float right, float top, float bottom, float leftPercent,
                  float rightPercent, float topPercent, float bottomPercent) {
@@ -232,6 +266,7 @@ void DescribeLayoutExtends(base::Registry& types) {
                                topPercent, bottomPercent);
                 return families::Back(self);
               })
+      .Names("left, right, top, bottom, leftPercent, rightPercent, topPercent, bottomPercent")
       .Method("MarkLayoutForRebuild",
               [](Self self) {
                 X::MarkLayoutForRebuild(self);

@@ -17,7 +17,8 @@ void DescribeLoaders(base::Registry& types) {
   types.Class<UGIFLoader, UBinaryLoader>("kq.ulib.UGIFLoader").Constructor<>();
   types.Class<UAudioLoader, UBinaryLoader>("kq.ulib.UAudioLoader")
       .Constructor<>()
-      .Static("getAudioType", &UAudioLoader::getAudioType);
+      .Static("getAudioType", &UAudioLoader::getAudioType)
+      .Names("url");
 }
 
 }  // namespace kq::ulib

@@ -40,6 +40,7 @@ class TweenExtends {
     std::array<std::string_view, 3> paths;    // the values' paths in order; empty past the last
     Holders holders;
     size_t values;  // how many values its members take: one for alpha, whatever its two paths
+    std::string_view names;  // of those values, as scripts pass them: "x, y, z"
   };
   // Every family, each once.
   static std::span<const Family> Families();

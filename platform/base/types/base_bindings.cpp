@@ -17,7 +17,8 @@ ClassBuilder<V> DescribeArithmetic(Registry& types, std::string_view name) {
       .Method("__mul", [](V a, V b) { return a * b; })
       .Method("__div", [](V a, float scale) { return a / scale; })
       .Method("__unm", [](V a, const Value&) { return -a; })
-      .Static("Lerp", &Lerp<V>);
+      .Static("Lerp", &Lerp<V>)
+      .Names("from, to, fraction");
 }
 
 template <class V>
@@ -28,40 +29,53 @@ ClassBuilder<V> DescribeDirection(Registry& types, std::string_view name) {
       .Property("length", &V::Length)
       .Property("normalized", &V::Normalized)
       .Static("Dot", [](V a, V b) { return Dot(a, b); })
+      .Names("a, b")
       .Static("Distance", [](V a, V b) { return Distance(a, b); })
+      .Names("a, b")
       .Constant("zero", V{});
 }
 
 void DescribeGeometry(Registry& types) {
   DescribeDirection<Vector2>(types, "Engine.Vector2")
       .Constructor<float, float>({0, 0})
+      .Names("x, y")
       .Constant("one", Vector2{1, 1});
   DescribeDirection<Vector3>(types, "Engine.Vector3")
       .Field("z", &Vector3::z)
       .Constructor<float, float, float>({0, 0, 0})
+      .Names("x, y, z")
       .Static("Cross", &Cross)
+      .Names("a, b")
+      .Names("a, b")
       .Constant("one", Vector3{1, 1, 1});
   DescribeArithmetic<Vector4>(types, "Engine.Vector4")
       .Field("x", &Vector4::x)
       .Field("y", &Vector4::y)
       .Field("z", &Vector4::z)
       .Field("w", &Vector4::w)
-      .Constructor<float, float, float, float>({0, 0, 0, 0});
+      .Constructor<float, float, float, float>({0, 0, 0, 0})
+      .Names("x, y, z, w");
   types.Record<Quaternion>("Engine.Quaternion")
       .Field("x", &Quaternion::x)
       .Field("y", &Quaternion::y)
       .Field("z", &Quaternion::z)
       .Field("w", &Quaternion::w)
       .Constructor<float, float, float, float>({0, 0, 0, 1})
+      .Names("x, y, z, w")
       .Property("eulerAngles", &Quaternion::EulerAngles)
       .Method("Inverse", &Quaternion::Inverse)
       .Method("__mul", [](Quaternion a, Quaternion b) { return a * b; })
       .Method("__mul", [](Quaternion a, Vector3 b) { return a * b; })
       .Static("Euler", &Quaternion::Euler)
+      .Names("degrees")
       .Static("Euler", [](float x, float y, float z) { return Quaternion::Euler({x, y, z}); })
+      .Names("x, y, z")
       .Static("AngleAxis", &Quaternion::AngleAxis)
+      .Names("degrees, axis")
       .Static("LookRotation", &Quaternion::LookRotation, {Value(Vector3{0, 1, 0})})
+      .Names("forward, up")
       .Static("Slerp", &Quaternion::Slerp)
+      .Names("from, to, fraction")
       .Constant("identity", Quaternion{});
   types.Record<Rect>("Engine.Rect")
       .Field("x", &Rect::x)
@@ -69,12 +83,15 @@ void DescribeGeometry(Registry& types) {
       .Field("width", &Rect::width)
       .Field("height", &Rect::height)
       .Constructor<float, float, float, float>({0, 0, 0, 0})
+      .Names("x, y, width, height")
       .Property("min", &Rect::Min)
       .Property("max", &Rect::Max)
       .Property("size", &Rect::Size)
       .Property("center", &Rect::Center)
       .Method("Contains", &Rect::Contains)
-      .Method("Overlaps", &Rect::Overlaps);
+      .Names("point")
+      .Method("Overlaps", &Rect::Overlaps)
+      .Names("other");
 }
 
 void DescribeColor(Registry& types) {
@@ -84,7 +101,9 @@ void DescribeColor(Registry& types) {
       .Field("b", &Color::b)
       .Field("a", &Color::a)
       .Constructor<float, float, float, float>({0, 0, 0, 1})
+      .Names("r, g, b, a")
       .Static("Parse", &Color::Parse)
+      .Names("text")
       .ParsedBy([](std::string_view text) { return Value(Color::Parse(text)); })
       .Constant("white", kWhite)
       .Constant("black", kBlack)
@@ -98,13 +117,17 @@ void DescribeDateTime(Registry& types) {
                 return DateTime::FromFields({year, month, day, hour, minute, second, millisecond});
               },
               {0, 0, 0, 0})
+      .Names("year, month, day, hour, minute, second, millisecond")
       .Static("FromUnixMilliseconds", &DateTime::FromUnixMilliseconds)
+      .Names("milliseconds")
       .StaticProperty("utcNow", &Clock::UtcNow)
       .StaticProperty("now", &Clock::LocalNow)
       .Property("unixMilliseconds", &DateTime::UnixMilliseconds)
       .Method("AddSeconds", &DateTime::AddSeconds)
+      .Names("seconds")
       .Method("ToString", &DateTime::ToString)
-      .Method("ToString", &DateTime::Format);
+      .Method("ToString", &DateTime::Format)
+      .Names("pattern");
 }
 
 void DescribeLog(Registry& types) {
@@ -121,8 +144,11 @@ void DescribeLog(Registry& types) {
       .StaticProperty("onMessage", [] { return &Log::OnMessage(); })
       .StaticProperty("errorCount", &Log::ErrorCount)
       .Static("Info", &Log::Info)
+      .Names("text")
       .Static("Warning", &Log::Warning)
-      .Static("Error", &Log::Error);
+      .Names("text")
+      .Static("Error", &Log::Error)
+      .Names("text");
 }
 
 }  // namespace
@@ -133,7 +159,9 @@ void DescribeBase(Registry& types) {
       .Method("GetClass", &Object::GetClass);
   types.Class<ListenerList>("Engine.Listeners")
       .Method("AddListener", [](ListenerList& list, const Function& f) { list.AddListener(f); })
+      .Names("handler")
       .Method("RemoveListener", &ListenerList::RemoveListener)
+      .Names("handler")
       .Method("RemoveAllListeners", &ListenerList::RemoveAllListeners);
   DescribeGeometry(types);
   DescribeColor(types);

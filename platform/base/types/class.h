@@ -44,6 +44,13 @@ struct TypeInfo {
   std::string Name() const;
 };
 
+// What the reference says of one parameter: its name, and its Lua annotation type where the
+// C++ type says too little, such as a callback's `fun(...)` or an enum that is taken as a number.
+struct ParameterName {
+  std::string name;
+  std::string type;  // empty: the parameter's own type
+};
+
 // A C++ function that is called with values. A method's object is its first parameter.
 struct Callable {
   struct Signature {
@@ -62,8 +69,11 @@ struct Callable {
 
   const Signature* signature = nullptr;
   std::shared_ptr<const std::vector<Value>> defaults;  // of the last parameters
-  alignas(void*) char smallTarget[16] = {};            // a pointer to a function or member
-  std::shared_ptr<void> target;                        // anything else
+  // For the reference: one for each parameter that a script passes (a method's object is not
+  // one), or none when the description gives no names.
+  std::shared_ptr<const std::vector<ParameterName>> names;
+  alignas(void*) char smallTarget[16] = {};  // a pointer to a function or member
+  std::shared_ptr<void> target;              // anything else
 
   // How well the arguments fit: 0 for not at all, more for better.
   int Score(ArgPointers arguments) const;
@@ -87,6 +97,9 @@ struct Member {
   std::optional<Callable> getter;
   std::optional<Callable> setter;
   std::string doc;  // one line for the reference, where the name does not say enough
+  // Of a field or property that holds a callback: its Lua type, "fun(index: integer): boolean";
+  // absent when not described.
+  std::optional<std::string> callback;
 
   std::string FullName() const;
   // Of a field or property, which always has a getter.

@@ -1,6 +1,7 @@
 #include "platform/base/types/registry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <typeindex>
 
@@ -9,6 +10,44 @@ namespace {
 
 std::mutex instanceClassesMutex;
 std::unordered_map<std::type_index, const Class*> instanceClasses;
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "a, b: fun(x: number, y: number), c" into its names: a comma inside brackets is a type's.
+std::vector<ParameterName> ParseNames(std::string_view text, const Member& member) {
+  std::vector<ParameterName> names;
+  if (Trimmed(text).empty()) return names;
+  const auto add = [&](std::string_view item) {
+    const size_t colon = item.find(':');
+    const std::string_view name = Trimmed(item.substr(0, colon));
+    const std::string_view type = colon == std::string_view::npos ? "" : item.substr(colon + 1);
+    const bool plain = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                         return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                       });
+    if ((!plain && name != "...") || (colon != std::string_view::npos && Trimmed(type).empty())) {
+      throw Error(member.FullName() + ": \"" + std::string(item) + "\" is not a parameter name");
+    }
+    names.push_back({std::string(name), std::string(Trimmed(type))});
+  };
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(' || c == '<' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == '>' || c == ']' || c == '}') --depth;
+    if (c == ',' && depth == 0) {
+      add(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  add(text.substr(start));
+  return names;
+}
 
 }  // namespace
 
@@ -28,6 +67,38 @@ Member& detail::Describer::AddData(std::string_view name, Member::Role role, boo
 void detail::Describer::AddDoc(std::string_view text) {
   std::string& doc = _last ? _last->doc : _type.doc;
   doc = text;
+}
+
+void detail::Describer::AddNames(std::string_view text) {
+  if (!_last || _last->overloads.empty()) {
+    throw Error(_type.Name() + ": names are given after the method or function they name");
+  }
+  Callable& overload = _last->overloads.back();
+  auto names = ParseNames(text, *_last);
+  const auto& signature = *overload.signature;
+  // A method's object is its first parameter, and scripts do not pass it as an argument.
+  const size_t object = _last->isStatic ? 0 : 1;
+  const size_t count = signature.parameters.size() - std::min(object, signature.parameters.size());
+  const bool namesRest = signature.variadic && !names.empty() && names.back().name == "...";
+  if (names.size() != count + (namesRest ? 1 : 0)) {
+    throw Error(_last->FullName() + ": " + std::to_string(names.size()) + " parameter names for " +
+                std::to_string(count) + " parameters");
+  }
+  overload.names = std::make_shared<const std::vector<ParameterName>>(std::move(names));
+}
+
+void detail::Describer::AddCallback(std::string_view parameters, std::string_view results) {
+  if (!_last || !_last->getter || _last->Type().shape != TypeInfo::Shape::Function) {
+    throw Error((_last ? _last->FullName() : _type.Name()) + ": only a callback has a callback");
+  }
+  std::string type = "fun(";
+  for (const ParameterName& each : ParseNames(parameters, *_last)) {
+    if (type.back() != '(') type += ", ";
+    type += each.name + ": " + (each.type.empty() ? "any" : each.type);
+  }
+  type += ")";
+  if (!results.empty()) type += ": " + std::string(results);
+  _last->callback = std::move(type);
 }
 
 Member& detail::Describer::AddMember(std::string_view name, Member::Role role, bool isStatic) {

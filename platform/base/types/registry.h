@@ -32,6 +32,8 @@ class Describer {
   void AddOverload(std::string_view name, bool isStatic, Callable callable, Defaults defaults);
   Member& AddData(std::string_view name, Member::Role role, bool isStatic, Callable getter);
   void AddDoc(std::string_view text);
+  void AddNames(std::string_view text);
+  void AddCallback(std::string_view parameters, std::string_view results);
 
   Class& _type;
 
@@ -182,6 +184,23 @@ class ClassBuilder : detail::Describer {
   // One line for the reference, on the member described last, or on the class before any.
   ClassBuilder& Doc(std::string_view text) {
     AddDoc(text);
+    return *this;
+  }
+
+  // The names of the parameters of the overload described last, as a script author writes them:
+  // "path", or "target, duration: number, onDone: fun(ok: boolean)" where a name's annotation
+  // type should say more than the C++ type. A method's object is not named. A count that is not
+  // the overload's is refused, with the class and the member.
+  ClassBuilder& Names(std::string_view text) {
+    AddNames(text);
+    return *this;
+  }
+
+  // What the callback that the field or property described last holds is called with, as the
+  // parameters of its `fun(...)`: "index: integer, selected: boolean", or "" for none; and what
+  // it returns, as a Lua type, when it returns anything.
+  ClassBuilder& Callback(std::string_view parameters, std::string_view results = "") {
+    AddCallback(parameters, results);
     return *this;
   }
 

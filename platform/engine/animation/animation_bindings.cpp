@@ -41,21 +41,27 @@ void Animator::Describe(Registry& types) {
       .Property("length", &S::length)
       .Property("speed", &S::speed)
       .Property("loop", &S::loop)
-      .Method("IsName", &S::IsName);
+      .Method("IsName", &S::IsName)
+      .Names("stateName");
   using T = Animator;
   types.Class<T, Behaviour>("Engine.Animator")
       .Stored("controller", &T::Controller, &T::SetController)
       .Field("speed", &T::speed)
       .Property("layerCount", &T::LayerCount)
       .Method("GetLayerName", &T::GetLayerName)
+      .Names("layer")
       .Method("HasState", &T::HasState)
+      .Names("layer, stateName")
       .Method("Play",
               [](T& self, const std::string& state, int layer, std::optional<float> time) {
                 self.Play(state, layer, time);
               },
               {0, std::nullopt})
+      .Names("state, layer, time")
       .Method("Update", &T::Update)
-      .Method("GetPlayingState", &T::GetPlayingState, {0});
+      .Names("seconds")
+      .Method("GetPlayingState", &T::GetPlayingState, {0})
+      .Names("layer");
 }
 
 void DescribeAnimation(Registry& types) {

@@ -25,45 +25,65 @@ void DescribeOperations(Registry& types) {
 void DescribeBundle(Registry& types) {
   types.Class<Bundle>("Engine.Bundle")
       .Static("Open", &Bundle::Open)
+      .Names("path")
       .Static("OpenBytes", &Bundle::OpenBytes)
+      .Names("bytes")
       .Static("OpenAsync", &Bundle::OpenAsync)
+      .Names("path")
       .Static("OpenBytesAsync", &Bundle::OpenBytesAsync)
+      .Names("bytes")
       .Static("OpenVersionAsync", &Bundle::OpenVersionAsync)
+      .Names("address, hash")
       .Static("Find", &Bundle::FindLoaded)
+      .Names("name")
       .Static("UnloadAll", &Bundle::UnloadAll)
+      .Names("unloadAllLoadedObjects")
       .StaticProperty("loaded", &Bundle::AllLoaded)
       .Property("name", &Bundle::Name)
       .Property("assetNames", &Bundle::AssetNames)
       .Method("Contains", &Bundle::Contains)
+      .Names("name")
       .Method("LoadAsset",
               [](Bundle& self, const std::string& name, const Value& type) {
                 return self.LoadAsset(name, AssetTypeOf(type));
               },
               {nullptr})
+      .Names("name, type")
       .Method("LoadAssetAsync",
               [](Bundle& self, const std::string& name, const Value& type) {
                 return self.LoadAssetAsync(name, AssetTypeOf(type));
               },
               {nullptr})
+      .Names("name, type")
       .Method("LoadAllAssets",
               [](Bundle& self, const Value& type) { return self.LoadAllAssets(AssetTypeOf(type)); },
               {nullptr})
-      .Method("Unload", &Bundle::Unload);
+      .Names("type")
+      .Method("Unload", &Bundle::Unload)
+      .Names("unloadAllLoadedObjects");
   types.Class<BundleManifest, Asset>("Engine.BundleManifest")
       .Constant("assetName", std::string(BundleManifest::kAssetName))
       .Method("AllBundles", &BundleManifest::AllBundles)
       .Method("BundlesWithVariant", &BundleManifest::AllBundlesWithVariant)
       .Method("DirectDependencies", &BundleManifest::DirectDependencies)
+      .Names("bundle")
       .Method("AllDependencies", &BundleManifest::AllDependencies)
-      .Method("HashOf", &BundleManifest::HashOf);
+      .Names("bundle")
+      .Method("HashOf", &BundleManifest::HashOf)
+      .Names("bundle");
   types.Statics("Engine.BundleCache")
       .StaticProperty("folders", &BundleCache::Folders)
       .StaticProperty("ready", &BundleCache::IsReady)
       .Static("IsVersionCached", &BundleCache::IsVersionCached)
+      .Names("name, hash")
       .Static("CachedVersions", &BundleCache::CachedVersions)
+      .Names("name")
       .Static("ClearCachedVersion", &BundleCache::ClearCachedVersion)
+      .Names("name, hash")
       .Static("ClearAllCachedVersions", &BundleCache::ClearAllCachedVersions)
+      .Names("name")
       .Static("ClearOtherCachedVersions", &BundleCache::ClearOtherCachedVersions)
+      .Names("name, hash")
       .Static("ClearCache", &BundleCache::ClearCache);
 }
 
@@ -75,7 +95,9 @@ void DescribeAssets(Registry& types) {
       .Doc("Where downloaded bundles are kept; empty is BundleCache in the data folder.");
   types.Record<Hash128>("Engine.Hash128")
       .Static("Parse", &Hash128::Parse)
+      .Names("text")
       .Static("Of", [](const Bytes& bytes) { return Hash128::Of(bytes); })
+      .Names("bytes")
       .Property("isValid", &Hash128::IsValid)
       .Method("ToString", &Hash128::ToString)
       .ParsedBy([](std::string_view text) {
@@ -94,15 +116,19 @@ void DescribeAssets(Registry& types) {
                 return Resources::Load(path, AssetTypeOf(type));
               },
               {nullptr})
+      .Names("path, type")
       .Static("LoadAsync",
               [](const std::string& path, const Value& type) {
                 return Resources::LoadAsync(path, AssetTypeOf(type));
               },
               {nullptr})
+      .Names("path, type")
       .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
   types.Statics("Engine.Scenes")
       .Static("Load", &Scenes::Load)
-      .Static("LoadAsync", &Scenes::LoadAsync);
+      .Names("name")
+      .Static("LoadAsync", &Scenes::LoadAsync)
+      .Names("name");
 
   AddAssetType(ClassOf<SceneObject>(), {".template", ".scene"}, ReadTemplateFile);
   AddAssetType(ClassOf<BundleManifest>(), {},

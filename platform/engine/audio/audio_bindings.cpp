@@ -8,7 +8,9 @@ namespace engine {
 void AudioClip::Describe(Registry& types) {
   types.Class<AudioClip, Asset>("Engine.AudioClip")
       .Static("FromFile", &AudioClip::FromFile)
+      .Names("path")
       .Static("FromBytes", &AudioClip::FromBytes, {""})
+      .Names("bytes, name")
       .Property("length", &AudioClip::Length)
       .Property("samples", &AudioClip::samples)
       .Property("channels", &AudioClip::channels)

@@ -85,6 +85,7 @@ void Application::Describe(Registry& types) {
       .StaticProperty("isPaused", &A::IsPaused)
       .StaticProperty("isFocused", &A::IsFocused)
       .Static("Quit", &A::Quit, {0})
+      .Names("code")
       .Doc("Ends the program with this exit code once the frame is over.");
   types.Statics("Engine.Screen")
       .StaticProperty("dpi", [] { return Facts().screenDpi; })
@@ -102,7 +103,9 @@ void Application::Describe(Registry& types) {
 void Permissions::Describe(Registry& types) {
   types.Statics("Engine.Permissions")
       .Static("Request", &Permissions::Request)
-      .Static("IsGranted", &Permissions::IsGranted);
+      .Names("name")
+      .Static("IsGranted", &Permissions::IsGranted)
+      .Names("name");
 }
 
 void Preferences::Describe(Registry& types) {
@@ -116,13 +119,21 @@ void Preferences::Describe(Registry& types) {
   };
   types.Statics("Engine.Preferences")
       .Static("GetString", withFallback(&P::GetString))
+      .Names("key, fallback")
       .Static("GetInt", withFallback(&P::GetInt))
+      .Names("key, fallback")
       .Static("GetFloat", withFallback(&P::GetFloat))
+      .Names("key, fallback")
       .Static("SetString", &P::SetString)
+      .Names("key, value")
       .Static("SetInt", &P::SetInt)
+      .Names("key, value")
       .Static("SetFloat", &P::SetFloat)
+      .Names("key, value")
       .Static("HasKey", &P::HasKey)
+      .Names("key")
       .Static("DeleteKey", &P::DeleteKey)
+      .Names("key")
       .Static("DeleteAll", &P::DeleteAll)
       .Static("Save", &P::Save);
 }

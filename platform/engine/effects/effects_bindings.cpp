@@ -36,8 +36,10 @@ void ParticleSystem::Describe(Registry& types) {
       .Property("time", &T::Time)
       .Method("Play", &T::Play)
       .Method("Stop", &T::Stop, {false})
+      .Names("clear")
       .Method("Clear", &T::Clear)
-      .Method("Simulate", &T::Simulate);
+      .Method("Simulate", &T::Simulate)
+      .Names("seconds");
 }
 
 void VideoPlayer::Describe(Registry& types) {
@@ -73,13 +75,15 @@ void SkeletonGraphic::Describe(Registry& types) {
       .Property("animationTime", &T::AnimationTime)
       .Property("isComplete", &T::IsComplete)
       .Property("onComplete", [](T& self) { return static_cast<ListenerList*>(&self.onComplete); })
-      .Method("SetAnimation", &T::SetAnimation, {false});
+      .Method("SetAnimation", &T::SetAnimation, {false})
+      .Names("name, loop");
 }
 
 void PositionConstraint::Describe(Registry& types) {
   using T = PositionConstraint;
   types.Record<ConstraintSource>("Engine.ConstraintSource")
       .Constructor<Ref<Transform>, float>({1.0f})
+      .Names("sourceTransform, weight")
       .Field("sourceTransform", &ConstraintSource::sourceTransform)
       .Field("weight", &ConstraintSource::weight);
   types.Class<T, Behaviour>("Engine.PositionConstraint")
@@ -89,9 +93,13 @@ void PositionConstraint::Describe(Registry& types) {
       .Stored("sources", &T::Sources, &T::SetSources)
       .Property("sourceCount", &T::SourceCount)
       .Method("GetSource", &T::GetSource)
+      .Names("index")
       .Method("SetSource", &T::SetSource)
+      .Names("index, source")
       .Method("AddSource", &T::AddSource)
-      .Method("RemoveSource", &T::RemoveSource);
+      .Names("source")
+      .Method("RemoveSource", &T::RemoveSource)
+      .Names("index");
 }
 
 void DescribeEffects(Registry& types) {

@@ -31,12 +31,19 @@ void Input::Describe(Registry& types) {
       .StaticProperty("anyKeyDown", &Input::AnyKeyDown)
       .StaticProperty("inputString", [] { return Input::InputString(); })
       .Static("GetTouch", &Input::GetTouch)
+      .Names("index")
       .Static("GetMouseButton", &Input::GetMouseButton)
+      .Names("button")
       .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
+      .Names("button")
       .Static("GetMouseButtonUp", &Input::GetMouseButtonUp)
+      .Names("button")
       .Static("GetKey", &Input::GetKey)
+      .Names("key")
       .Static("GetKeyDown", &Input::GetKeyDown)
-      .Static("GetKeyUp", &Input::GetKeyUp);
+      .Names("key")
+      .Static("GetKeyUp", &Input::GetKeyUp)
+      .Names("key");
 }
 
 void RaycastResult::Describe(Registry& types) {
@@ -118,11 +125,13 @@ void BaseRaycaster::Describe(Registry& types) {
       .Property("eventCamera", &T::EventCamera)
       .Property("sortOrderPriority", &T::SortOrderPriority)
       .Property("renderOrderPriority", &T::RenderOrderPriority)
-      .Method("Raycast", [](T& self, PointerEventData& data) {
-        std::vector<RaycastResult> results;
-        self.Raycast(data, results);
-        return results;
-      });
+      .Method("Raycast",
+              [](T& self, PointerEventData& data) {
+                std::vector<RaycastResult> results;
+                self.Raycast(data, results);
+                return results;
+              })
+      .Names("data");
 }
 
 void GraphicRaycaster::Describe(Registry& types) {
@@ -146,9 +155,13 @@ void EventSystem::Describe(Registry& types) {
       .Property("currentSelectedGameObject", &T::CurrentSelectedGameObject)
       .Property("alreadySelecting", &T::AlreadySelecting)
       .Method("SetSelectedGameObject", &T::SetSelectedGameObject)
+      .Names("object")
       .Method("RaycastAll", [](T& self, PointerEventData& data) { return self.RaycastAll(data); })
+      .Names("data")
       .Method("IsPointerOverGameObject", &T::IsPointerOverGameObject, {-1})
-      .Method("GetPointerData", &T::GetPointerData);
+      .Names("pointerId")
+      .Method("GetPointerData", &T::GetPointerData)
+      .Names("pointerId");
 }
 
 void EventTriggerEntry::Describe(Registry& types) {
@@ -182,23 +195,41 @@ void EventTrigger::Describe(Registry& types) {
   types.Class<T, Behaviour>("Engine.EventTrigger")
       .Property("triggers", &T::triggers)
       .Method("AddEntry", &T::AddEntry)
+      .Names("type")
       .Method("OnPointerEnter", &T::OnPointerEnter)
+      .Names("data")
       .Method("OnPointerExit", &T::OnPointerExit)
+      .Names("data")
       .Method("OnPointerDown", &T::OnPointerDown)
+      .Names("data")
       .Method("OnPointerUp", &T::OnPointerUp)
+      .Names("data")
       .Method("OnPointerClick", &T::OnPointerClick)
+      .Names("data")
       .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
+      .Names("data")
       .Method("OnEndDrag", &T::OnEndDrag)
+      .Names("data")
       .Method("OnDrop", &T::OnDrop)
+      .Names("data")
       .Method("OnScroll", &T::OnScroll)
+      .Names("data")
       .Method("OnUpdateSelected", &T::OnUpdateSelected)
+      .Names("data")
       .Method("OnSelect", &T::OnSelect)
+      .Names("data")
       .Method("OnDeselect", &T::OnDeselect)
+      .Names("data")
       .Method("OnMove", &T::OnMove)
+      .Names("data")
       .Method("OnSubmit", &T::OnSubmit)
-      .Method("OnCancel", &T::OnCancel);
+      .Names("data")
+      .Method("OnCancel", &T::OnCancel)
+      .Names("data");
 }
 
 void DescribeInput(Registry& types) {

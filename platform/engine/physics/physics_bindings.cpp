@@ -20,7 +20,8 @@ void Physics::Describe(Registry& types) {
       .StaticProperty("autoSimulation", &Physics::AutoSimulation, &Physics::SetAutoSimulation)
       .StaticProperty("gravity", &Physics::Gravity, &Physics::SetGravity)
       .StaticProperty("sleepTime", &Physics::SleepTime, &Physics::SetSleepTime)
-      .Static("Simulate", &Physics::Simulate);
+      .Static("Simulate", &Physics::Simulate)
+      .Names("seconds");
 }
 
 void Collider::Describe(Registry& types) {
@@ -44,6 +45,7 @@ void Rigidbody::Describe(Registry& types) {
       .Property("velocity", &T::Velocity, &T::SetVelocity)
       .Property("angularVelocity", &T::AngularVelocity, &T::SetAngularVelocity)
       .Method("AddForce", &T::AddForce)
+      .Names("force")
       .Method("IsSleeping", &T::IsSleeping)
       .Method("WakeUp", &T::WakeUp);
 }

@@ -17,6 +17,7 @@ void Texture2D::Describe(Registry& types) {
   using T = Texture2D;
   types.Record<Color32>("Engine.Color32")
       .Constructor<uint8_t, uint8_t, uint8_t, uint8_t>({0, 0, 0, 255})
+      .Names("r, g, b, a")
       .Field("r", &Color32::r)
       .Field("g", &Color32::g)
       .Field("b", &Color32::b)
@@ -36,21 +37,30 @@ void Texture2D::Describe(Registry& types) {
   ClassOf<T>().construct = nullptr;
   types.Extend<T>()
       .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
+      .Names("width, height")
       .Property("width", &T::Width)
       .Property("height", &T::Height)
       .Field("wrapMode", &T::wrapMode)
       .Field("bilinear", &T::bilinear)
       .Method("Resize", &T::Resize)
+      .Names("width, height")
       .Method("GetPixel", &T::GetPixel)
+      .Names("x, y")
       .Method("GetPixelBilinear", &T::GetPixelBilinear)
+      .Names("u, v")
       .Method("SetPixel", &T::SetPixel)
+      .Names("x, y, color")
       .Method("GetPixels32", &T::GetPixels32)
       .Method("SetPixels32", &T::SetPixels32)
+      .Names("pixels")
       .Method("Apply", &T::Apply)
       .Method("LoadImage", [](T& self, const Bytes& bytes) { return self.LoadImage(bytes); })
+      .Names("bytes")
       .Method("EncodeToPNG", &T::EncodeToPNG)
       .Method("EncodeToJPG", &T::EncodeToJPG, {75})
-      .Method("ReadPixels", &T::ReadPixels);
+      .Names("quality")
+      .Method("ReadPixels", &T::ReadPixels)
+      .Names("source, x, y");
   AddAssetType(ClassOf<T>(), {".png", ".jpg", ".jpeg"},
                [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
 }
@@ -61,6 +71,7 @@ void RenderTexture::Describe(Registry& types) {
   ClassOf<T>().construct = nullptr;
   types.Extend<T>()
       .Static("New", [](int width, int height) { return std::make_shared<T>(width, height); })
+      .Names("width, height")
       .StaticProperty("active", &T::Active, &T::SetActive)
       .Method("ReadPixels", [](T& self) { return self.ReadPixels(); });
 }
@@ -84,7 +95,11 @@ void Shader::Describe(Registry& types) {
                                          {"Max", BlendOp::Max}});
   types.Class<Shader, Asset>("Engine.Shader");
   ClassOf<Shader>().construct = nullptr;
-  types.Extend<Shader>().Static("Find", &Shader::Find).Method("HasProperty", &Shader::HasProperty);
+  types.Extend<Shader>()
+      .Static("Find", &Shader::Find)
+      .Names("name")
+      .Method("HasProperty", &Shader::HasProperty)
+      .Names("property");
   AddAssetType(ClassOf<Shader>(), {".shader"}, [](const AssetFile& file) -> Value {
     return std::make_shared<Shader>(std::string(StemOf(file.name)), file.bytes);
   });
@@ -101,6 +116,7 @@ void Material::Describe(Registry& types) {
                 return std::make_shared<T>(from.As<std::shared_ptr<Shader>>());
               },
               {nullptr})
+      .Names("from")
       .Property("shader", &T::GetShader, &T::SetShader)
       .Property("color", &T::GetMainColor, &T::SetMainColor)
       .Property("mainTexture", &T::MainTexture, &T::SetMainTexture)
@@ -112,20 +128,35 @@ void Material::Describe(Registry& types) {
           [](T& self, Vector2 offset) { self.SetTextureOffset("_MainTex", offset); })
       .Field("renderQueue", &T::renderQueue)
       .Method("HasProperty", &T::HasProperty)
+      .Names("property")
       .Method("GetFloat", &T::GetFloat)
+      .Names("property")
       .Method("SetFloat", &T::SetFloat)
+      .Names("property, value")
       .Method("GetInt", &T::GetInt)
+      .Names("property")
       .Method("SetInt", &T::SetInt)
+      .Names("property, value")
       .Method("GetVector", &T::GetVector)
+      .Names("property")
       .Method("SetVector", &T::SetVector)
+      .Names("property, value")
       .Method("GetColor", &T::GetColor)
+      .Names("property")
       .Method("SetColor", &T::SetColor)
+      .Names("property, value")
       .Method("GetTexture", &T::GetTexture)
+      .Names("property")
       .Method("SetTexture", &T::SetTexture)
+      .Names("property, texture")
       .Method("GetTextureScale", &T::GetTextureScale)
+      .Names("property")
       .Method("SetTextureScale", &T::SetTextureScale)
+      .Names("property, scale")
       .Method("GetTextureOffset", &T::GetTextureOffset)
-      .Method("SetTextureOffset", &T::SetTextureOffset);
+      .Names("property")
+      .Method("SetTextureOffset", &T::SetTextureOffset)
+      .Names("property, offset");
   AddAssetType(ClassOf<T>(), {".material"}, [](const AssetFile& file) -> Value {
     return T::Read(ParseJson(file.bytes), std::string(StemOf(file.name)));
   });
@@ -150,6 +181,7 @@ void Sprite::Describe(Registry& types) {
   ClassOf<Sprite>().construct = nullptr;
   types.Extend<Sprite>()
       .Static("Create", &Sprite::Create, {Value(Vector2{0.5f, 0.5f}), 100.f, Value(Vector4{})})
+      .Names("texture, rect, pivot, pixelsPerUnit, border")
       .Property("texture", &Sprite::GetTexture)
       .Property("rect", &Sprite::GetRect)
       .Property("pivot", &Sprite::Pivot)
@@ -176,10 +208,13 @@ void SpriteAtlas::Describe(Registry& types) {
                 atlas->SetTexture(std::move(texture));
                 return atlas;
               })
+      .Names("texture")
       .Property("texture", &T::GetTexture)
       .Property("spriteCount", &T::SpriteCount)
       .Method("Add", &T::Add, {Value(Vector4{}), Value(Vector2{0.5f, 0.5f})})
+      .Names("name, rect, border, pivot")
       .Method("GetSprite", &T::GetSprite)
+      .Names("name")
       .Method("GetSprites", &T::GetSprites);
   AddAssetType(ClassOf<T>(), {".atlas"}, [](const AssetFile& file) -> Value {
     return T::Read(ParseJson(file.bytes), std::string(StemOf(file.name)));
@@ -196,7 +231,8 @@ void Camera::Describe(Registry& types) {
   types.Record<Ray>("Engine.Ray")
       .Field("origin", &Ray::origin)
       .Field("direction", &Ray::direction)
-      .Method("GetPoint", &Ray::GetPoint);
+      .Method("GetPoint", &Ray::GetPoint)
+      .Names("distance");
   types.Class<T, Behaviour>("Engine.Camera")
       .StaticProperty("main", &T::Main)
       .StaticProperty("allCameras", &T::AllCameras)
@@ -214,8 +250,11 @@ void Camera::Describe(Registry& types) {
       .Property("pixelRect", &T::PixelRect)
       .Property("aspect", &T::Aspect)
       .Method("WorldToScreenPoint", &T::WorldToScreenPoint)
+      .Names("world")
       .Method("ScreenToWorldPoint", &T::ScreenToWorldPoint)
-      .Method("ScreenPointToRay", &T::ScreenPointToRay);
+      .Names("screen")
+      .Method("ScreenPointToRay", &T::ScreenPointToRay)
+      .Names("screen");
 }
 
 void Renderer::Describe(Registry& types) {
@@ -240,19 +279,26 @@ void CommandBuffer::Describe(Registry& types) {
   // Scripts have no matrices: their meshes are drawn where they lie, under SetOrthographic's box.
   types.Class<T>("Engine.CommandBuffer")
       .Static("New", [](const std::string& name) { return std::make_shared<T>(name); }, {""})
+      .Names("name")
       .Property(
           "name", [](const T& self) { return self.name; },
           [](T& self, const std::string& name) { self.name = name; })
       .Property("count", &T::Count)
       .Method("Clear", &T::Clear)
       .Method("SetRenderTarget", &T::SetRenderTarget)
+      .Names("target")
       .Method("ClearRenderTarget", &T::ClearRenderTarget, {Value(Color{0, 0, 0, 0})})
+      .Names("clearDepth, clearColor, background")
       .Method("SetOrthographic", &T::SetOrthographic)
+      .Names("left, right, bottom, top")
       .Method("DrawMesh",
               [](T& self, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
                 self.DrawMesh(std::move(mesh), {}, std::move(material));
-              });
-  types.Statics("Engine.Graphics").Static("ExecuteCommandBuffer", &Graphics::ExecuteCommandBuffer);
+              })
+      .Names("mesh, material");
+  types.Statics("Engine.Graphics")
+      .Static("ExecuteCommandBuffer", &Graphics::ExecuteCommandBuffer)
+      .Names("buffer");
 }
 
 void DescribeRender(Registry& types) {
@@ -272,7 +318,9 @@ void DescribeRender(Registry& types) {
       .StaticProperty("drawCalls", [] { return Global<RenderSystem>().DrawCalls(); })
       .Static("ReadPixels", &Screen::ReadPixels)
       .Static("Capture", &Screen::Capture)
-      .Static("CaptureAfterDrawing", &Screen::CaptureAfterDrawing);
+      .Names("path")
+      .Static("CaptureAfterDrawing", &Screen::CaptureAfterDrawing)
+      .Names("path");
 }
 
 }  // namespace engine

@@ -29,12 +29,14 @@ void DescribeLookups(ClassBuilder<T>& type) {
                 [search = scope](T& self, const Value& wanted, bool inactiveToo) {
                   return ObjectOf(self).GetComponent(ClassFor(wanted), search, inactiveToo);
                 },
-                {false});
+                {false})
+        .Names("type: table|string, inactiveToo");
     type.Method(std::string("GetComponents") + where,
                 [search = scope](T& self, const Value& wanted, bool inactiveToo) {
                   return ObjectOf(self).GetComponents(ClassFor(wanted), search, inactiveToo);
                 },
-                {false});
+                {false})
+        .Names("type: table|string, inactiveToo");
   }
 }
 
@@ -44,19 +46,27 @@ void SceneObject::Describe(Registry& types) {
   auto type = types.Class<SceneObject>("Engine.SceneObject");
   ClassOf<SceneObject>().construct = nullptr;  // only the scene makes them
   type.Static("New", &Create)
+      .Names("name, parent")
       .Static("Find", &Find)
+      .Names("path")
       .Static("Instantiate", &Instantiate)
+      .Names("original, parent")
       .Stored("name", &SceneObject::Name, &SceneObject::SetName)
       .Stored("active", &SceneObject::IsActive, &SceneObject::SetActive)
       .Field("layer", &SceneObject::layer)
       .Property("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
       .Property("transform", &SceneObject::GetTransform)
       .Method("SetActive", &SceneObject::SetActive)
+      .Names("active")
       .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
       .Method("Deliver", &SceneObject::Deliver)
-      .Method("AddComponent", [](SceneObject& self, const Value& wanted) {
-        return self.AddComponent(ClassFor(wanted));
-      });
+      .Names("method, text")
+      .Method("AddComponent",
+              [](SceneObject& self, const Value& wanted) {
+                return self.AddComponent(ClassFor(wanted));
+              })
+      .Names("type: table|string")
+      .Doc("type is a component class or its name");
   DescribeLookups(type);
 }
 
@@ -73,6 +83,7 @@ void Behaviour::Describe(Registry& types) {
       .Stored("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled)
       .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
       .Method("StartRoutine", &Behaviour::StartRoutine)
+      .Names("routine")
       .Method("StopAllRoutines", &Behaviour::StopAllRoutines);
 }
 
@@ -94,10 +105,15 @@ void Transform::Describe(Registry& types) {
       .Property("childCount", &T::ChildCount)
       .Property("siblingIndex", &T::SiblingIndex, &T::SetSiblingIndex)
       .Method("SetParent", &T::SetParent, {true})
+      .Names("parent, keepWorldPose")
       .Method("GetChild", &T::Child)
+      .Names("index")
       .Method("Find", &T::Find)
+      .Names("path")
       .Method("TransformPoint", &T::TransformPoint)
-      .Method("InverseTransformPoint", &T::InverseTransformPoint);
+      .Names("point")
+      .Method("InverseTransformPoint", &T::InverseTransformPoint)
+      .Names("world");
 }
 
 void DescribeScene(Registry& types) {
@@ -107,8 +123,10 @@ void DescribeScene(Registry& types) {
   Transform::Describe(types);
   types.Extend<Object>()
       .Static("Destroy", &Destroy)
+      .Names("target")
       .Doc("Destroys an object with its children, a component or an asset at the end of the frame.")
       .Static("DestroyNow", &DestroyNow)
+      .Names("target")
       .Doc("The same, but its handles test false at once.");
   types.Class<RoutineRun>("Engine.Routine")
       .Property("isDone", &RoutineRun::IsDone)
@@ -119,7 +137,9 @@ void DescribeScene(Registry& types) {
       .StaticProperty("onLateUpdate", [] { return &Looper::On(Hook::LateUpdate); });
   types.Statics("Engine.LayerMask")
       .Static("NameToLayer", [](const std::string& name) { return LayerMask::NameToLayer(name); })
-      .Static("LayerToName", &LayerMask::LayerToName);
+      .Names("name")
+      .Static("LayerToName", &LayerMask::LayerToName)
+      .Names("layer");
   types.Statics("Engine.Time")
       .StaticProperty("now", &Time::Now)
       .StaticProperty("unscaledNow", &Time::UnscaledNow)
@@ -130,14 +150,17 @@ void DescribeScene(Registry& types) {
       .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
   types.Record<Keyframe>("Engine.Keyframe")
       .Constructor<float, float, float, float>({0, 0})
+      .Names("time, value, inSlope, outSlope")
       .Field("time", &Keyframe::time)
       .Field("value", &Keyframe::value)
       .Field("inSlope", &Keyframe::inSlope)
       .Field("outSlope", &Keyframe::outSlope);
   types.Record<Curve>("Engine.Curve")
       .Constructor<std::vector<Keyframe>>()
+      .Names("keys")
       .Field("keys", &Curve::keys)
-      .Method("Evaluate", &Curve::Evaluate);
+      .Method("Evaluate", &Curve::Evaluate)
+      .Names("time");
 }
 
 }  // namespace engine

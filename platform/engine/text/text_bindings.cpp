@@ -26,25 +26,31 @@ void Font::Describe(Registry& types) {
   ClassOf<T>().construct = nullptr;
   types.Extend<T>()
       .Static("FromFile", &T::FromFile)
+      .Names("path")
       .Static("Decode",
               [](const Bytes& bytes, const std::string& name) { return T::Decode(bytes, name); })
+      .Names("bytes, name")
       .Static("GetDefault", &T::Default)
       .Property("fontNames", [](const T& self) { return self.fontNames; })
       .Property("texture", [](const T& self) { return self.AtlasTexture(); })
       .Method("HasCharacter", [](const T& self, int ch) { return self.HasCharacter(char32_t(ch)); })
+      .Names("character")
       .Method("LineHeight", &T::LineHeight)
+      .Names("size")
       .Method("RequestCharactersInTexture",
               [](T& self, const std::string& text, int size, FontStyle style) {
                 self.RequestCharactersInTexture(text, size, style);
               },
               {0, FontStyle::Normal})
+      .Names("text, size, style")
       .Method("GetCharacterInfo",
               [](const T& self, int ch, int size, FontStyle style) -> Value {
                 CharacterInfo info;
                 if (!self.GetCharacterInfo(char32_t(ch), info, size, style)) return nullptr;
                 return Value(info);
               },
-              {0, FontStyle::Normal});
+              {0, FontStyle::Normal})
+      .Names("character, size, style");
   // Bundles and resources hold fonts in their usual files.
   AddAssetType(ClassOf<T>(), {".ttf", ".otf", ".ttc"},
                [](const AssetFile& file) -> Value { return T::Decode(file.bytes, file.name); });
@@ -101,8 +107,11 @@ void TextGenerator::Describe(Registry& types) {
   types.Class<T>("Engine.TextGenerator")
       .Static("New", [] { return std::make_shared<T>(); })
       .Method("Populate", &T::Populate)
+      .Names("text, settings")
       .Method("GetPreferredWidth", &T::GetPreferredWidth)
+      .Names("text, settings")
       .Method("GetPreferredHeight", &T::GetPreferredHeight)
+      .Names("text, settings")
       .Property("verts", &T::verts)
       .Property("characters", &T::characters)
       .Property("lines", &T::lines)

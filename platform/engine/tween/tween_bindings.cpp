@@ -61,19 +61,28 @@ void DescribeTween(Registry& types) {
       .Property("completedLoops", &T::CompletedLoops)
       .Property("timeScale", &T::Speed, [](T& self, float speed) { self.SetSpeed(speed); })
       .Method("Duration", &T::Duration, {true})
+      .Names("includeLoops")
       .Method("Elapsed", &T::Elapsed, {true})
+      .Names("includeLoops")
       .Method("Play", &T::Play)
       .Method("Pause", &T::Pause)
       .Method("TogglePause", &T::TogglePause)
       .Method("Rewind", &T::Rewind, {true})
+      .Names("includeDelay")
       .Method("Restart", &T::Restart, {true, -1.0})
+      .Names("includeDelay, changeDelayTo")
+      .Doc("A changeDelayTo of 0 or more replaces the delay first, in seconds")
       .Method("Complete", &T::Complete, {false})
+      .Names("withCallbacks")
       .Method("Kill", &T::Kill, {false})
-      .Method("Goto", &T::Goto, {false});
+      .Names("complete")
+      .Method("Goto", &T::Goto, {false})
+      .Names("position, andPlay");
   types.Class<Tweener, Tween>("Engine.Tweener");
   types.Class<Sequence, Tween>("Engine.Sequence");
   types.Statics("Engine.Tweens")
       .Static("KillAll", &Tweens::KillAll, {false})
+      .Names("complete")
       .StaticProperty("count", &Tweens::Count);
 }
 

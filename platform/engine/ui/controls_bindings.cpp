@@ -66,17 +66,25 @@ void Selectable::Describe(Registry& types) {
       .Method("IsHighlighted", &T::IsHighlighted)
       .Method("Select", &T::Select)
       .Method("FindSelectable", &T::FindSelectable)
+      .Names("direction")
       .Method("FindSelectableOnLeft", &T::FindSelectableOnLeft)
       .Method("FindSelectableOnRight", &T::FindSelectableOnRight)
       .Method("FindSelectableOnUp", &T::FindSelectableOnUp)
       .Method("FindSelectableOnDown", &T::FindSelectableOnDown)
       .Method("OnPointerDown", &T::OnPointerDown)
+      .Names("data")
       .Method("OnPointerUp", &T::OnPointerUp)
+      .Names("data")
       .Method("OnPointerEnter", &T::OnPointerEnter)
+      .Names("data")
       .Method("OnPointerExit", &T::OnPointerExit)
+      .Names("data")
       .Method("OnSelect", &T::OnSelect)
+      .Names("data")
       .Method("OnDeselect", &T::OnDeselect)
-      .Method("OnMove", &T::OnMove);
+      .Names("data")
+      .Method("OnMove", &T::OnMove)
+      .Names("data");
 }
 
 void Button::Describe(Registry& types) {
@@ -84,7 +92,9 @@ void Button::Describe(Registry& types) {
   types.Class<T, Selectable>("Engine.Button")
       .Property("onClick", [](T& self) { return static_cast<ListenerList*>(&self.onClick); })
       .Method("OnPointerClick", &T::OnPointerClick)
-      .Method("OnSubmit", &T::OnSubmit);
+      .Names("data")
+      .Method("OnSubmit", &T::OnSubmit)
+      .Names("data");
 }
 
 void Toggle::Describe(Registry& types) {
@@ -99,8 +109,11 @@ void Toggle::Describe(Registry& types) {
       .Property("onValueChanged",
                 [](T& self) { return static_cast<ListenerList*>(&self.onValueChanged); })
       .Method("SetIsOnWithoutNotify", &T::SetIsOnWithoutNotify)
+      .Names("on")
       .Method("OnPointerClick", &T::OnPointerClick)
-      .Method("OnSubmit", &T::OnSubmit);
+      .Names("data")
+      .Method("OnSubmit", &T::OnSubmit)
+      .Names("data");
 }
 
 void ToggleGroup::Describe(Registry& types) {
@@ -108,12 +121,16 @@ void ToggleGroup::Describe(Registry& types) {
   types.Class<T, Behaviour>("Engine.ToggleGroup")
       .Field("allowSwitchOff", &T::allowSwitchOff)
       .Method("NotifyToggleOn", &T::NotifyToggleOn, {true})
+      .Names("toggle, sendCallback")
       .Method("RegisterToggle", &T::RegisterToggle)
+      .Names("toggle")
       .Method("UnregisterToggle", &T::UnregisterToggle)
+      .Names("toggle")
       .Method("AnyTogglesOn", &T::AnyTogglesOn)
       .Method("ActiveToggles", &T::ActiveToggles)
       .Method("GetFirstActiveToggle", &T::GetFirstActiveToggle)
       .Method("SetAllTogglesOff", &T::SetAllTogglesOff, {true})
+      .Names("sendCallback")
       .Method("EnsureValidState", &T::EnsureValidState);
 }
 
@@ -136,12 +153,16 @@ void Slider::Describe(Registry& types) {
       .Property("onValueChanged",
                 [](T& self) { return static_cast<ListenerList*>(&self.onValueChanged); })
       .Method("SetValueWithoutNotify", &T::SetValueWithoutNotify)
+      .Names("value")
       .Method("SetDirection",
               [](T& self, Direction d, bool includeRectLayouts) {
                 self.SetDirection(d, includeRectLayouts);
               })
+      .Names("direction, includeRectLayouts")
       .Method("OnDrag", &T::OnDrag)
-      .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag);
+      .Names("data")
+      .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Names("data");
 }
 
 void DescribeControls(Registry& types) {

@@ -12,8 +12,11 @@ void OptionData::Describe(Registry& types) {
   types.Class<T>("Engine.OptionData")
       .Constructor<>()
       .Constructor<std::string>()
+      .Names("text")
       .Constructor<std::shared_ptr<Sprite>>()
+      .Names("image")
       .Constructor<std::string, std::shared_ptr<Sprite>>()
+      .Names("text, image")
       .Field("text", &T::text)
       .Field("image", &T::image);
 }
@@ -26,7 +29,9 @@ void DropdownItem::Describe(Registry& types) {
       .Field("rectTransform", &T::rectTransform)
       .Field("toggle", &T::toggle)
       .Method("OnPointerEnter", &T::OnPointerEnter)
-      .Method("OnCancel", &T::OnCancel);
+      .Names("data")
+      .Method("OnCancel", &T::OnCancel)
+      .Names("data");
 }
 
 void Dropdown::Describe(Registry& types) {
@@ -46,6 +51,7 @@ void Dropdown::Describe(Registry& types) {
                 [](T& self) { return static_cast<ListenerList*>(&self.onValueChanged); })
       .Property("expanded", &T::IsExpanded)
       .Method("SetValueWithoutNotify", &T::SetValueWithoutNotify)
+      .Names("value")
       .Method("RefreshShownValue", &T::RefreshShownValue)
       // Options, texts and sprites, in one list or mixed.
       .Method("AddOptions",
@@ -63,18 +69,28 @@ void Dropdown::Describe(Registry& types) {
                 }
                 self.AddOptions(options);
               })
+      .Names("entries")
       .Method("ClearOptions", &T::ClearOptions)
       .Method("Show", &T::Show)
       .Method("Hide", &T::Hide)
       .Method("OnPointerClick", &T::OnPointerClick)
+      .Names("data")
       .Method("OnSubmit", &T::OnSubmit)
+      .Names("data")
       .Method("OnCancel", &T::OnCancel)
+      .Names("data")
       .Method("CreateDropdownList", &T::CreateDropdownList)
+      .Names("from")
       .Method("DestroyDropdownList", &T::DestroyDropdownList)
+      .Names("list")
       .Method("CreateBlocker", &T::CreateBlocker)
+      .Names("rootCanvas")
       .Method("DestroyBlocker", &T::DestroyBlocker)
+      .Names("blocker")
       .Method("CreateItem", &T::CreateItem)
-      .Method("DestroyItem", &T::DestroyItem);
+      .Names("itemTemplate")
+      .Method("DestroyItem", &T::DestroyItem)
+      .Names("item");
 }
 
 void DescribeDropdown(Registry& types) {

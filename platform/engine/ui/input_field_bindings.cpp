@@ -76,20 +76,32 @@ void InputField::Describe(Registry& types) {
                 [](T& self) { return static_cast<ListenerList*>(&self.onValueChanged); })
       .Property("onEndEdit", [](T& self) { return static_cast<ListenerList*>(&self.onEndEdit); })
       .Method("SetTextWithoutNotify", &T::SetTextWithoutNotify)
+      .Names("value")
       .Method("ActivateInputField", &T::ActivateInputField)
       .Method("DeactivateInputField", &T::DeactivateInputField)
       .Method("MoveTextStart", &T::MoveTextStart)
+      .Names("shift")
       .Method("MoveTextEnd", &T::MoveTextEnd)
+      .Names("shift")
       .Method("ForceLabelUpdate", &T::ForceLabelUpdate)
       .Method("OnSelect", &T::OnSelect)
+      .Names("data")
       .Method("OnDeselect", &T::OnDeselect)
+      .Names("data")
       .Method("OnUpdateSelected", &T::OnUpdateSelected)
+      .Names("data")
       .Method("OnPointerDown", &T::OnPointerDown)
+      .Names("data")
       .Method("OnPointerClick", &T::OnPointerClick)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
+      .Names("data")
       .Method("OnEndDrag", &T::OnEndDrag)
-      .Method("OnSubmit", &T::OnSubmit);
+      .Names("data")
+      .Method("OnSubmit", &T::OnSubmit)
+      .Names("data");
 }
 
 void DescribeInputField(Registry& types) {

@@ -32,6 +32,7 @@ void LayoutGroup::Describe(Registry& types) {
       .Field("top", &RectOffset::top)
       .Field("bottom", &RectOffset::bottom)
       .Constructor<int, int, int, int>({0, 0, 0, 0})
+      .Names("left, right, top, bottom")
       .Property("horizontal", &RectOffset::Horizontal)
       .Property("vertical", &RectOffset::Vertical);
   types.Class<T, Behaviour>("Engine.LayoutGroup");
@@ -103,21 +104,36 @@ void DescribeLayout(Registry& types) {
   };
   types.Statics("Engine.LayoutUtility")
       .Static("GetMinSize", size(&U::GetMinSize))
+      .Names("rect, axis")
+      .Doc("axis is 0 for the width, 1 for the height")
       .Static("GetPreferredSize", size(&U::GetPreferredSize))
+      .Names("rect, axis")
+      .Doc("axis is 0 for the width, 1 for the height")
       .Static("GetFlexibleSize", size(&U::GetFlexibleSize))
+      .Names("rect, axis")
+      .Doc("axis is 0 for the width, 1 for the height")
       .Static("GetMinWidth", along(&U::GetMinWidth))
+      .Names("rect")
       .Static("GetPreferredWidth", along(&U::GetPreferredWidth))
+      .Names("rect")
       .Static("GetFlexibleWidth", along(&U::GetFlexibleWidth))
+      .Names("rect")
       .Static("GetMinHeight", along(&U::GetMinHeight))
+      .Names("rect")
       .Static("GetPreferredHeight", along(&U::GetPreferredHeight))
-      .Static("GetFlexibleHeight", along(&U::GetFlexibleHeight));
+      .Names("rect")
+      .Static("GetFlexibleHeight", along(&U::GetFlexibleHeight))
+      .Names("rect");
   types.Statics("Engine.LayoutRebuilder")
       .Static(
           "MarkLayoutForRebuild",
           [](const Ref<RectTransform>& rect) { LayoutRebuilder::MarkLayoutForRebuild(Need(rect)); })
-      .Static("ForceRebuildLayoutImmediate", [](const Ref<RectTransform>& rect) {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(Need(rect));
-      });
+      .Names("rect")
+      .Static("ForceRebuildLayoutImmediate",
+              [](const Ref<RectTransform>& rect) {
+                LayoutRebuilder::ForceRebuildLayoutImmediate(Need(rect));
+              })
+      .Names("rect");
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ class MirrorImage : public Image {
         .Stored("HPercent", &T::HPercent, &T::SetHPercent)
         .Stored("VPercent", &T::VPercent, &T::SetVPercent)
         .Stored("FillWithEdge", &T::FillWithEdge, &T::SetFillWithEdge)
-        .Method("GetDrawingDimensions", &T::GetDrawingDimensions);
+        .Method("GetDrawingDimensions", &T::GetDrawingDimensions)
+        .Names("shouldPreserveAspect");
   }
 
  protected:

@@ -25,18 +25,25 @@ void PageSnapView::Describe(Registry& types) {
       .Property("isMoveStarted", &T::IsMoveStarted)
       .Property("childObjects", &T::ChildObjects)
       .Method("ChangePage", &T::ChangePage)
+      .Names("page")
       .Method("NextScreen", &T::NextScreen)
       .Method("PreviousScreen", &T::PreviousScreen)
       .Method("PositionForPage", &T::PositionForPage)
+      .Names("page, position")
       .Method("PageForPosition", &T::PageForPosition)
+      .Names("position")
       .Method("AddChild", &T::AddChild)
+      .Names("object, worldPositionStays")
       .Method("RemoveChild", &T::RemoveChild)
+      .Names("index")
       .Method("ReadPages", &T::ReadPages)
       .Method("LayoutPages", &T::LayoutPages)
       .Method("UpdateVisiblePages", &T::UpdateVisiblePages)
       .Method("SetPositionForCurrentPage", &T::SetPositionForCurrentPage)
       .Method("OnBeginDrag", &T::OnBeginDrag)
-      .Method("OnEndDrag", &T::OnEndDrag);
+      .Names("data")
+      .Method("OnEndDrag", &T::OnEndDrag)
+      .Names("data");
 }
 
 }  // namespace engine

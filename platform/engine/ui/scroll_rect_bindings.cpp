@@ -43,10 +43,15 @@ void ScrollRect::Describe(Registry& types) {
       .Property("isDragging", &T::IsDragging)
       .Method("StopMovement", &T::StopMovement)
       .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
+      .Names("data")
       .Method("OnEndDrag", &T::OnEndDrag)
-      .Method("OnScroll", &T::OnScroll);
+      .Names("data")
+      .Method("OnScroll", &T::OnScroll)
+      .Names("data");
 }
 
 void Scrollbar::Describe(Registry& types) {
@@ -64,11 +69,17 @@ void Scrollbar::Describe(Registry& types) {
       .Property("onValueChanged",
                 [](T& self) { return static_cast<ListenerList*>(&self.onValueChanged); })
       .Method("SetValueWithoutNotify", &T::SetValueWithoutNotify)
+      .Names("value")
       .Method("OnPointerDown", &T::OnPointerDown)
+      .Names("data")
       .Method("OnBeginDrag", &T::OnBeginDrag)
+      .Names("data")
       .Method("OnDrag", &T::OnDrag)
+      .Names("data")
       .Method("OnInitializePotentialDrag", &T::OnInitializePotentialDrag)
-      .Method("OnMove", &T::OnMove);
+      .Names("data")
+      .Method("OnMove", &T::OnMove)
+      .Names("data");
 }
 
 void DescribeScrollRect(Registry& types) {

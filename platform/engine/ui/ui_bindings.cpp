@@ -28,10 +28,13 @@ void RectTransform::Describe(Registry& types) {
       .Property("rect", &T::GetRect)
       .Property("onResized", [](T& self) { return static_cast<ListenerList*>(&self.onResized); })
       .Method("SetSizeWithCurrentAnchors", &T::SetSizeWithCurrentAnchors)
+      .Names("axis, size")
       .Method("SetInsetAndSizeFromParentEdge", &T::SetInsetAndSizeFromParentEdge)
+      .Names("edge, inset, size")
       .Method("GetLocalCorners", &T::GetLocalCorners)
       .Method("GetWorldCorners", &T::GetWorldCorners)
-      .Method("ScreenPointToLocal", &T::ScreenPointToLocal, {nullptr});
+      .Method("ScreenPointToLocal", &T::ScreenPointToLocal, {nullptr})
+      .Names("screen, camera");
 }
 
 void Canvas::Describe(Registry& types) {
@@ -84,8 +87,11 @@ void Graphic::Describe(Registry& types) {
       .Field("raycastTarget", &T::raycastTarget)
       .Property("tint", &T::GetTint, &T::SetTint)
       .Method("CrossFadeColor", &T::CrossFadeColor, {true})
+      .Names("target, duration, ignoreTimeScale, useAlpha, useRGB")
       .Method("CrossFadeAlpha", &T::CrossFadeAlpha)
+      .Names("alpha, duration, ignoreTimeScale")
       .Method("Raycast", &T::Raycast)
+      .Names("screenPoint, eventCamera")
       .Property("mainTexture", &T::MainTexture)
       .Property("canvas", &T::GetCanvas)
       .Property("rectTransform", &T::GetRectTransform)
@@ -161,7 +167,8 @@ void Text::Describe(Registry& types) {
       .Property(
           "cachedTextGeneratorForLayout",
           [](T& self) { return static_cast<TextGenerator*>(&self.CachedTextGeneratorForLayout()); })
-      .Method("GetGenerationSettings", &T::GetGenerationSettings);
+      .Method("GetGenerationSettings", &T::GetGenerationSettings)
+      .Names("extents");
 }
 
 void Shadow::Describe(Registry& types) {
