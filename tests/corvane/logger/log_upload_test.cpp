@@ -236,16 +236,18 @@ TEST_F(LogUploadTest, RetriesWaitFourAndThenFiveSeconds) {
   LogServer server{std::string(kAccepted)};
   server.Status(500);
   UseServer(server);
-  constexpr int kFiles = 2;
-  for (int file = 1; file <= kFiles; ++file) {
+  constexpr size_t kFiles = 2;
+  for (size_t file = 1; file <= kFiles; ++file) {
     WriteFile("data/Logs/5/2027011507_0" + std::to_string(file) + ".q7", "a");
   }
   StartWith("t");
   manager->OnGamePlayerLogin("5", "p", "e");
   manager->SetUploadWindow(At(7, 0), At(7, 30));
   manager->uploadFilesTrigger.Load()->Raise();
-  RunUntil(
-      [&] { return server.Posts().size() == 3 * kFiles && Count("out of session") == kFiles; });
+  RunUntil([&] {
+    return server.Posts().size() == 3 * kFiles &&
+           Count("out of session") == static_cast<int>(kFiles);
+  });
   // The SDK's lines begin with the UTC time of day, "HH:mm:ss.fff".
   std::vector<int64_t> announced;
   for (const auto& line : LogLines()) {
