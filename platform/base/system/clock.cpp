@@ -46,6 +46,9 @@ class SystemClock : public ClockSource {
   int StandardZoneOffsetMinutes() const override {
     return StandardOffsetMinutesAt(std::time(nullptr));
   }
+  int ZoneOffsetMinutesAt(int64_t unixSeconds) const override {
+    return OffsetMinutesAt(static_cast<std::time_t>(unixSeconds));
+  }
 
  private:
   static int64_t Read(clockid_t clock) {
@@ -67,6 +70,11 @@ DateTime Clock::UtcNow() { return DateTime::FromUnixMicroseconds(Source().UnixMi
 DateTime Clock::LocalNow() { return UtcNow().InZone(ZoneOffsetMinutes()); }
 int Clock::ZoneOffsetMinutes() { return Source().ZoneOffsetMinutes(); }
 int Clock::StandardZoneOffsetMinutes() { return Source().StandardZoneOffsetMinutes(); }
+int Clock::ZoneOffsetMinutesAt(DateTime moment) {
+  const int64_t microseconds = moment.UnixMicroseconds();
+  return Source().ZoneOffsetMinutesAt((microseconds >= 0 ? microseconds : microseconds - 999'999) /
+                                      1'000'000);
+}
 int64_t Clock::UptimeMilliseconds() { return Source().UptimeMicroseconds() / 1000; }
 double Clock::UptimeSeconds() { return static_cast<double>(Source().UptimeMicroseconds()) / 1e6; }
 
@@ -99,6 +107,10 @@ int ManualClock::ZoneOffsetMinutes() const {
 
 int ManualClock::StandardZoneOffsetMinutes() const {
   return _followsZoneRules ? StandardOffsetMinutesAt(OwnTime()) : _zone.load();
+}
+
+int ManualClock::ZoneOffsetMinutesAt(int64_t unixSeconds) const {
+  return _followsZoneRules ? OffsetMinutesAt(static_cast<std::time_t>(unixSeconds)) : _zone.load();
 }
 
 std::time_t ManualClock::OwnTime() const {

@@ -18,6 +18,8 @@ class ClockSource {
   virtual int ZoneOffsetMinutes() const = 0;
   // The zone's offset outside daylight saving time.
   virtual int StandardZoneOffsetMinutes() const { return ZoneOffsetMinutes(); }
+  // The zone's offset at another moment, in seconds since 1970.
+  virtual int ZoneOffsetMinutesAt(int64_t /*unixSeconds*/) const { return ZoneOffsetMinutes(); }
 };
 
 // Safe on any thread.
@@ -27,6 +29,8 @@ class Clock {
   static DateTime LocalNow();
   static int ZoneOffsetMinutes();
   static int StandardZoneOffsetMinutes();
+  // What the zone's rules give for that moment, daylight saving time included.
+  static int ZoneOffsetMinutesAt(DateTime moment);
 
   // Since the device started, sleep included. It never runs backwards and is never 0.
   static int64_t UptimeMilliseconds();
@@ -54,6 +58,7 @@ class ManualClock : public ClockSource {
   int64_t UptimeMicroseconds() const override { return _uptime; }
   int ZoneOffsetMinutes() const override;
   int StandardZoneOffsetMinutes() const override;
+  int ZoneOffsetMinutesAt(int64_t unixSeconds) const override;
 
  private:
   std::time_t OwnTime() const;  // in whole seconds
