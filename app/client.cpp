@@ -97,12 +97,7 @@ void OpenWindow(const ClientOptions& options) {
 // time. It starts at the real time of day, before any other thread reads it.
 std::shared_ptr<ManualClock> FrameClock(const ClientOptions& options) {
   if (!options.fast) return nullptr;
-  const DateTime now = base::Clock::UtcNow();
-  const int zone = base::Clock::ZoneOffsetMinutes();
-  auto clock = ManualClock::Install();
-  clock->SetUtc(now);
-  clock->SetZoneOffsetMinutes(zone);
-  return clock;
+  return ManualClock::InstallAtSystemTime();
 }
 
 class FrameLoop {

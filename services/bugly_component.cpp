@@ -4,7 +4,6 @@
 #include "game/game_settings.h"
 #include "game/utility.h"
 #include "platform/base/system/settings.h"
-#include "platform/engine/device/application.h"
 #include "platform/engine/device/preferences.h"
 #include "platform/vendor/crash_reports.h"
 #include "services/crash_report_settings.h"
@@ -42,7 +41,7 @@ void BuglyComponent::OnStart() {
   const auto stored = engine::Preferences::GetString(BuglyUserIDKey);
   const std::string user = stored ? *stored : DeviceInfo::GetDeviceUniqueIdentifier();
   reports.Start(_appId,
-                {.channel = engine::Application::Facts().language,
+                {.channel = GameSettings::GetCurrentLanguage(),
                  .version = GameSettings::GetVersion(),
                  .userId = user,
                  .delaySeconds = 0},

@@ -167,6 +167,14 @@ base::Task<> MsgToWrite::WriteTo(std::shared_ptr<IRecordStream> stream) {
   }
 }
 
+void MsgToWrite::WriteToNow(IRecordStream& stream) {
+  if (!_timeConverted) {
+    _timeConverted = true;
+    ConvertTimeStamp();
+  }
+  WriteNow(stream);
+}
+
 base::Task<> MsgToWrite::WaitForAddressThenWrite(std::shared_ptr<MsgToWrite> self,
                                                  std::shared_ptr<IRecordStream> stream) {
   for (int attempt = 0; attempt < kAddressWaits; ++attempt) {

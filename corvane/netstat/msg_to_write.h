@@ -72,6 +72,9 @@ class MsgToWrite : public std::enable_shared_from_this<MsgToWrite> {
   // address waits for one first, up to about 5 s, on the first write only. A message that cannot
   // be encoded fails before any byte is written.
   base::Task<> WriteTo(std::shared_ptr<IRecordStream> stream);
+  // The same at once, for the last writes of a process and for records that carry no address: a
+  // network event whose server address has not come goes without it.
+  void WriteToNow(IRecordStream& stream);
 
   // The value's four bytes, lowest first, into the buffer's first four; nothing for a shorter one.
   static void WriteLittleEndianInt32(std::span<uint8_t> buffer, int32_t value);

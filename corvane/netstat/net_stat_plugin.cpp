@@ -91,10 +91,12 @@ void NetStatPlugin::OnApplicationFocus(bool /*focusState*/) {
   GetShortConnectionStat()->ResetInterval();
 }
 
-void NetStatPlugin::OnApplicationPause(bool /*pauseStatus*/) {
+void NetStatPlugin::OnApplicationPause(bool pauseStatus) {
   if (!NetStatConfig::IsStatEnabled()) return;
   GetLongConnectionStat()->ForceFlushAll();
   GetShortConnectionStat()->ForceFlushAll();
+  // A paused application may be stopped without a word, so what is queued goes to the file now.
+  if (pauseStatus) NetStatInfoWriter::WriteSoonIfAny();
 }
 
 void NetStatPlugin::Destroy() {

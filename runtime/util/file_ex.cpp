@@ -98,7 +98,9 @@ void FileEx::WriteAllBytes(const std::string& path, const Bytes& bytes, bool) {
 
 DateTime FileEx::GetLastWriteTime(const std::string& path) {
   if (!files::IsFile(path)) return Clock::LocalNow();
-  return files::LastWriteTime(path).InZone(Clock::ZoneOffsetMinutes());
+  // In the offset of that day, which daylight saving time may make another than today's.
+  const DateTime written = files::LastWriteTime(path);
+  return written.InZone(Clock::ZoneOffsetMinutesAt(written));
 }
 
 Bytes FileEx::Encode(const std::string& text, TextEncoding encoding) {

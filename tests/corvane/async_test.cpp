@@ -104,6 +104,52 @@ TEST_F(AsyncTest, HopsReachTheMainThreadInALaterFrameAndThePoolAlways) {
   EXPECT_EQ(fromPool, "pool later-main pool ");
 }
 
+Task<> CountHopFrames(std::vector<int>* frames) {
+  for (int hop = 0; hop < 2; ++hop) {
+    const int start = engine::Time::FrameNumber();
+    co_await Awaiters::WaitForMainThread();
+    frames->push_back(engine::Time::FrameNumber() - start);
+  }
+  const int start = engine::Time::FrameNumber();
+  co_await Awaiters::NextFrame();
+  frames->push_back(engine::Time::FrameNumber() - start);
+}
+
+engine::Routine NoteFrameAfter(double seconds, int* frame) {
+  co_await engine::Seconds(seconds);
+  *frame = engine::Time::FrameNumber();
+}
+
+Task<> NoteFrameAfterAwaiting(float seconds, int* frame) {
+  co_await Awaiters::Seconds(seconds);
+  *frame = engine::Time::FrameNumber();
+}
+
+// What follows a hop runs in the frame after the call, in the step of the routine that waited, and
+// not in the next frame's jobs: a wait of the SDK ends when the same engine wait does.
+TEST_F(AsyncTest, AHopToTheMainThreadTakesExactlyOneFrame) {
+  std::vector<int> frames;
+  const auto hops = CountHopFrames(&frames);
+  for (int frame = 0; frame < 3; ++frame) Step();
+  EXPECT_THAT(frames, testing::ElementsAre(1, 1, 1));
+  EXPECT_TRUE(hops.IsDone());
+
+  const int called = engine::Time::FrameNumber();
+  int ranIn = -1;
+  const auto step =
+      AsyncUtils::BgThreadRunOnMainThreadTemporarily([&] { ranIn = engine::Time::FrameNumber(); });
+  Step();
+  EXPECT_EQ(ranIn, called + 1);
+
+  int engineFrame = -1, sdkFrame = -1;
+  AsyncUtils::UpdateProxy()->StartRoutine(NoteFrameAfter(0.25, &engineFrame));
+  NoteFrameAfterAwaiting(0.25f, &sdkFrame);
+  for (int frame = 0; frame < 30 && sdkFrame < 0; ++frame) Step();
+  EXPECT_GT(engineFrame, called + 10);
+  EXPECT_EQ(sdkFrame, engineFrame);
+  RunUntil([&] { return step.IsDone(); });
+}
+
 TEST_F(AsyncTest, SecondsFollowTheGameClock) {
   const auto clock = base::ManualClock::Install();
   bool done = false;
@@ -182,9 +228,11 @@ Task<std::string> Post(std::string url, std::string* order) {
   const auto response = co_await *IEnumeratorAwaitExtensions::GetAwaiter(
       request, [order](const net::HttpResponse& answer) {
         *order += base::IsMainThread() ? "callback-on-main " : "callback-elsewhere ";
-        *order += std::to_string(answer.status) + " ";
+        *order += std::to_string(answer.status) + " frame " +
+                  std::to_string(engine::Time::FrameNumber()) + " ";
       });
   *order += base::IsMainThread() ? "resumed-on-main" : "resumed-elsewhere";
+  *order += " frame " + std::to_string(engine::Time::FrameNumber());
   co_return response.body;
 }
 
@@ -198,7 +246,9 @@ TEST_F(AsyncTest, AnAwaitedHttpExchangeCallsBackOnTheMainThreadBeforeItResumes) 
   std::string order;
   const auto body = Post("http://127.0.0.1:" + std::to_string(port) + "/logsrv/api/pull", &order);
   EXPECT_EQ(Await(body), "got 0");
-  EXPECT_EQ(order, "callback-on-main 200 resumed-on-main");
+  // In one step of the routine that saw the answer.
+  const std::string frame = "frame " + std::to_string(engine::Time::FrameNumber());
+  EXPECT_EQ(order, "callback-on-main 200 " + frame + " resumed-on-main " + frame);
 
   // No answer at all still completes; the callback sees the failed outcome.
   net::HttpRequest refused{.url = "http://127.0.0.1:1/"};

@@ -28,11 +28,11 @@ class EngineLoggerTest : public KqTest {
 };
 
 TEST_F(EngineLoggerTest, LinesCarryTheirTagTimeFrameAndColour) {
-  Util::Warn("x {0} y {1} {0}", 1, nullptr, 3);
+  Util::Warn("x {0} y {1} {0}", 1, nullptr);
   EXPECT_THAT(LastLine(),
               testing::MatchesRegex(
                   ".*<color=#808080>\\[W\\]\\[[0-9-]+ [0-9:]+ [0-9]{3} \\+00\\([0-9]+\\)\\]"
-                  "</color><color=#FFA500>x 1 y  1 3</color>"));
+                  "</color><color=#FFA500>x 1 y  1</color>"));
   Util::Info("a\nb");
   EXPECT_THAT(LastLine(), testing::MatchesRegex(".*\\[I\\]\\[[^]]*\\]a\nb"));
   EXPECT_TRUE(console->loggerList.empty());
@@ -57,6 +57,30 @@ TEST_F(EngineLoggerTest, EntriesBelowTheLevelReachNeitherLogger) {
   Util::Debug("again");
   EXPECT_THAT(LastLine(), testing::HasSubstr("again"));
   EXPECT_TRUE(console->loggerList.empty());
+}
+
+// The engine log says what the kept entry says, placeholders and left-over arguments alike.
+TEST_F(EngineLoggerTest, ItFillsPlaceholdersAsTheKeptEntryDoes) {
+  struct Case {
+    std::string content;
+    base::List args;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"edge {0}{0}", {"a", "b"}, "edge aa"},
+      {"x {0} y {1} {0}", {1, nullptr, 3}, "x 1 y  1"},
+      {"{1} and {0}", {"a", "b"}, "a and b"},
+      {"load {0} failed after {1} tries",
+       {"a.png", 3, "late"},
+       "load a.png failed after 3 tries late"},
+      {"none", {1, nullptr, true, 2.5}, "none 1  True 2.5"},
+  };
+  for (const auto& [content, args, text] : cases) {
+    Util::Notify(GID::ni_logger_warn, content, base::Value(args));
+    EXPECT_THAT(LastLine(), testing::EndsWith("<color=#FFA500>" + text + "</color>")) << content;
+    const std::string kept = engineLogger->caches.back()->ToString();
+    EXPECT_EQ(kept.substr(kept.find(']', 4) + 1), text) << content;
+  }
 }
 
 }  // namespace

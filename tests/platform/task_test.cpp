@@ -31,6 +31,39 @@ TEST_F(TaskTest, AwaitersResumeOnTheirOwnKindOfThread) {
   EXPECT_FALSE(source.Fail("too late"));
 }
 
+Task<> NoteAtOnce(Task<> awaited, std::string* trail) {
+  co_await awaited.ResumeAtOnceOn(true);
+  *trail += IsMainThread() ? "resumed " : "resumed-off-main ";
+}
+
+// Ended on the main thread, the task has its awaiter go on inside the call that ends it; ended
+// elsewhere, or by its last source going, it has it go on in the main thread's next jobs.
+TEST_F(TaskTest, AnAwaitAtOnceGoesOnInsideTheCallThatEndsTheTask) {
+  std::string trail;
+  auto source = std::make_optional<TaskSource<>>();
+  NoteAtOnce(source->GetTask(), &trail);
+  source->Succeed();
+  trail += "returned ";
+  EXPECT_EQ(trail, "resumed returned ");
+
+  trail.clear();
+  TaskSource<> elsewhere;
+  const auto fromPool = NoteAtOnce(elsewhere.GetTask(), &trail);
+  Await(RunOnPool([elsewhere] { elsewhere.Succeed(); }));
+  RunUntil([&] { return fromPool.IsDone(); });
+  EXPECT_EQ(trail, "resumed ");
+
+  trail.clear();
+  source.emplace();
+  const auto dropped = NoteAtOnce(source->GetTask(), &trail);
+  source.reset();
+  EXPECT_FALSE(dropped.IsDone());
+  trail += "dropped ";
+  RunUntil([&] { return dropped.IsDone(); });
+  EXPECT_EQ(trail, "dropped ");  // the cancellation ends the awaiter at its await
+  EXPECT_EQ(dropped.Status(), TaskStatus::Cancelled);
+}
+
 TEST_F(TaskTest, CancellationIsNoFailureAndSparesWhatWasAwaited) {
   TaskSource<> source;
   auto count = std::make_shared<int>();

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 
 #include "platform/base/system/clock.h"
 #include "platform/base/system/files.h"
@@ -70,6 +74,30 @@ TEST_F(FileExTest, AFailedWriteIsLoggedAndLeavesTheEarlierFileWhole) {
   WriteFile("plain", "a file, not a folder");
   FileEx::WriteAllBytes(Path("plain/inner.bin"), Bytes("x"), false);
   EXPECT_THAT(TakeErrors(), testing::SizeIs(2));  // the folder, then the file
+}
+
+// A file's time is told in the offset of the day it was written: in Berlin a July file reads in
+// summer time, a January one in winter time, whatever the date today.
+TEST_F(FileExTest, AWriteTimeIsToldInTheOffsetOfItsOwnDay) {
+  const char* old = std::getenv("TZ");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // POSIX rules need no zone database
+  ::tzset();
+  struct Case {
+    int month, offsetMinutes, hour;
+  };
+  for (const Case& c : {Case{7, 120, 14}, Case{1, 60, 13}}) {
+    const std::string path = WriteFile("dated.txt", "x");
+    const int64_t seconds =
+        DateTime::FromFields({2027, c.month, 15, 12, 0}).UnixMilliseconds() / 1000;
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const DateTime written = FileEx::GetLastWriteTime(path);
+    EXPECT_EQ(written.ZoneOffsetMinutes(), c.offsetMinutes) << c.month;
+    EXPECT_EQ(written.GetFields().hour, c.hour) << c.month;
+  }
+  saved ? ::setenv("TZ", saved->c_str(), 1) : ::unsetenv("TZ");
+  ::tzset();
 }
 
 TEST_F(FileExTest, MissingFilesReadAsEmptyAndCopiesReplaceButNeverDestroyTheSource) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "game/game_settings.h"
 #include "platform/base/system/files.h"
 #include "platform/base/system/settings.h"
 #include "platform/engine/device/device_settings.h"
@@ -44,6 +45,8 @@ TEST_F(SupportTest, CrashReportsStartUnderTheStoredUserOrTheDevice) {
   Run("Game.BuglyComponent.Instance:SetUserID('') Game.BuglyComponent.Instance:SetUserID('42')");
   EXPECT_EQ(DesktopCrashReports::Instance().Calls().back(), "SetUserId(42)");
   EXPECT_EQ(DesktopCrashReports::Instance().Calls().size(), 3u);
+  // The player chooses German on an English device; reports follow the choice from the next run.
+  Game::GameSettings::SetCurrentLanguage("German");
 
   // The next run, on the Amazon channel.
   base::ResetProcess();
@@ -53,9 +56,8 @@ TEST_F(SupportTest, CrashReportsStartUnderTheStoredUserOrTheDevice) {
   auto boot = engine::SceneObject::Create("boot2");
   boot->AddComponent<Framework::Manager>()->AddComponent<Game::BuglyComponent>();
   Step();
-  EXPECT_THAT(
-      DesktopCrashReports::Instance().Calls(),
-      testing::ElementsAre("SetDebugMode(True)", "Start(a1a1a1a1a1|English|1.0.0|42|0|6|)"));
+  EXPECT_THAT(DesktopCrashReports::Instance().Calls(),
+              testing::ElementsAre("SetDebugMode(True)", "Start(a1a1a1a1a1|German|1.0.0|42|0|6|)"));
 }
 
 TEST_F(SupportTest, WithoutAnApplicationIdCrashReportsStayInert) {

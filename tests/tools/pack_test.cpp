@@ -110,12 +110,35 @@ TEST_F(PackTest, TheCdnKeepsEveryVersionAndTheRemoteBundles) {
               testing::HasSubstr("\"Items.bytes\": \"Items-"));
 }
 
+// LuaJIT's 64-bit integer and imaginary literals, one assignment a line, enough of them for the
+// compiler to collect garbage while it reads.
+std::string SixtyFourBitLiterals(int lines) {
+  std::string code = "local t = {}\n";
+  for (int i = 1; i <= lines; ++i) {
+    code += "t[" + std::to_string(i) + "] = 0xffffffffffffffffULL + -9223372036854775807LL + " +
+            std::to_string(i) + "LL + 2i\n";
+  }
+  return code;
+}
+
+TEST_F(PackTest, ScriptsOfSixtyFourBitLiteralsPack) {
+  const std::string source = CopyOfFixture("src");
+  WriteFile("src/Lua/Common/Wide.lua", SixtyFourBitLiterals(600));
+  const ProgramRun run = Pack(source, Path("out"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(Tree(Path("out/AssetBundles")),
+              testing::Contains(testing::Key(testing::StartsWith("lua_common-"))));
+}
+
 TEST_F(PackTest, AFaultFailsWithOneLineNamingTheFileAndLine) {
   struct Case {
     std::string file, bytes, said;
   };
   const Case cases[] = {
       {"Lua/Common/Bad.lua", "local a = 1\nx = = 2\n", "Lua/Common/Bad.lua:2: unexpected symbol"},
+      {"Lua/Common/Wide.lua", SixtyFourBitLiterals(600) + "x = 0xffULLL\n",
+       "Lua/Common/Wide.lua:602: malformed number near '0xffULLL'"},
       {"GameAssets/UI/Lobby/Gate.template",
        "{\n  \"components\": [\n    { \"type\": \"X\", \"file\": { \"asset\": \"UI/No.png\" } }\n"
        "  ]\n}\n",

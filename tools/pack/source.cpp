@@ -1,7 +1,5 @@
 #include "tools/pack/source.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <regex>
 
@@ -9,6 +7,7 @@
 #include "platform/base/system/files.h"
 #include "platform/base/text/strings.h"
 #include "platform/engine/assets/bundle_naming.h"
+#include "tools/pack/lua_check.h"
 #include "tools/pack/pack_error.h"
 
 namespace pack {
@@ -56,21 +55,6 @@ void AddEntry(Source& source, const std::string& bundle, const std::string& asse
     }
   }
   entries.push_back({asset, std::move(bytes)});
-}
-
-void CheckLua(const std::string& file, const std::string& code) {
-  lua_State* L = luaL_newstate();
-  const int status = luaL_loadbuffer(L, code.data(), code.size(), ("@" + file).c_str());
-  std::string message = status ? lua_tostring(L, -1) : "";
-  lua_close(L);
-  if (!status) return;
-  // LuaJIT says "file:line: what".
-  std::smatch parts;
-  static const std::regex kWhere(":(\\d+): (.*)");
-  if (std::regex_search(message, parts, kWhere)) {
-    throw PackError(file, std::stoi(parts[1]), parts[2]);
-  }
-  throw PackError(file, 1, message);
 }
 
 void ReadScripts(Source& source, const std::string& root) {

@@ -41,7 +41,7 @@ class IEnumeratorAwaitExtensions {
 struct WaitInstruction {
   engine::Wait wait;
   auto operator co_await() const {
-    return IEnumeratorAwaitExtensions::GetAwaiter(wait)->AsTask().ResumeOn(true);
+    return IEnumeratorAwaitExtensions::GetAwaiter(wait)->AsTask().ResumeAtOnceOn(true);
   }
 };
 

@@ -62,9 +62,10 @@ class SimpleCoroutineAwaiter {
     Finish(std::move(result), exception);
   }
 
-  // Ends with the completion; awaiting it from a coroutine goes on on the main thread.
+  // Ends with the completion; awaiting it from a coroutine goes on on the main thread, inside the
+  // step of the routine that completes it.
   base::Task<T> AsTask() const { return _source.GetTask(); }
-  auto operator co_await() const { return AsTask().ResumeOn(true); }
+  auto operator co_await() const { return AsTask().ResumeAtOnceOn(true); }
 
  private:
   void Finish(Stored result, const std::exception_ptr& exception) {

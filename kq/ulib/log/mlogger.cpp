@@ -1,6 +1,5 @@
 #include "kq/ulib/log/mlogger.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -25,12 +24,6 @@ constexpr LogHandler kLogHandlers[] = {
     {kq::GID::ni_logger_warn, "OnWarn", kq::LoggerLevel::WARN},
     {kq::GID::ni_logger_error, "OnError", kq::LoggerLevel::ERROR},
 };
-
-std::string TextOf(const base::Value& value) {
-  if (value.IsNull()) return "";
-  const base::Value values[] = {value};
-  return base::FormatArgs("{0}", {values, 1});
-}
 
 std::string Lookup(const std::map<kq::LoggerLevel, std::string>& map, kq::LoggerLevel level) {
   const auto found = map.find(level);
@@ -58,30 +51,8 @@ std::string MLogger::Format(kq::LoggerLevel level, const std::string& message,
   std::optional<base::List> list;
   if (!args.IsNull()) list = args.As<base::List>();
   caches.push_back(std::make_shared<DLogger>(level, message, list));
-  std::string text = message;
-  if (list && !list->empty()) {
-    // The placeholders in the order they first appear; the i-th takes the i-th argument.
-    std::vector<std::string> placeholders;
-    for (size_t open = message.find('{'); open != std::string::npos;
-         open = message.find('{', open + 1)) {
-      size_t end = open + 1;
-      while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end]))) ++end;
-      if (end == open + 1 || end >= message.size() || message[end] != '}') continue;
-      std::string placeholder = message.substr(open, end - open + 1);
-      if (std::find(placeholders.begin(), placeholders.end(), placeholder) == placeholders.end()) {
-        placeholders.push_back(std::move(placeholder));
-      }
-    }
-    size_t used = 0;
-    for (; used < placeholders.size() && used < list->size(); ++used) {
-      const std::string value = TextOf((*list)[used]);
-      for (size_t at = text.find(placeholders[used]); at != std::string::npos;
-           at = text.find(placeholders[used], at + value.size())) {
-        text.replace(at, placeholders[used].size(), value);
-      }
-    }
-    for (; used < list->size(); ++used) text += " " + TextOf((*list)[used]);
-  }
+  // The same text as the entry's own line, so that what is logged is what is kept.
+  const std::string text = list && !list->empty() ? DLogger::Fill(message, *list) : message;
   const std::string tag = Lookup(levelTagMap, level);
   const std::string time = UtcNow();
   const int frame = engine::Time::FrameNumber();

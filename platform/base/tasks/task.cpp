@@ -33,14 +33,16 @@ namespace {
 std::mutex unfinishedMutex;
 std::unordered_set<TaskState*> unfinished;
 
-// Schedules the coroutine if it is still in that wait; any wait when none is given.
-void Wake(const TaskPointer& state, std::optional<uint64_t> wait) {
+// Schedules the coroutine if it is still in that wait; any wait when none is given. `here` resumes
+// it in this call when this is the kind of thread that it resumes on.
+void Wake(const TaskPointer& state, std::optional<uint64_t> wait, bool here = false) {
   std::unique_lock lock(state->mutex);
   if (!state->suspended || (wait && *wait != state->wait)) return;
   state->suspended = false;
-  const auto post = state->resumesOnMain ? PostToMain : PostToPool;
+  const bool onMain = state->resumesOnMain;
   lock.unlock();
-  post([state] { state->frame.resume(); });
+  if (here && onMain == IsMainThread()) return state->frame.resume();
+  (onMain ? PostToMain : PostToPool)([state] { state->frame.resume(); });
 }
 
 uint64_t BeginWait(TaskState& state, bool resumesOnMain) {
@@ -84,10 +86,17 @@ PromiseBase::~PromiseBase() {  // NOLINT(bugprone-exception-escape)
   EndAsCancelled(_state);
 }
 
-void PromiseBase::SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain) {
+// Once the callback is registered the coroutine may have run on and ended, so only locals follow.
+void PromiseBase::SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain,
+                               bool atOnce) {
   const TaskPointer state = _state;
   const uint64_t wait = BeginWait(*state, resumesOnMain.value_or(IsMainThread()));
-  AnyTask(std::move(awaited)).OnDone([state, wait] { Wake(state, wait); });
+  // Whoever ends the task keeps it alive for the callback. A task cancelled because its last
+  // source went, as when a frame that held it is destroyed, never resumes the awaiter inside that.
+  const TaskState* ended = awaited.get();
+  AnyTask(std::move(awaited)).OnDone([state, wait, atOnce, ended] {
+    Wake(state, wait, atOnce && ended->status != TaskStatus::Cancelled);
+  });
   if (state->cancelRequested) Wake(state, wait);
 }
 

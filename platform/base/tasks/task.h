@@ -46,8 +46,10 @@ class PromiseBase {
   void unhandled_exception() { _error = std::current_exception(); }
 
   // After these calls the coroutine may already be running on another thread.
-  // Resumes on the kind of thread that suspends, unless one is named.
-  void SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain = std::nullopt);
+  // Resumes on the kind of thread that suspends, unless one is named. `atOnce` resumes inside
+  // the call that ends the awaited task when that call runs on the kind of thread to resume on.
+  void SuspendUntil(TaskPointer awaited, std::optional<bool> resumesOnMain = std::nullopt,
+                    bool atOnce = false);
   void SuspendAndMove(bool toMain);
   void ThrowIfCancelled() const;
 
@@ -145,16 +147,19 @@ class Task : public AnyTask {
   Awaiter operator co_await() const { return {*this}; }
 
   // Awaits the task and goes on on the main thread, or on the pool, whichever thread awaits it.
+  // Going on takes the next round of that thread's jobs, unless `atOnce` is set: then a task that
+  // ends on that kind of thread has the awaiter go on inside the call that ends it.
   struct MovingAwaiter {
     Task task;
     bool toMain;
+    bool atOnce = false;
     detail::PromiseBase* waiter = nullptr;
 
     bool await_ready() const { return task.IsDone() && toMain == IsMainThread(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> coroutine) {
       waiter = &coroutine.promise();
-      waiter->SuspendUntil(task._state, toMain);
+      waiter->SuspendUntil(task._state, toMain, atOnce);
     }
     T await_resume() const {
       if (waiter) waiter->ThrowIfCancelled();
@@ -162,6 +167,9 @@ class Task : public AnyTask {
     }
   };
   MovingAwaiter ResumeOn(bool toMain) const { return {*this, toMain}; }
+  // For work that ends the task from a step of its own on the main thread, such as a routine, so
+  // that what follows the await runs in that step and not a frame later.
+  MovingAwaiter ResumeAtOnceOn(bool toMain) const { return {*this, toMain, true}; }
 
  private:
   static T Empty() {

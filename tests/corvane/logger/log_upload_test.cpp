@@ -43,6 +43,7 @@ class LogServer {
 
   struct Post {
     std::string target, contentType, body;
+    int64_t arrivedMs = 0;  // on the clock in use
   };
   std::vector<Post> Posts() {
     std::lock_guard lock(_lock);
@@ -85,7 +86,8 @@ class LogServer {
         const size_t length = std::stoul("0" + Header(head, "Content-Length"));
         if (received.size() >= headEnd + 4 + length) {
           Post post{head.substr(head.find(' ') + 1, head.find(" HTTP/") - head.find(' ') - 1),
-                    Header(head, "Content-Type"), received.substr(headEnd + 4, length)};
+                    Header(head, "Content-Type"), received.substr(headEnd + 4, length),
+                    base::Clock::UtcNow().UnixMilliseconds()};
           std::lock_guard lock(_lock);
           _posts.push_back(post);
           break;
@@ -225,6 +227,47 @@ TEST_F(LogUploadTest, FailuresAreCountedPerFileAcrossPassesAndAlreadyReportedIsO
   EXPECT_EQ(server.Posts().size(), 6u);
   EXPECT_TRUE(Logged("session retried 1, waitting 3s"));
   EXPECT_TRUE(Logged("session retried 2, waitting 4s"));
+}
+
+// After a failure a file waits 3 + 1 s and then 4 + 1 s of game time before it is sent again; the
+// hops between the threads add frames, not a second. Measured from the line that announces the
+// wait, since the exchange before it takes real time while frames run.
+TEST_F(LogUploadTest, RetriesWaitFourAndThenFiveSeconds) {
+  LogServer server{std::string(kAccepted)};
+  server.Status(500);
+  UseServer(server);
+  constexpr size_t kFiles = 2;
+  for (size_t file = 1; file <= kFiles; ++file) {
+    WriteFile("data/Logs/5/2027011507_0" + std::to_string(file) + ".q7", "a");
+  }
+  StartWith("t");
+  manager->OnGamePlayerLogin("5", "p", "e");
+  manager->SetUploadWindow(At(7, 0), At(7, 30));
+  manager->uploadFilesTrigger.Load()->Raise();
+  RunUntil([&] {
+    return server.Posts().size() == 3 * kFiles &&
+           Count("out of session") == static_cast<int>(kFiles);
+  });
+  // The SDK's lines begin with the UTC time of day, "HH:mm:ss.fff".
+  std::vector<int64_t> announced;
+  for (const auto& line : LogLines()) {
+    if (line.find("session retried") == std::string::npos) continue;
+    announced.push_back(((std::stoll(line.substr(0, 2)) * 60 + std::stoll(line.substr(3, 2))) * 60 +
+                         std::stoll(line.substr(6, 2))) *
+                            1000 +
+                        std::stoll(line.substr(9, 3)));
+  }
+  const auto posts = server.Posts();
+  ASSERT_EQ(announced.size(), 2u * kFiles);
+  for (size_t file = 0; file < kFiles; ++file) {
+    for (size_t retry = 1; retry <= 2; ++retry) {
+      const int64_t stated = 3000 + 1000 * static_cast<int64_t>(retry);
+      const int64_t waited =
+          posts[3 * file + retry].arrivedMs % 86'400'000 - announced[2 * file + retry - 1];
+      EXPECT_GE(waited, stated) << "file " << file << ", retry " << retry;
+      EXPECT_LT(waited, stated + 1000) << "file " << file << ", retry " << retry;
+    }
+  }
 }
 
 TEST_F(LogUploadTest, FailureCountsOutliveARestart) {

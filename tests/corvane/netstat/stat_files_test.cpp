@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "corvane/core/network/qm_network_watcher.h"
 #include "corvane/netstat/device_info_collector.h"
 #include "corvane/netstat/msg_queue.h"
@@ -232,6 +235,51 @@ TEST_F(StatFilesTest, TheRuntimeDescriptionTellsNetworkCultureZoneAndPlayer) {
     EXPECT_EQ(info->language(), "German");
     EXPECT_EQ(info->mobilenetworktype(), 0);
     EXPECT_EQ(info->networkcarrier(), "");
+  }
+}
+
+// The process's time zone, for the life of this: POSIX rules, which need no zone database.
+class ZoneRules {
+ public:
+  explicit ZoneRules(const char* rules) {
+    if (const char* old = std::getenv("TZ")) _old = old;
+    ::setenv("TZ", rules, 1);
+    ::tzset();
+  }
+  ~ZoneRules() {
+    _old ? ::setenv("TZ", _old->c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+  }
+  ZoneRules(const ZoneRules&) = delete;
+  ZoneRules& operator=(const ZoneRules&) = delete;
+
+ private:
+  std::optional<std::string> _old;
+};
+
+// A fast run's clock keeps the zone's rules for whatever date it reaches: daylight saving time
+// comes and goes with the date, and the standard offset stays.
+TEST_F(StatFilesTest, AFastRunsClockKeepsTheRulesOfTheZone) {
+  struct Case {
+    const char* rules;
+    int month, offsetMinutes;
+    int32_t hours;
+  };
+  constexpr const char* kStJohns = "NST3:30NDT,M3.2.0,M11.1.0";
+  constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+  const Case cases[] = {
+      {kStJohns, 7, -150, -3},
+      {kStJohns, 1, -210, -3},
+      {kBerlin, 7, 120, 1},
+      {kBerlin, 1, 60, 1},
+  };
+  for (const Case& c : cases) {
+    const ZoneRules zone(c.rules);
+    const auto fast = base::ManualClock::InstallAtSystemTime();
+    fast->SetUtc(base::DateTime::FromFields({2027, c.month, 15, 12, 0}));
+    EXPECT_EQ(base::Clock::ZoneOffsetMinutes(), c.offsetMinutes) << c.rules << " " << c.month;
+    EXPECT_EQ(Await(DeviceInfoCollector::GetRuntimeInfo())->timezone(), c.hours)
+        << c.rules << " " << c.month;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "corvane/core/util/qm_crypto_utils.h"
 #include "corvane/netstat/detect_task_runner.h"
 #include "corvane/netstat/msg_queue.h"
@@ -5,6 +7,7 @@
 #include "corvane/netstat/net_stat_session_mgr.h"
 #include "corvane/netstat/net_stat_worker.h"
 #include "corvane/netstat/realtime_reporter.h"
+#include "platform/engine/device/application.h"
 #include "platform/script/state.h"
 #include "tests/corvane/netstat/stat_session.h"
 
@@ -46,6 +49,50 @@ std::string FileOf(const std::vector<std::string>& events) {
     bytes += record(6, event.SerializeAsString());
   }
   return bytes;
+}
+
+// The names of the application events in a statistics file.
+std::vector<std::string> EventsIn(const std::string& path) {
+  std::vector<std::string> names;
+  if (!base::files::IsFile(path)) return names;
+  for (const auto& record : ParseRecords(base::files::Read(path))) {
+    if (record.type == 6) names.push_back(Proto::Parse<Proto::AppEvent>(record.body).eventname());
+  }
+  return names;
+}
+
+// A paused application may be stopped without a word, and one that quits ends at once: either way,
+// what is queued is in "out" long before the writer's next pass would have come.
+TEST_F(StatUploadTest, APauseOrAnOrderlyQuitWritesWhatIsQueuedToTheFile) {
+  EnableStatistics();
+  Boot();
+  WaitForLogin();
+  const auto writer = NetStatInfoWriter::Instance();
+  RunUntil([&] { return writer->passes() >= 1; });
+  const std::string out = StatDir("out");
+  // Frames without time, so the pause between passes does not end by itself.
+  const auto framesUntil = [](const std::function<bool()>& done, int most = 2000) {
+    for (int i = 0; i < most && !done(); ++i) {
+      engine::RunFrame(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  plugin->LogEvent("before-pause");
+  framesUntil([] { return false; }, 50);
+  EXPECT_THAT(EventsIn(out), IsEmpty());  // the next pass is ten seconds away
+  engine::Application::SetPaused(true);
+  framesUntil([&] { return !EventsIn(out).empty(); });
+  EXPECT_THAT(EventsIn(out), ElementsAre("before-pause"));
+
+  engine::Application::SetPaused(false);
+  plugin->LogEvent("before-quit");
+  int exitCode = -1;
+  engine::Application::SetExit([&](int code) { exitCode = code; });
+  engine::Application::Quit(0);
+  engine::RunFrame(1.0 / 60);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_THAT(EventsIn(out), ElementsAre("before-pause", "before-quit"));
+  EXPECT_EQ(MsgQueue::Instance()->count(), 0u);
 }
 
 TEST_F(StatUploadTest, ALoginSwitchesStatisticsOnAndEveryFileReachesTheServerOnceInOrder) {
