@@ -90,8 +90,11 @@ DirectCall PlanDirectCall(const Member& member) {
       return {};
     }
   }
-  plan.setsNumber = plan.count == 2 && plan.slots[0] == DirectCall::Slot::Object &&
-                    plan.slots[1] == DirectCall::Slot::Number && overload.signature->setNumber;
+  if (plan.count == 2 && plan.slots[0] == DirectCall::Slot::Object &&
+      plan.slots[1] == DirectCall::Slot::Number) {
+    plan.setNumber = overload.signature->setNumber;
+    plan.returnsReceiver = overload.signature->returnsReceiver;
+  }
   return plan;
 }
 
@@ -104,7 +107,7 @@ bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
   }
   Object* self = object->GetObject();
   if (!self) return false;
-  plan.overload->signature->setNumber(*plan.overload, *self, lua_tonumber(L, 2));
+  plan.setNumber(*plan.overload, *self, lua_tonumber(L, 2));
   return true;
 }
 
@@ -113,7 +116,7 @@ bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
 // misfit included, takes the general path, which also explains what is wrong.
 std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall& plan) {
   if (!plan.overload || lua_gettop(L) != plan.count) return std::nullopt;
-  if (plan.setsNumber) {
+  if (plan.setNumber) {
     if (!SetNumberDirectly(L, plan)) return std::nullopt;
     if (!plan.overload->signature->returnsReceiver) return 0;
     lua_settop(L, 1);
@@ -157,6 +160,28 @@ int CallMethod(lua_State* L) {
     return PushResult(machine, L, overload, overload.Invoke(arguments.Pointers()),
                       &arguments.At(0));
   });
+}
+
+// CallMethod for a method that CallDirectly would give to SetNumberDirectly: the same, in a
+// function small enough that the call costs little more than the checks.
+int CallSetNumber(lua_State* L) {
+  const auto& closure = *static_cast<const Closure*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const DirectCall& plan = closure.direct;
+  if (lua_gettop(L) != 2 || plan.returnsReceiver) return CallMethod(L);
+  const Value* object = Machine::ProxyAt(L, 1);
+  if (!object || !object->Is(Kind::Object) ||
+      ValueAccess::RecordedClass(*object) != plan.classes[0] || lua_type(L, 2) != LUA_TNUMBER) {
+    return CallMethod(L);
+  }
+  Object* self = object->GetObject();
+  if (!self) return CallMethod(L);
+  try {
+    plan.setNumber(*plan.overload, *self, lua_tonumber(L, 2));
+    return 0;
+  } catch (const std::exception& error) {
+    Machine::PushError(L, error);
+  }
+  return Machine::RaiseError(L);
 }
 
 int GetMember(lua_State* L) {
@@ -210,8 +235,8 @@ int Compare(lua_State* L) {
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
   auto setFunction = [&](const char* name, lua_CFunction function, const Member* member) {
-    machine.PushClosure(L, function, member,
-                        function == CallMethod ? PlanDirectCall(*member) : DirectCall());
+    const DirectCall plan = function == CallMethod ? PlanDirectCall(*member) : DirectCall();
+    machine.PushClosure(L, plan.setNumber ? CallSetNumber : function, member, plan);
     lua_setfield(L, -2, name);
   };
   lua_newtable(L);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "platform/base/system/scope_exit.h"
 #include "platform/base/text/strings.h"
@@ -142,6 +143,40 @@ void Sync(const std::string& path) {
   const int descriptor = Open(path.empty() ? "." : path, O_RDONLY);
   ScopeExit close([&] { ::close(descriptor); });
   if (::fsync(descriptor) != 0) Fail(path);
+}
+
+std::vector<std::string> SyncAll(const std::vector<std::string>& paths) {
+  // Threads that wait for the disk, not processors; enough for the device to merge their flushes.
+  constexpr size_t kWaiters = 8;
+  std::vector<std::string> errors(paths.size());
+  std::vector<int> descriptors(paths.size(), -1);
+  ScopeExit close([&] {
+    for (const int descriptor : descriptors) {
+      if (descriptor >= 0) ::close(descriptor);
+    }
+  });
+  for (size_t i = 0; i < paths.size(); ++i) {
+    try {
+      descriptors[i] = Open(paths[i].empty() ? "." : paths[i], O_RDONLY);
+      // Only starts the writing back, which the fsync below then waits for.
+      ::sync_file_range(descriptors[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+    } catch (const std::exception& error) {
+      errors[i] = error.what();
+    }
+  }
+  std::atomic<size_t> next = 0;
+  const auto wait = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) {
+      if (descriptors[i] >= 0 && ::fsync(descriptors[i]) != 0) {
+        errors[i] = paths[i] + ": " + std::generic_category().message(errno);
+      }
+    }
+  };
+  std::vector<std::thread> waiters;
+  for (size_t i = 1; i < std::min(kWaiters, paths.size()); ++i) waiters.emplace_back(wait);
+  wait();
+  for (std::thread& waiter : waiters) waiter.join();
+  return errors;
 }
 
 std::vector<std::string> List(const std::string& folder) {
