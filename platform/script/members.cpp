@@ -162,15 +162,15 @@ int CallMethod(lua_State* L) {
   });
 }
 
-// CallMethod for a method that CallDirectly would give to SetNumberDirectly: the same, in a
-// function small enough that the call costs little more than the checks.
-int CallSetNumber(lua_State* L) {
+// A method of an object and one number, called only through the wrapper that support.lua makes:
+// that has checked that there are two arguments and the second is a number, which the JIT does for
+// next to nothing. An object that the plan does not expect goes on to CallMethod, which explains.
+int CallWithNumber(lua_State* L) {
   const auto& closure = *static_cast<const Closure*>(lua_touserdata(L, lua_upvalueindex(1)));
   const DirectCall& plan = closure.direct;
-  if (lua_gettop(L) != 2 || plan.returnsReceiver) return CallMethod(L);
   const Value* object = Machine::ProxyAt(L, 1);
   if (!object || !object->Is(Kind::Object) ||
-      ValueAccess::RecordedClass(*object) != plan.classes[0] || lua_type(L, 2) != LUA_TNUMBER) {
+      ValueAccess::RecordedClass(*object) != plan.classes[0] || plan.returnsReceiver) {
     return CallMethod(L);
   }
   Object* self = object->GetObject();
@@ -234,10 +234,13 @@ int Compare(lua_State* L) {
 }  // namespace
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
+  // Methods of one number also go into `numberMethods`, for support.lua to wrap.
+  std::vector<std::pair<const Member*, DirectCall>> numberMethods;
   auto setFunction = [&](const char* name, lua_CFunction function, const Member* member) {
     const DirectCall plan = function == CallMethod ? PlanDirectCall(*member) : DirectCall();
-    machine.PushClosure(L, plan.setNumber ? CallSetNumber : function, member, plan);
+    machine.PushClosure(L, function, member, plan);
     lua_setfield(L, -2, name);
+    if (plan.setNumber) numberMethods.emplace_back(member, plan);
   };
   lua_newtable(L);
   lua_pushstring(L, type.Name().c_str());
@@ -263,6 +266,12 @@ void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics
     lua_setfield(L, -2, group);
   };
   addGroup("methods", CallMethod, true);
+  lua_newtable(L);
+  for (const auto& [member, plan] : numberMethods) {
+    machine.PushClosure(L, CallWithNumber, member, plan);
+    lua_setfield(L, -2, member->name.c_str());
+  }
+  lua_setfield(L, -2, "numberMethods");
   addGroup("getters", GetMember, false);
   addGroup("setters", SetMember, false);
 }

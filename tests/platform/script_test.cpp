@@ -81,6 +81,11 @@ TEST_F(ScriptTest, AMethodOfOneNumberStillChecksItsArguments) {
   EXPECT_ERROR(lua.DoString("p.SetScale(nil, 1)"), "Test.Probe.SetScale");
   EXPECT_ERROR(lua.DoString("p:SetScale()"), "Test.Probe.SetScale");
   EXPECT_ERROR(lua.DoString("p.SetScale(p.transform, 1)"), "Test.Probe.SetScale");
+  EXPECT_ERROR(lua.DoString("p:SetScale('2')"), "Test.Probe.SetScale: argument 1");
+  // The failure is placed at the script's own line, whichever path the call took.
+  EXPECT_ERROR(lua.DoString("\n\np:SetScale('big')"), ":3: Test.Probe.SetScale: argument 1");
+  EXPECT_ERROR(lua.DoString("\np.SetScale(p.transform, 1)"), ":2: Test.Probe.SetScale");
+  EXPECT_EQ(lua.DoString("return p.scale"), Value(2.5));
   lua.DoString("Engine.Object.Destroy(p.sceneObject)");
   Step();
   EXPECT_ERROR(lua.DoString("p:SetScale(1)"), "destroyed");
