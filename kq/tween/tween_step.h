@@ -55,7 +55,7 @@ class TweenStep final : public TweenStepBase {
             Timing timing);
   void BuildTargets();
   void Capture(TweenDrive& drive) const;
-  double CurveValue(const TweenDrive& drive, const detail::TweenTime& when) const;
+  double CurveValue(const TweenDrive& drive, double x) const;
 
   EaseHandler _ease;
   std::vector<std::string> _paths;
