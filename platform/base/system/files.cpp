@@ -208,6 +208,11 @@ AtomicWriter::~AtomicWriter() {
 
 void AtomicWriter::Write(std::string_view bytes) { WriteAll(_descriptor, bytes, _path); }
 
+void AtomicWriter::StartWriteback() {
+  // Advice only: a system that cannot start it early writes the file back all the same.
+  ::sync_file_range(_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void AtomicWriter::Commit(bool sync) {
   if (sync && ::fsync(_descriptor) != 0) Fail(_path);
   if (::close(std::exchange(_descriptor, -1)) != 0) Fail(_path);

@@ -62,6 +62,9 @@ class AtomicWriter {
   ~AtomicWriter();
 
   void Write(std::string_view bytes);
+  // Has the system begin to write what was written out to the disk, without waiting for it, so
+  // that a later Sync of the file finds less to wait for.
+  void StartWriteback();
   // Without `sync` the file survives a killed process but perhaps not a power cut.
   void Commit(bool sync = true);
 
