@@ -234,13 +234,13 @@ int Compare(lua_State* L) {
 }  // namespace
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
-  // Methods of one number also go into `numberMethods`, for support.lua to wrap.
+  // An object's methods of one number also go into `numberMethods`, for support.lua to wrap.
   std::vector<std::pair<const Member*, DirectCall>> numberMethods;
   auto setFunction = [&](const char* name, lua_CFunction function, const Member* member) {
     const DirectCall plan = function == CallMethod ? PlanDirectCall(*member) : DirectCall();
     machine.PushClosure(L, function, member, plan);
     lua_setfield(L, -2, name);
-    if (plan.setNumber) numberMethods.emplace_back(member, plan);
+    if (plan.setNumber && !statics) numberMethods.emplace_back(member, plan);
   };
   lua_newtable(L);
   lua_pushstring(L, type.Name().c_str());
