@@ -66,6 +66,11 @@ TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bez
   return drive.begin + Util::Bezier(progress, drive.control);
 }
 
+// Out of line: a call of a script's function makes values that a tick has no room for.
+[[gnu::noinline]] void TweenStep::TurnBack() {
+  if (OnPlayback && !IsTweenStopped()) OnPlayback();
+}
+
 void TweenStep::Update(double t, double& remain, int& stepDelta) {
   if (_targets.IsBuilt()) [[likely]] {
     _targets.Refresh();
@@ -84,7 +89,8 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
                                                      drive.change, Duration, Playback));
   }
   isInitialized = true;
-  if (when.turned && OnPlayback && !IsTweenStopped()) OnPlayback();
+  if (when.turned) [[unlikely]]
+    TurnBack();
   if (when.finished) {
     isInitialized = false;
     remain = when.remain;

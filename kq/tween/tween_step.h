@@ -56,6 +56,7 @@ class TweenStep final : public TweenStepBase {
   void BuildTargets();
   void Capture(TweenDrive& drive) const;
   double CurveValue(const TweenDrive& drive, double x) const;
+  void TurnBack();  // at the half of a step with playback
 
   EaseHandler _ease;
   std::vector<std::string> _paths;
