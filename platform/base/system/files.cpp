@@ -147,19 +147,15 @@ void Sync(const std::string& path) {
 
 std::vector<std::string> SyncAll(const std::vector<std::string>& paths) {
   // Threads that wait for the disk, not processors; enough for the device to merge their flushes.
+  // Each holds one file open at a time, so that any number of files fits the process's limit.
   constexpr size_t kWaiters = 8;
   std::vector<std::string> errors(paths.size());
-  std::vector<int> descriptors(paths.size(), -1);
-  ScopeExit close([&] {
-    for (const int descriptor : descriptors) {
-      if (descriptor >= 0) ::close(descriptor);
-    }
-  });
   for (size_t i = 0; i < paths.size(); ++i) {
     try {
-      descriptors[i] = Open(paths[i].empty() ? "." : paths[i], O_RDONLY);
-      // Only starts the writing back, which the fsync below then waits for.
-      ::sync_file_range(descriptors[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+      // Only starts the writing back, which the syncs below then wait for.
+      const int descriptor = Open(paths[i].empty() ? "." : paths[i], O_RDONLY);
+      ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+      ::close(descriptor);
     } catch (const std::exception& error) {
       errors[i] = error.what();
     }
@@ -167,8 +163,11 @@ std::vector<std::string> SyncAll(const std::vector<std::string>& paths) {
   std::atomic<size_t> next = 0;
   const auto wait = [&] {
     for (size_t i = next++; i < paths.size(); i = next++) {
-      if (descriptors[i] >= 0 && ::fsync(descriptors[i]) != 0) {
-        errors[i] = paths[i] + ": " + std::generic_category().message(errno);
+      if (!errors[i].empty()) continue;
+      try {
+        Sync(paths[i]);
+      } catch (const std::exception& error) {
+        errors[i] = error.what();
       }
     }
   };
