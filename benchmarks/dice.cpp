@@ -89,9 +89,10 @@ void BulletAlone(benchmark::State& state) {
   box({0, 3, -5.5f}, {12, 6, 1});
   box({0, 3, 5.5f}, {12, 6, 1});
   std::vector<std::unique_ptr<btRigidBody>> dice;
+  const auto cube = Game::DiceTable::Cube(1);
   for (int i = 0; i < 2; ++i) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vector3& v : Game::DiceTable::Cube(1)->vertices) hull->addPoint(B(v), false);
+    for (const Vector3& v : cube->vertices) hull->addPoint(B(v), false);
     hull->recalcLocalAabb();
     hull->setMargin(0.005f);
     btVector3 inertia;

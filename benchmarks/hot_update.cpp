@@ -3,6 +3,7 @@
 // a time.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <openssl/evp.h>
 
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/base/data/random.h"
 #include "platform/base/system/files.h"
@@ -91,10 +94,18 @@ Cdn& TheCdn() {
   return *cdn;
 }
 
+// Called with the timing paused. What the last iteration wrote, and whatever else waits to be
+// written back, reaches the disk first, so that neither side pays for the other's writes, nor for
+// an earlier benchmark's.
 std::string FreshDataFolder(const Cdn& cdn) {
   const std::string data = paths::Join(cdn.root, "data");
   files::Remove(data);
   files::CreateFolders(data);
+  const int folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::syncfs(folder);
+    ::close(folder);
+  }
   return data;
 }
 

@@ -11,18 +11,46 @@
 // counts several operations in one iteration says so with state.SetItemsProcessed, and its figure
 // is then per operation. A pair that also reports the counter "peak_bytes" gets a second line,
 // "<name> memory", comparing those in MiB (the least of the repetitions, as with times).
+//
+// A pair with a goal, a ratio that it must not exceed, has it printed after its ratio, and "MISS"
+// after that when the ratio is above it. The goals are those of docs/benchmarks.md, kept here too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/base/system/global.h"
 
 namespace {
 
 constexpr std::string_view kReference = "/reference";
+
+// The highest ratio, ours over the reference's, that each pair may reach.
+struct Goal {
+  std::string_view name;
+  double ratio;
+};
+constexpr Goal kGoals[] = {
+    {"dice", 2},        {"hot_update", 1.5},    {"kq_tweens", 8},        {"lobby_map", 2},
+    {"log_capture", 3}, {"lua_call", 1.2},      {"lua_move", 2},         {"packets", 1.3},
+    {"pb_decode", 1.5}, {"startup", 2},         {"startup memory", 1.6}, {"stat_record", 3},
+    {"tweens", 4},      {"ui_one_change", 0.2}, {"virtual_list", 1.2},
+};
+
+// One line of a pair: name, ours, the reference's, ratio, and the goal with a mark if missed.
+void PrintPair(const std::string& name, const std::string& ours, const std::string& reference,
+               double ratio) {
+  std::printf("%-14s %12s %12s %6.2f", name.c_str(), ours.c_str(), reference.c_str(), ratio);
+  const auto goal = std::ranges::find(kGoals, name, &Goal::name);
+  if (goal != std::end(kGoals)) {
+    std::printf("   goal %4.2f%s", goal->ratio, ratio > goal->ratio ? "  MISS" : "");
+  }
+  std::printf("\n");
+}
 
 // Collects each benchmark's time instead of printing it.
 class PairReporter : public benchmark::BenchmarkReporter {
@@ -99,14 +127,17 @@ int main(int argc, char** argv) {
       ++unpaired;
       continue;
     }
-    std::printf("%-12s %12s %12s %6.2f\n", name.c_str(), Figure(ours).c_str(),
-                Figure(reference->second).c_str(), ours / reference->second);
+    PrintPair(name, Figure(ours), Figure(reference->second), ours / reference->second);
     const auto peak = reporter.peaks.find(name);
     const auto referencePeak = reporter.peaks.find(name + std::string(kReference));
     if (peak != reporter.peaks.end() && referencePeak != reporter.peaks.end()) {
-      std::printf("%-12s %8.1f MiB %8.1f MiB %6.2f\n", (name + " memory").c_str(),
-                  peak->second / (1 << 20), referencePeak->second / (1 << 20),
-                  peak->second / referencePeak->second);
+      const auto mebibytes = [](double bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MiB", bytes / (1 << 20));
+        return std::string(text);
+      };
+      PrintPair(name + " memory", mebibytes(peak->second), mebibytes(referencePeak->second),
+                peak->second / referencePeak->second);
     }
   }
   benchmark::Shutdown();

@@ -104,6 +104,7 @@ void TweenInfo::FindDirectSetter() {
   _directSetter = &*member.setter;
   _directMember = &member;
   _directIntegral = shape == Shape::Integer;
+  _setNumber = _directIntegral ? nullptr : _directSetter->signature->setNumber;
 }
 
 void TweenInfo::SetOtherNumber(double value) {

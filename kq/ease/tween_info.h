@@ -38,9 +38,9 @@ class TweenInfo {
   // The same for a number. A path that is one numeric member of the target itself goes straight
   // to the member's setter, since tweens write it at every tick.
   void SetNumber(double value) {
-    base::Object* object = _directSetter && !_directIntegral ? Target.GetObject() : nullptr;
+    base::Object* object = _setNumber ? Target.GetObject() : nullptr;
     if (object) [[likely]] {
-      _directSetter->signature->setNumber(*_directSetter, *object, value);
+      _setNumber(*_directSetter, *object, value);
     } else {
       SetOtherNumber(value);
     }
@@ -56,6 +56,8 @@ class TweenInfo {
 
   // Beside the target, since a tick reads them together.
   const base::Callable* _directSetter = nullptr;
+  // Its setNumber, for a member that is not an integer: one load fewer before the call.
+  void (*_setNumber)(const base::Callable&, base::Object&, double) = nullptr;
   const base::Member* _directMember = nullptr;
   bool _directIntegral = false;
 

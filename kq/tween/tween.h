@@ -104,7 +104,9 @@ class Tween final : public Promise<>, public IRunnable {
   }
   void PrefetchStep() const {
     if (!_current) return;  // a tween that has passed its last step
-    for (std::ptrdiff_t line = 0; line < 3; ++line) {
+    // Four lines, since the step is only aligned to 16 bytes: its hot fields, in the first 192
+    // bytes, may reach into a fourth.
+    for (std::ptrdiff_t line = 0; line < 4; ++line) {
       __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
     }
   }

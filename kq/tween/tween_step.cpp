@@ -61,10 +61,14 @@ TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bez
   hotData = _targets.drives.data();
 }
 
-[[gnu::noinline]] double TweenStep::CurveValue(const TweenDrive& drive,
-                                               const detail::TweenTime& when) const {
-  const double progress = detail::Eased(_curve, _ease, when, 0, 1, Duration, Playback);
+[[gnu::noinline]] double TweenStep::CurveValue(const TweenDrive& drive, double x) const {
+  const double progress = detail::Eased(_curve, _ease, x, 0, 1, Duration, Playback);
   return drive.begin + Util::Bezier(progress, drive.control);
+}
+
+// Out of line: a call of a script's function makes values that a tick has no room for.
+[[gnu::noinline]] void TweenStep::TurnBack() {
+  if (OnPlayback && !IsTweenStopped()) OnPlayback();
 }
 
 void TweenStep::Update(double t, double& remain, int& stepDelta) {
@@ -80,12 +84,13 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
     for (TweenDrive& drive : _targets.drives) Capture(drive);
   }
   for (TweenDrive& drive : _targets.drives) {
-    drive.info.SetNumber(drive.curve ? CurveValue(drive, when)
-                                     : detail::Eased(_curve, _ease, when, drive.begin, drive.change,
-                                                     Duration, Playback));
+    drive.info.SetNumber(drive.curve ? CurveValue(drive, when.x)
+                                     : detail::Eased(_curve, _ease, when.x, drive.begin,
+                                                     drive.change, Duration, Playback));
   }
   isInitialized = true;
-  if (when.turned && OnPlayback && !IsTweenStopped()) OnPlayback();
+  if (when.turned) [[unlikely]]
+    TurnBack();
   if (when.finished) {
     isInitialized = false;
     remain = when.remain;

@@ -55,7 +55,8 @@ class TweenStep final : public TweenStepBase {
             Timing timing);
   void BuildTargets();
   void Capture(TweenDrive& drive) const;
-  double CurveValue(const TweenDrive& drive, const detail::TweenTime& when) const;
+  double CurveValue(const TweenDrive& drive, double x) const;
+  void TurnBack();  // at the half of a step with playback
 
   EaseHandler _ease;
   std::vector<std::string> _paths;

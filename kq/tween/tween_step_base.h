@@ -55,11 +55,12 @@ inline TweenTime AdvanceTime(double& time, double t, double duration, bool playb
 
 // The ease of the curve time; a step without duration is at its end, or back at its start. A
 // known curve is called directly, any other ease through its handler.
-inline double Eased(base::ease::Curve curve, const EaseHandler& ease, const TweenTime& when,
-                    double begin, double change, double duration, bool playback) {
+// It takes the curve's time `x` alone, so that the rest of a TweenTime need not be in memory.
+inline double Eased(base::ease::Curve curve, const EaseHandler& ease, double x, double begin,
+                    double change, double duration, bool playback) {
   if (!(duration > 0)) return playback ? begin : begin + change;
-  if (curve) return curve(when.x, begin, change, duration);
-  return ease(when.x, begin, change, duration);
+  if (curve) return curve(x, begin, change, duration);
+  return ease(x, begin, change, duration);
 }
 
 // The curve behind a handler, or null when it is some other function. No handler is Linear.

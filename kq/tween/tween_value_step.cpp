@@ -7,7 +7,7 @@ namespace kq {
 void TweenValueStep::Update(double t, double& remain, int& stepDelta) {
   const detail::TweenTime when = detail::AdvanceTime(time, t, Duration, Playback);
   const double value =
-      detail::Eased(detail::CurveOf(Ease), Ease, when, From, Change, Duration, Playback);
+      detail::Eased(detail::CurveOf(Ease), Ease, when.x, From, Change, Duration, Playback);
   if (OnUpdate) OnUpdate(value);
   if (when.turned && OnPlayback && !IsTweenStopped()) OnPlayback();
   remain = when.finished ? when.remain : 0;

@@ -22,7 +22,10 @@ struct DirectCall {
   int count = 0;
   Slot slots[kMost] = {};
   const Class* classes[kMost] = {};  // of the Object slots
-  bool setsNumber = false;           // an object and a number, through Signature::setNumber
+  // For an object and a number: the overload's Signature::setNumber, if it has one, and whether
+  // the call gives the object back. Copied here to spare the call two loads.
+  void (*setNumber)(const Callable& callable, Object& self, double number) = nullptr;
+  bool returnsReceiver = false;
 };
 
 // What the first upvalue of this layer's C functions points at. One upvalue, not two, because
@@ -75,9 +78,17 @@ class Machine : public std::enable_shared_from_this<Machine> {
         return body(*closure.machine);
       }
     } catch (const std::exception& error) {
-      luaL_where(L, 1);
-      lua_pushstring(L, error.what());
+      PushError(L, error);
     }
+    return RaiseError(L);
+  }
+  // The two halves of turning an exception into a Lua error: the text, where the script made the
+  // call, pushed inside the handler, and the error raised once it has been left.
+  static void PushError(lua_State* L, const std::exception& error) {
+    luaL_where(L, 1);
+    lua_pushstring(L, error.what());
+  }
+  static int RaiseError(lua_State* L) {
     lua_concat(L, 2);
     return lua_error(L);
   }

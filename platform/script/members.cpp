@@ -90,8 +90,11 @@ DirectCall PlanDirectCall(const Member& member) {
       return {};
     }
   }
-  plan.setsNumber = plan.count == 2 && plan.slots[0] == DirectCall::Slot::Object &&
-                    plan.slots[1] == DirectCall::Slot::Number && overload.signature->setNumber;
+  if (plan.count == 2 && plan.slots[0] == DirectCall::Slot::Object &&
+      plan.slots[1] == DirectCall::Slot::Number) {
+    plan.setNumber = overload.signature->setNumber;
+    plan.returnsReceiver = overload.signature->returnsReceiver;
+  }
   return plan;
 }
 
@@ -104,7 +107,7 @@ bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
   }
   Object* self = object->GetObject();
   if (!self) return false;
-  plan.overload->signature->setNumber(*plan.overload, *self, lua_tonumber(L, 2));
+  plan.setNumber(*plan.overload, *self, lua_tonumber(L, 2));
   return true;
 }
 
@@ -113,7 +116,7 @@ bool SetNumberDirectly(lua_State* L, const DirectCall& plan) {
 // misfit included, takes the general path, which also explains what is wrong.
 std::optional<int> CallDirectly(Machine& machine, lua_State* L, const DirectCall& plan) {
   if (!plan.overload || lua_gettop(L) != plan.count) return std::nullopt;
-  if (plan.setsNumber) {
+  if (plan.setNumber) {
     if (!SetNumberDirectly(L, plan)) return std::nullopt;
     if (!plan.overload->signature->returnsReceiver) return 0;
     lua_settop(L, 1);
@@ -157,6 +160,28 @@ int CallMethod(lua_State* L) {
     return PushResult(machine, L, overload, overload.Invoke(arguments.Pointers()),
                       &arguments.At(0));
   });
+}
+
+// A method of an object and one number, called only through the wrapper that support.lua makes:
+// that has checked that there are two arguments and the second is a number, which the JIT does for
+// next to nothing. An object that the plan does not expect goes on to CallMethod, which explains.
+int CallWithNumber(lua_State* L) {
+  const auto& closure = *static_cast<const Closure*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const DirectCall& plan = closure.direct;
+  const Value* object = Machine::ProxyAt(L, 1);
+  if (!object || !object->Is(Kind::Object) ||
+      ValueAccess::RecordedClass(*object) != plan.classes[0] || plan.returnsReceiver) {
+    return CallMethod(L);
+  }
+  Object* self = object->GetObject();
+  if (!self) return CallMethod(L);
+  try {
+    plan.setNumber(*plan.overload, *self, lua_tonumber(L, 2));
+    return 0;
+  } catch (const std::exception& error) {
+    Machine::PushError(L, error);
+  }
+  return Machine::RaiseError(L);
 }
 
 int GetMember(lua_State* L) {
@@ -209,10 +234,13 @@ int Compare(lua_State* L) {
 }  // namespace
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
+  // An object's methods of one number also go into `numberMethods`, for support.lua to wrap.
+  std::vector<std::pair<const Member*, DirectCall>> numberMethods;
   auto setFunction = [&](const char* name, lua_CFunction function, const Member* member) {
-    machine.PushClosure(L, function, member,
-                        function == CallMethod ? PlanDirectCall(*member) : DirectCall());
+    const DirectCall plan = function == CallMethod ? PlanDirectCall(*member) : DirectCall();
+    machine.PushClosure(L, function, member, plan);
     lua_setfield(L, -2, name);
+    if (plan.setNumber && !statics) numberMethods.emplace_back(member, plan);
   };
   lua_newtable(L);
   lua_pushstring(L, type.Name().c_str());
@@ -238,6 +266,12 @@ void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics
     lua_setfield(L, -2, group);
   };
   addGroup("methods", CallMethod, true);
+  lua_newtable(L);
+  for (const auto& [member, plan] : numberMethods) {
+    machine.PushClosure(L, CallWithNumber, member, plan);
+    lua_setfield(L, -2, member->name.c_str());
+  }
+  lua_setfield(L, -2, "numberMethods");
   addGroup("getters", GetMember, false);
   addGroup("setters", SetMember, false);
 }

@@ -45,11 +45,17 @@ base::Task<std::string> Land(net::HttpTransfer transfer, std::shared_ptr<Sink> s
   *exchange = {response.outcome, response.status, fault};
   if (fault.empty()) fault = expected.Judge(sink->size, sink->digest.Finish());
   if (fault.empty()) {
-    try {
-      sink->File().Commit(false);
-    } catch (const std::exception& error) {
-      fault = error.what();
-    }
+    // On the pool: its writing back starts now, while other files still arrive, so that the sync
+    // before an update's commit finds little left to wait for.
+    fault = co_await base::RunOnPool([sink] {
+      try {
+        sink->File().StartWriteback();
+        sink->File().Commit(false);
+        return std::string();
+      } catch (const std::exception& error) {
+        return std::string(error.what());
+      }
+    });
   }
   sink->writer.reset();  // takes an uncommitted temporary file with it
   co_return fault;

@@ -250,11 +250,17 @@ base::Task<bool> PatchManager::MoveIntoPlace(const std::vector<AssetBundleFileIn
     return Ready(std::ranges::all_of(targets, [](auto& path) { return files::IsFile(path); }));
   }
   // Synced before they are moved, and the folder after, so that a sign stored next never names a
-  // file that a power cut could still take away.
+  // file that a power cut could still take away. All of them in one go, since the disk takes many
+  // writes together far faster than one after another.
   return base::RunOnPool([moves, targets, folder = _persistentDataPath] {
-    for (const auto& [from, to] : moves) {
+    std::vector<std::string> staged;
+    staged.reserve(moves.size());
+    for (const auto& move : moves) staged.push_back(move.first);
+    const std::vector<std::string> errors = files::SyncAll(staged);
+    for (size_t i = 0; i < moves.size(); ++i) {
+      const auto& [from, to] = moves[i];
       try {
-        files::Sync(from);
+        if (!errors[i].empty()) throw base::FileError(errors[i]);
         files::Move(from, to);
       } catch (const std::exception& error) {
         // Another batch that shared the transfer may have moved it first.

@@ -77,6 +77,19 @@ TEST_F(BaseTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_THAT(files::List(Path("")), testing::ElementsAre(path));  // no temporary is left behind
 }
 
+TEST_F(BaseTest, SyncingManyFilesNamesEachOneItCouldNotSync) {
+  const std::string a = WriteFile("a", "one"), b = WriteFile("b", "two");
+  const std::string missing = Path("missing");
+  const auto errors = files::SyncAll({a, missing, b, Path("")});
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0], "");
+  EXPECT_THAT(errors[1], testing::HasSubstr(missing));
+  EXPECT_EQ(errors[2], "");
+  EXPECT_EQ(errors[3], "");  // a folder, whose names are synced
+  EXPECT_EQ(files::Read(a) + files::Read(b), "onetwo");
+  EXPECT_THAT(files::SyncAll({}), testing::IsEmpty());
+}
+
 TEST_F(BaseTest, EulerAnglesReadBack) {
   for (const Vector3 angles : {Vector3{10, 200, 30}, {350, 0, 0}, {90, 40, 0}}) {
     EXPECT_LT(Distance(Quaternion::Euler(angles).EulerAngles(), angles), 0.01f);

@@ -18,6 +18,10 @@ struct Probe : Behaviour {
   Ref<Transform> target;
   float scale = 0;
   void SetScale(float value) { scale = value; }
+  void SetSize(float value) {
+    if (value < 0) throw ArgumentError("a size is 0 or more");
+    scale = value;
+  }
   void OnWake() override { heard += "wake "; }
   void OnStart() override { heard += "start "; }
   void OnUpdate() override { heard += "update "; }
@@ -33,6 +37,7 @@ class ScriptTest : public ProcessTest {
           .Field("target", &Probe::target)
           .Field("scale", &Probe::scale)
           .Method("SetScale", &Probe::SetScale)
+          .Method("SetSize", &Probe::SetSize)
           // Chained setters: one number (the quickest call), two, and one taking a text.
           .Method("Scaled",
                   [](Probe& self, float value) {
@@ -81,6 +86,14 @@ TEST_F(ScriptTest, AMethodOfOneNumberStillChecksItsArguments) {
   EXPECT_ERROR(lua.DoString("p.SetScale(nil, 1)"), "Test.Probe.SetScale");
   EXPECT_ERROR(lua.DoString("p:SetScale()"), "Test.Probe.SetScale");
   EXPECT_ERROR(lua.DoString("p.SetScale(p.transform, 1)"), "Test.Probe.SetScale");
+  EXPECT_ERROR(lua.DoString("p:SetScale('2')"), "Test.Probe.SetScale: argument 1");
+  // The failure is placed at the script's own line, whichever path the call took.
+  EXPECT_ERROR(lua.DoString("\n\np:SetScale('big')"), ":3: Test.Probe.SetScale: argument 1");
+  EXPECT_ERROR(lua.DoString("\np.SetScale(p.transform, 1)"), ":2: Test.Probe.SetScale");
+  EXPECT_EQ(lua.DoString("return p.scale"), Value(2.5));
+  // What the method itself throws reaches the script as its error, at its line.
+  EXPECT_ERROR(lua.DoString("\np:SetSize(-1)"), ":2: a size is 0 or more");
+  EXPECT_EQ(lua.DoString("p:SetSize(4) return p.scale"), Value(4.0));
   lua.DoString("Engine.Object.Destroy(p.sceneObject)");
   Step();
   EXPECT_ERROR(lua.DoString("p:SetScale(1)"), "destroyed");

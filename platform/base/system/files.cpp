@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "platform/base/system/scope_exit.h"
 #include "platform/base/text/strings.h"
@@ -144,6 +145,39 @@ void Sync(const std::string& path) {
   if (::fsync(descriptor) != 0) Fail(path);
 }
 
+std::vector<std::string> SyncAll(const std::vector<std::string>& paths) {
+  // Threads that wait for the disk, not processors; enough for the device to merge their flushes.
+  // Each holds one file open at a time, so that any number of files fits the process's limit.
+  constexpr size_t kWaiters = 8;
+  std::vector<std::string> errors(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    try {
+      // Only starts the writing back, which the syncs below then wait for.
+      const int descriptor = Open(paths[i].empty() ? "." : paths[i], O_RDONLY);
+      ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+      ::close(descriptor);
+    } catch (const std::exception& error) {
+      errors[i] = error.what();
+    }
+  }
+  std::atomic<size_t> next = 0;
+  const auto wait = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) {
+      if (!errors[i].empty()) continue;
+      try {
+        Sync(paths[i]);
+      } catch (const std::exception& error) {
+        errors[i] = error.what();
+      }
+    }
+  };
+  std::vector<std::thread> waiters;
+  for (size_t i = 1; i < std::min(kWaiters, paths.size()); ++i) waiters.emplace_back(wait);
+  wait();
+  for (std::thread& waiter : waiters) waiter.join();
+  return errors;
+}
+
 std::vector<std::string> List(const std::string& folder) {
   return Entries<fs::directory_iterator>(folder, IsFile);
 }
@@ -172,6 +206,11 @@ AtomicWriter::~AtomicWriter() {
 }
 
 void AtomicWriter::Write(std::string_view bytes) { WriteAll(_descriptor, bytes, _path); }
+
+void AtomicWriter::StartWriteback() {
+  // Advice only: a system that cannot start it early writes the file back all the same.
+  ::sync_file_range(_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
 
 void AtomicWriter::Commit(bool sync) {
   if (sync && ::fsync(_descriptor) != 0) Fail(_path);

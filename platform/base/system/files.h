@@ -43,6 +43,10 @@ void Remove(const std::string& path);
 void CreateFolders(const std::string& path);
 // Makes the content of a file, or the names in a folder, survive a power cut.
 void Sync(const std::string& path);
+// Sync for many files at once: the disk is given all their writes together and the waits overlap,
+// where one Sync after another would wait for each file in turn. Gives the error of each path, in
+// order, empty for a file that was synced.
+std::vector<std::string> SyncAll(const std::vector<std::string>& paths);
 
 // Full paths, sorted. A missing folder has none.
 std::vector<std::string> List(const std::string& folder);
@@ -58,6 +62,9 @@ class AtomicWriter {
   ~AtomicWriter();
 
   void Write(std::string_view bytes);
+  // Has the system begin to write what was written out to the disk, without waiting for it, so
+  // that a later Sync of the file finds less to wait for.
+  void StartWriteback();
   // Without `sync` the file survives a killed process but perhaps not a power cut.
   void Commit(bool sync = true);
 

@@ -35,8 +35,20 @@ local function noMember(class, key)
   error(class.name .. " has no member '" .. tostring(key) .. "'", 3)
 end
 
+-- A method of an object and one number, the commonest call of all: the checks that the JIT makes
+-- here for next to nothing spare its C function two of its own.
+local function numberMethod(direct, general)
+  return function(self, number, ...)
+    if type(number) == "number" and select("#", ...) == 0 then return direct(self, number) end
+    return general(self, number, ...)
+  end
+end
+
 function support.metatable(class)
   local methods, getters, setters = class.methods, class.getters, class.setters
+  for name, direct in pairs(class.numberMethods) do
+    methods[name] = numberMethod(direct, methods[name])
+  end
   local metatable = {
     __metatable = class.name,
     __gc = class.collect,
