@@ -59,7 +59,7 @@ void DescribeAttribution(base::Registry& types) {
   types.Class<A, Framework::FrameworkComponent>("Game.AdjustComponent")
       .Instance()
       .Method("Initialize", &A::Initialize)
-      .Names("appToken, secretID, secretInfo, onDefferedDeepLink")
+      .Names("appToken, secretID, secretInfo, onDefferedDeepLink: fun(link: string)")
       .Method("TrackEvent", &A::TrackEvent)
       .Names("eventId")
       .Method("TrackRevenue", &A::TrackRevenue)

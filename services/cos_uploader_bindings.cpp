@@ -16,11 +16,11 @@ void DescribeCosUploader(base::Registry& types) {
       .Method("SetCredential", &CosUploader::SetCredential)
       .Names("tmpSecretID, tmpSecretKey, keyStartTimeSecond, tmpExpiredTime, sessionToken")
       .Method("Upload", &CosUploader::Upload)
-      .Names("bucket, key, srcPath, onProgress, onComplete")
+      .Names("bucket, key, srcPath, onProgress: fun(ratio: number), onComplete: fun(ok: boolean)")
       .Method("UploadBytes", &CosUploader::UploadBytes)
-      .Names("bucket, key, data, onProgress, onComplete")
+      .Names("bucket, key, data, onProgress: fun(ratio: number), onComplete: fun(ok: boolean)")
       .Method("UploadTexture", &CosUploader::UploadTexture)
-      .Names("bucket, key, texture, onProgress, onComplete");
+      .Names("bucket, key, texture, onProgress: fun(ratio: number), onComplete: fun(ok: boolean)");
 }
 
 }  // namespace Game

@@ -131,15 +131,19 @@ void DescribeQuenMoorSDK(base::Registry& types) {
       .Method("OnActivityProgress", &T::OnActivityProgress)
       .Names("record")
       .Method("FBLogInWithReadPermissions", &T::FBLogInWithReadPermissions)
-      .Names("permissions, onSuccess, onFail")
+      .Names(
+          "permissions, onSuccess: fun(token: QuenMoor.FBAccessTokenInfo), onFail: fun(message: "
+          "string?, code: integer)")
       .Method("FBCurrentAccessToken", &T::FBCurrentAccessToken)
       .Method("FBLogOut", &T::FBLogOut)
       .Method("FBShareLink", &T::FBShareLink)
-      .Names("link, onSuccess, onFail, onCancel")
+      .Names(
+          "link, onSuccess: fun(), onFail: fun(message: string?, code: integer), onCancel: fun()")
       .Method("FBShareToMessengerNormal", &T::FBShareToMessengerNormal)
-      .Names("contentUrl, pageId, onSuccess, onFail")
+      .Names("contentUrl, pageId, onSuccess: fun(), onFail: fun(message: string?, code: integer)")
       .Method("FBAppRequest", &T::FBAppRequest)
-      .Names("info, onSuccess, onFail")
+      .Names(
+          "info, onSuccess: fun(userIds: string[]), onFail: fun(message: string?, code: integer)")
       .Method("FBFetchDeferredAppLink", &T::FBFetchDeferredAppLink)
       .Names("action: fun(link: string?)")
       .Method("FBGetAppLink", &T::FBGetAppLink)

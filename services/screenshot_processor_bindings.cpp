@@ -20,7 +20,7 @@ void DescribeScreenshotProcessor(base::Registry& types) {
       .Method("ComposeAndScaleTextureWithCoroutine", &T::ComposeAndScaleTextureWithCoroutine)
       .Names("coverTex, coverStartPos, targetSize, onComplete: fun(texture: Engine.Texture2D)")
       .Method("DealScreenshotInThread", &T::DealScreenshotInThread)
-      .Names("banner, bannerCorner, targetSize, onEnd");
+      .Names("banner, bannerCorner, targetSize, onEnd: fun(texture: Engine.Texture2D)");
 }
 
 }  // namespace Game

@@ -18,7 +18,7 @@ void DescribeSocial(base::Registry& types) {
       .StateField("HasLoggedIn", &F::HasLoggedIn)
       .StateField("pageID", &F::pageID)
       .Method("Initialize", &F::Initialize)
-      .Names("onDeepLinkActivated")
+      .Names("onDeepLinkActivated: fun(link: string)")
       .Method("Login", &F::Login)
       .Names("permissions, callback: fun(ok: boolean, cancelled: boolean)")
       .Method("Logout", &F::Logout)
@@ -35,7 +35,8 @@ void DescribeSocial(base::Registry& types) {
       .Method("ShareLink", &F::ShareLink)
       .Names("uriString, contentTitle, contentDescription, photo, callback: fun(ok: boolean)")
       .Method("FeedShare", &F::FeedShare)
-      .Names("toID, link, linkName, linkCaption, linkDescription, picture, callback");
+      .Names("toID, link, linkName, linkCaption, linkDescription, picture, callback: fun()")
+      .Doc("Checks link and picture as ShareLink does; it shares nothing and never calls callback");
 }
 
 }  // namespace Game

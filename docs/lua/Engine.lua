@@ -1569,13 +1569,14 @@ function Engine.LayoutUtility.GetPreferredHeight(rect) end
 ---@return number
 function Engine.LayoutUtility.GetFlexibleHeight(rect) end
 
+--- The script functions that an event of its owner calls, with what that event gives
 ---@class Engine.Listeners : Engine.Object
 Engine.Listeners = {}
 
----@param handler? function
+---@param handler? fun(...: any)
 function Engine.Listeners:AddListener(handler) end
 
----@param handler? function
+---@param handler? fun(...: any)
 function Engine.Listeners:RemoveListener(handler) end
 
 function Engine.Listeners:RemoveAllListeners() end
@@ -4568,7 +4569,7 @@ function Engine.IsNull(value) end
 
 --- Runs `body` with the arguments that follow as a routine of the scripts' host; inside it the
 --- waits below suspend it. A failure inside it is logged with its traceback.
----@param body function
+---@param body fun(...: any)
 ---@param ... any
 ---@return Engine.Routine
 function Engine.Start(body, ...) end

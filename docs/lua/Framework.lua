@@ -51,7 +51,7 @@ Framework.AnimationEventStub = {}
 function Framework.AnimationEventStub:DispatchEvent(eventName) end
 
 ---@param eventName string
----@param handler? function
+---@param handler? fun()
 function Framework.AnimationEventStub:AddListener(eventName, handler) end
 
 ---@param eventName string
@@ -405,9 +405,10 @@ Framework.EmptyForRaycast = {}
 ---@field listener (fun(...: any))? Called with what the engine event gives
 Framework.EngineEventListener = {}
 
+--- eventName is one of Framework.EngineEventListenerType: a click gives the handler nothing, an input field its text, a scroll view its position, a toggle a boolean, a slider a number and a dropdown the chosen index
 ---@param eventName string
 ---@param object Engine.SceneObject
----@param handler? function
+---@param handler? fun(value?: string|Engine.Vector2|boolean|number)
 ---@return Framework.EngineEventListener?
 function Framework.EngineEventListener.New(eventName, object, handler) end
 
@@ -456,7 +457,7 @@ function Framework.EventTriggerListener:OnPointerExit(data) end
 Framework.EventTriggerManager = {}
 
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun()
 ---@param topPriority? boolean
 ---@return integer
 function Framework.EventTriggerManager:AddPointerClickListener(object, handler, topPriority) end
@@ -466,7 +467,7 @@ function Framework.EventTriggerManager:AddPointerClickListener(object, handler, 
 function Framework.EventTriggerManager:RemovePointerClickListener(object, number) end
 
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun()
 ---@param topPriority? boolean
 ---@return integer
 function Framework.EventTriggerManager:AddPointerDownListener(object, handler, topPriority) end
@@ -476,7 +477,7 @@ function Framework.EventTriggerManager:AddPointerDownListener(object, handler, t
 function Framework.EventTriggerManager:RemovePointerDownListener(object, number) end
 
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun()
 ---@param topPriority? boolean
 ---@return integer
 function Framework.EventTriggerManager:AddPointerUpListener(object, handler, topPriority) end
@@ -486,7 +487,7 @@ function Framework.EventTriggerManager:AddPointerUpListener(object, handler, top
 function Framework.EventTriggerManager:RemovePointerUpListener(object, number) end
 
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun()
 ---@param topPriority? boolean
 ---@return integer
 function Framework.EventTriggerManager:AddPointerEnterListener(object, handler, topPriority) end
@@ -496,7 +497,7 @@ function Framework.EventTriggerManager:AddPointerEnterListener(object, handler, 
 function Framework.EventTriggerManager:RemovePointerEnterListener(object, number) end
 
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun()
 ---@param topPriority? boolean
 ---@return integer
 function Framework.EventTriggerManager:AddPointerExitListener(object, handler, topPriority) end
@@ -639,8 +640,8 @@ function Framework.GameObjectPool:Destroy() end
 ---@field Instance Framework.HTTPRequestSender? of the class, read-only
 Framework.HTTPRequestSender = {}
 
----@param onSuccess? function
----@param onError? function
+---@param onSuccess? fun(requestIndex: integer, data: string)
+---@param onError? fun(requestIndex: integer, error: string)
 function Framework.HTTPRequestSender:Initialize(onSuccess, onError) end
 
 ---@param url string
@@ -836,12 +837,13 @@ Framework.LocalizeText = {}
 ---@field stringData string
 Framework.LuaBehaviour = {}
 
----@param handler? function
+---@param handler? fun(active: boolean)
 function Framework.LuaBehaviour:RegOnActiveChanged(handler) end
 
+--- eventName is one of Framework.EngineEventListenerType: a click gives the handler nothing, an input field its text, a scroll view its position, a toggle a boolean, a slider a number and a dropdown the chosen index
 ---@param eventName string
 ---@param object? Engine.SceneObject
----@param handler? function
+---@param handler? fun(value?: string|Engine.Vector2|boolean|number)
 function Framework.LuaBehaviour:AddEngineEventListener(eventName, object, handler) end
 
 ---@param eventName string
@@ -1288,7 +1290,7 @@ function Framework.RichText:Rebuild() end
 
 function Framework.RichText:ClearNodes() end
 
----@param handler? function
+---@param handler? fun(id: string, innerText: string, hyperLinkContent: string)
 function Framework.RichText:RegHyperLinkHandler(handler) end
 
 ---@enum Framework.RichTextType

@@ -15,13 +15,13 @@ Game.AIHelpComponent = {}
 ---@param appID string
 function Game.AIHelpComponent:Initialize(appKey, domain, appID) end
 
----@param callback? function
+---@param callback? fun(count: integer)
 function Game.AIHelpComponent:SetOnMessageCountArriveCallback(callback) end
 
----@param callback? function
+---@param callback? fun()
 function Game.AIHelpComponent:SetOnAIHelpSessionOpenCallback(callback) end
 
----@param callback? function
+---@param callback? fun()
 function Game.AIHelpComponent:SetOnAIHelpSessionCloseCallback(callback) end
 
 ---@param uid string
@@ -80,7 +80,7 @@ Game.AdjustComponent = {}
 ---@param appToken string
 ---@param secretID integer
 ---@param secretInfo integer[]
----@param onDefferedDeepLink? function
+---@param onDefferedDeepLink? fun(link: string)
 function Game.AdjustComponent:Initialize(appToken, secretID, secretInfo, onDefferedDeepLink) end
 
 ---@param eventId? any
@@ -341,10 +341,10 @@ Game.ChipConvergeAnimation = {}
 ---@param endPosition Engine.Vector3
 function Game.ChipConvergeAnimation:Play(chipCountList, startPostion, endPosition) end
 
----@param onFirstReach? function
+---@param onFirstReach? fun()
 function Game.ChipConvergeAnimation:OnFirstReach(onFirstReach) end
 
----@param onComplete? function
+---@param onComplete? fun()
 function Game.ChipConvergeAnimation:OnComplete(onComplete) end
 
 ---@param scale number
@@ -442,13 +442,13 @@ function Game.ConfigFileLoader:SetMaxLoadingFileCount(count) end
 ---@param onComplete? fun(ok: boolean, names: string[])
 function Game.ConfigFileLoader:LoadManifest(onComplete) end
 
----@param onComplete? function
----@param onLoadSingleConfigSuccess? function
+---@param onComplete? fun(ok: boolean)
+---@param onLoadSingleConfigSuccess? fun(name: string, data: string)
 function Game.ConfigFileLoader:LoadAllConfig(onComplete, onLoadSingleConfigSuccess) end
 
 ---@param fileKey string
 ---@param fileName string
----@param onComplete? function
+---@param onComplete? fun(name: string, data: string)
 function Game.ConfigFileLoader:UpdateConfig(fileKey, fileName, onComplete) end
 
 ---@class Game.ContentSizeFitterEx : Engine.ContentSizeFitter
@@ -474,22 +474,22 @@ function Game.CosUploader:SetCredential(tmpSecretID, tmpSecretKey, keyStartTimeS
 ---@param bucket string
 ---@param key string
 ---@param srcPath string
----@param onProgress? function
----@param onComplete? function
+---@param onProgress? fun(ratio: number)
+---@param onComplete? fun(ok: boolean)
 function Game.CosUploader:Upload(bucket, key, srcPath, onProgress, onComplete) end
 
 ---@param bucket string
 ---@param key string
 ---@param data string
----@param onProgress? function
----@param onComplete? function
+---@param onProgress? fun(ratio: number)
+---@param onComplete? fun(ok: boolean)
 function Game.CosUploader:UploadBytes(bucket, key, data, onProgress, onComplete) end
 
 ---@param bucket string
 ---@param key string
 ---@param texture? Engine.Texture2D
----@param onProgress? function
----@param onComplete? function
+---@param onProgress? fun(ratio: number)
+---@param onComplete? fun(ok: boolean)
 function Game.CosUploader:UploadTexture(bucket, key, texture, onProgress, onComplete) end
 
 ---@class Game.CustomDropDown : Engine.Dropdown
@@ -659,7 +659,7 @@ Game.DiceSceneController = {}
 
 function Game.DiceSceneController:Init() end
 
----@param callback? function
+---@param callback? fun(dice: Game.DiceController)
 function Game.DiceSceneController:SetCollisionCallback(callback) end
 
 function Game.DiceSceneController:ResetDiceState() end
@@ -670,8 +670,8 @@ function Game.DiceSceneController:ResetDiceState() end
 function Game.DiceSceneController:SimAndPlay(rand, rollNum) end
 
 ---@param diceValueList? table
----@param normalcallback? function
----@param dustcallback? function
+---@param normalcallback? fun()
+---@param dustcallback? fun()
 ---@param isSpec? boolean
 ---@param exchangeParam? boolean
 ---@return number
@@ -679,8 +679,8 @@ function Game.DiceSceneController:LuaRollDice(diceValueList, normalcallback, dus
 
 ---@param rollNum integer[]
 ---@param rand boolean
----@param normalcallback? function
----@param dustcallback? function
+---@param normalcallback? fun()
+---@param dustcallback? fun()
 ---@param isSpec? boolean
 ---@param exchangeParam? boolean
 ---@return number
@@ -725,7 +725,7 @@ Game.DiceSpawnPoint = {}
 ---@field onDoubleClick Engine.Listeners read-only
 Game.DoubleClickButton = {}
 
----@param eventFunc? function
+---@param eventFunc? fun()
 function Game.DoubleClickButton:AddDBClickEvent(eventFunc) end
 
 ---@param data Engine.PointerEventData
@@ -866,7 +866,7 @@ Game.FPSDisplayer = {}
 ---@field pageID string
 Game.FacebookComponent = {}
 
----@param onDeepLinkActivated? function
+---@param onDeepLinkActivated? fun(link: string)
 function Game.FacebookComponent:Initialize(onDeepLinkActivated) end
 
 ---@param permissions string[]
@@ -907,13 +907,14 @@ function Game.FacebookComponent:ShareToMessengerNormal(contentURL, callback) end
 ---@param callback? fun(ok: boolean)
 function Game.FacebookComponent:ShareLink(uriString, contentTitle, contentDescription, photo, callback) end
 
+--- Checks link and picture as ShareLink does; it shares nothing and never calls callback
 ---@param toID string
 ---@param link string
 ---@param linkName string
 ---@param linkCaption string
 ---@param linkDescription string
 ---@param picture string
----@param callback? function
+---@param callback? fun()
 function Game.FacebookComponent:FeedShare(toID, link, linkName, linkCaption, linkDescription, picture, callback) end
 
 ---@class Game.FadeImage : Engine.Image
@@ -991,10 +992,10 @@ Game.Fountain2DCtrl = {}
 ---@param collectPos Engine.Vector3
 function Game.Fountain2DCtrl:Play(countList, parent, collectPos) end
 
----@param onFirstReach? function
+---@param onFirstReach? fun()
 function Game.Fountain2DCtrl:OnFirstReach(onFirstReach) end
 
----@param onComplete? function
+---@param onComplete? fun()
 function Game.Fountain2DCtrl:OnComplete(onComplete) end
 
 ---@class Game.FountainState : Engine.Object
@@ -1048,10 +1049,10 @@ Game.FullWidthSwitcher = {}
 ---@param originCount integer
 function Game.FullWidthSwitcher:Setup(totalCount, originCount) end
 
----@param func? function
+---@param func? fun(item: integer, count: integer)
 function Game.FullWidthSwitcher:RegRequestItemContentUpdate(func) end
 
----@param func? function
+---@param func? fun(count: integer)
 function Game.FullWidthSwitcher:RegRequestAllContentUpdate(func) end
 
 function Game.FullWidthSwitcher:NextItem() end
@@ -1178,46 +1179,46 @@ function Game.GestureListener:OnDrag(data) end
 ---@param data Engine.PointerEventData
 function Game.GestureListener:OnEndDrag(data) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:AddBeginDragListener(handler) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:RemoveBeginDragListener(handler) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:AddDragListener(handler) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:RemoveDragListener(handler) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:AddEndDragListener(handler) end
 
----@param handler? function
+---@param handler? fun(x: number, y: number)
 function Game.GestureListener:RemoveEndDragListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:AddLeftListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:RemoveLeftListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:AddRightListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:RemoveRightListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:AddUpListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:RemoveUpListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:AddDownListener(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.GestureListener:RemoveDownListener(handler) end
 
 ---@enum Game.GestureType
@@ -1286,10 +1287,10 @@ function Game.HoldableButton:OnPointerDown(data) end
 ---@param data Engine.PointerEventData
 function Game.HoldableButton:OnPointerUp(data) end
 
----@param func? function
+---@param func? fun()
 function Game.HoldableButton:RegLuaOnNormalClickEvent(func) end
 
----@param func? function
+---@param func? fun()
 function Game.HoldableButton:RegLuaOnHoldEvent(func) end
 
 ---@class Game.Hole : Game.AntiMask
@@ -1310,13 +1311,13 @@ function Game.HomeScreenHelper:ChangePageDirectly(page) end
 ---@param value number
 function Game.HomeScreenHelper:SetNormalTabWidth(value) end
 
----@param updateBarPosY? function
+---@param updateBarPosY? fun(x: number)
 function Game.HomeScreenHelper:RegBarHideFunc(updateBarPosY) end
 
----@param handler? function
+---@param handler? fun()
 function Game.HomeScreenHelper:RegBeginDrag(handler) end
 
----@param handler? function
+---@param handler? fun()
 function Game.HomeScreenHelper:RegEndDrag(handler) end
 
 ---@class Game.ImgAlphaFilter : Engine.Behaviour
@@ -1371,11 +1372,11 @@ function Game.LobbyMapHelper:GetUnlockLineObjs(result) end
 ---@param index integer
 function Game.LobbyMapHelper:ScaleBasedOnUnlockPoint(type, index) end
 
----@param callback? function
+---@param callback? fun()
 ---@param immediate? boolean
 function Game.LobbyMapHelper:ScaleBack(callback, immediate) end
 
----@param callback? function
+---@param callback? fun()
 ---@param type integer
 ---@param index integer
 ---@param immediate boolean
@@ -1581,7 +1582,7 @@ function Game.RectSizeConstraint:OnNotify(rect) end
 ---@class Game.RectTransChangeNotifier : Engine.Behaviour
 Game.RectTransChangeNotifier = {}
 
----@param handler? function
+---@param handler? fun(rect: Engine.RectTransform)
 function Game.RectTransChangeNotifier:AddListener(handler) end
 
 ---@class Game.RendererLayerCheckerInEditor : Engine.Behaviour
@@ -1756,7 +1757,7 @@ function Game.ScreenshotProcessor:ComposeAndScaleTextureWithCoroutine(coverTex, 
 ---@param banner? Engine.Texture2D
 ---@param bannerCorner Engine.Vector2
 ---@param targetSize Engine.Vector2
----@param onEnd? function
+---@param onEnd? fun(texture: Engine.Texture2D)
 function Game.ScreenshotProcessor:DealScreenshotInThread(banner, bannerCorner, targetSize, onEnd) end
 
 ---@class Game.ScrollRectExtend : Engine.ScrollRect
@@ -1852,7 +1853,7 @@ Game.StaticVirtualList = {}
 ---@param objs Engine.SceneObject[]
 ---@param margin number
 ---@param total integer
----@param luaCallback? function
+---@param luaCallback? fun(topIndex: integer)
 function Game.StaticVirtualList:InitialList(objs, margin, total, luaCallback) end
 
 ---@class Game.ToggleHelper : Engine.Behaviour
@@ -1895,7 +1896,7 @@ function Game.TrailFlyAnim:AppendForkTask(startPos, endPoses, datas, onEnd) end
 ---@param onEnd? fun()
 function Game.TrailFlyAnim:AppendJoinTask(startPoses, endPos, datas, onEnd) end
 
----@param handler? function
+---@param handler? fun(data: string)
 function Game.TrailFlyAnim:RegOnFuncOfTypePlayEnd(handler) end
 
 ---@return number

@@ -464,8 +464,8 @@ function QuenMoor.QuenMoorSDK:OnLogEvent(step) end
 function QuenMoor.QuenMoorSDK:OnActivityProgress(record) end
 
 ---@param permissions string[]
----@param onSuccess? function
----@param onFail? function
+---@param onSuccess? fun(token: QuenMoor.FBAccessTokenInfo)
+---@param onFail? fun(message: string?, code: integer)
 function QuenMoor.QuenMoorSDK:FBLogInWithReadPermissions(permissions, onSuccess, onFail) end
 
 ---@return QuenMoor.FBAccessTokenInfo?
@@ -474,20 +474,20 @@ function QuenMoor.QuenMoorSDK:FBCurrentAccessToken() end
 function QuenMoor.QuenMoorSDK:FBLogOut() end
 
 ---@param link? string
----@param onSuccess? function
----@param onFail? function
----@param onCancel? function
+---@param onSuccess? fun()
+---@param onFail? fun(message: string?, code: integer)
+---@param onCancel? fun()
 function QuenMoor.QuenMoorSDK:FBShareLink(link, onSuccess, onFail, onCancel) end
 
 ---@param contentUrl? string
 ---@param pageId? string
----@param onSuccess? function
----@param onFail? function
+---@param onSuccess? fun()
+---@param onFail? fun(message: string?, code: integer)
 function QuenMoor.QuenMoorSDK:FBShareToMessengerNormal(contentUrl, pageId, onSuccess, onFail) end
 
 ---@param info QuenMoor.FBAppRequestInfo
----@param onSuccess? function
----@param onFail? function
+---@param onSuccess? fun(userIds: string[])
+---@param onFail? fun(message: string?, code: integer)
 function QuenMoor.QuenMoorSDK:FBAppRequest(info, onSuccess, onFail) end
 
 ---@param action? fun(link: string?)

@@ -1165,12 +1165,12 @@ function kq.ulib.ComGIF:Resume() end
 ---@return kq.ulib.ComGIF?
 function kq.ulib.ComGIF:ShowFrame(frame) end
 
----@param handler? function
+---@param handler? fun()
 ---@param frame? integer
 ---@return kq.ulib.ComGIF?
 function kq.ulib.ComGIF:AddFrameListener(handler, frame) end
 
----@param handler? function
+---@param handler? fun()
 ---@param frame? integer
 ---@return kq.ulib.ComGIF?
 function kq.ulib.ComGIF:RemoveFrameListener(handler, frame) end
@@ -3104,17 +3104,17 @@ function kq.ulib.UtilToLua.LoadBundleByAssetURL(assetURL) end
 function kq.ulib.UtilToLua.UnloadBundleByAssetURL(assetURL) end
 
 ---@param url string
----@param onComplete? function
+---@param onComplete? fun(bundle: Engine.Bundle?)
 function kq.ulib.UtilToLua.LoadBundleAsync(url, onComplete) end
 
 ---@param name string
----@param onComplete? function
----@param onProgress? any
+---@param onComplete? fun(bundle: Engine.Bundle?)
+---@param onProgress? fun(loaded: integer, total: integer)
 function kq.ulib.UtilToLua.LoadBundleByNameAsync(name, onComplete, onProgress) end
 
 ---@param assetURL string
----@param onComplete? function
----@param onProgress? any
+---@param onComplete? fun(bundle: Engine.Bundle?)
+---@param onProgress? fun(loaded: integer, total: integer)
 function kq.ulib.UtilToLua.LoadBundleByAssetURLAsync(assetURL, onComplete, onProgress) end
 
 ---@param handler? fun()

@@ -87,9 +87,9 @@ void DescribeChipAnimation(base::Registry& types) {
       .Method("Play", &C::Play)
       .Names("chipCountList, startPostion, endPosition")
       .Method("OnFirstReach", &C::OnFirstReach)
-      .Names("onFirstReach")
+      .Names("onFirstReach: fun()")
       .Method("OnComplete", &C::OnComplete)
-      .Names("onComplete")
+      .Names("onComplete: fun()")
       .Method("ScaleChip", &C::ScaleChip)
       .Names("scale");
 }
@@ -186,9 +186,9 @@ void DescribeFountain(base::Registry& types) {
       .Method("Play", &F::Play)
       .Names("countList, parent, collectPos")
       .Method("OnFirstReach", &F::OnFirstReach)
-      .Names("onFirstReach")
+      .Names("onFirstReach: fun()")
       .Method("OnComplete", &F::OnComplete)
-      .Names("onComplete");
+      .Names("onComplete: fun()");
 }
 
 void DescribeTrailFly(base::Registry& types) {
@@ -211,7 +211,7 @@ void DescribeTrailFly(base::Registry& types) {
       .Method("AppendJoinTask", &T::AppendJoinTask, {nullptr})
       .Names("startPoses, endPos, datas, onEnd: fun()")
       .Method("RegOnFuncOfTypePlayEnd", &T::RegOnFuncOfTypePlayEnd)
-      .Names("handler")
+      .Names("handler: fun(data: string)")
       .Method("GetInterval", &T::GetInterval);
 }
 

@@ -18,9 +18,11 @@ void DescribeConfig(base::Registry& types) {
       .Method("LoadManifest", &L::LoadManifest)
       .Names("onComplete: fun(ok: boolean, names: string[])")
       .Method("LoadAllConfig", &L::LoadAllConfig)
-      .Names("onComplete, onLoadSingleConfigSuccess")
+      .Names(
+          "onComplete: fun(ok: boolean), onLoadSingleConfigSuccess: fun(name: string, data: "
+          "string)")
       .Method("UpdateConfig", &L::UpdateConfig)
-      .Names("fileKey, fileName, onComplete");
+      .Names("fileKey, fileName, onComplete: fun(name: string, data: string)");
   types.Statics("Game.DeCompressionHelper")
       .Static("CompressBytes", &DeCompressionHelper::CompressBytes)
       .Names("bytes")

@@ -67,14 +67,14 @@ void DescribeDice(base::Registry& types) {
       .Method(
           "SetCollisionCallback",
           [](T& self, base::Function callback) { self.SetCollisionCallback(std::move(callback)); })
-      .Names("callback")
+      .Names("callback: fun(dice: Game.DiceController)")
       .Method("ResetDiceState", &T::ResetDiceState)
       .Method("SimAndPlay", &T::SimAndPlay, {std::nullopt})
       .Names("rand, rollNum")
       .Method("LuaRollDice", &T::LuaRollDice, {base::Function(), base::Function(), false, false})
-      .Names("diceValueList, normalcallback, dustcallback, isSpec, exchangeParam")
+      .Names("diceValueList, normalcallback: fun(), dustcallback: fun(), isSpec, exchangeParam")
       .Method("RollDice", &T::RollDice, {base::Function(), base::Function(), false, false})
-      .Names("rollNum, rand, normalcallback, dustcallback, isSpec, exchangeParam")
+      .Names("rollNum, rand, normalcallback: fun(), dustcallback: fun(), isSpec, exchangeParam")
       .Method("DicePlayAnimation", &T::DicePlayAnimation)
       .Names("names")
       .Method("PlaySimAnim", &T::PlaySimAnim)

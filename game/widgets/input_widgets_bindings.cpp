@@ -25,7 +25,7 @@ void DescribeTextAndSizes(base::Registry& types) {
   types.Class<ContentSizeFitterEx, engine::ContentSizeFitter>("Game.ContentSizeFitterEx");
   types.Class<RectTransChangeNotifier, engine::Behaviour>("Game.RectTransChangeNotifier")
       .Method("AddListener", &RectTransChangeNotifier::AddLuaListener)
-      .Names("handler");
+      .Names("handler: fun(rect: Engine.RectTransform)");
   using C = RectSizeConstraint;
   types.Class<C, engine::Behaviour>("Game.RectSizeConstraint")
       .Field("_target", &C::_target)
@@ -39,7 +39,7 @@ void DescribeInputs(base::Registry& types) {
   types.Class<D, engine::Selectable>("Game.DoubleClickButton")
       .Field("onDoubleClick", &D::m_OnDoubleClick)
       .Method("AddDBClickEvent", &D::AddDBClickEvent)
-      .Names("eventFunc")
+      .Names("eventFunc: fun()")
       .Method("OnPointerClick", &D::OnPointerClick)
       .Names("data");
   using H = HoldableButton;
@@ -53,9 +53,9 @@ void DescribeInputs(base::Registry& types) {
       .Method("OnPointerUp", &H::OnPointerUp)
       .Names("data")
       .Method("RegLuaOnNormalClickEvent", &H::RegLuaOnNormalClickEvent)
-      .Names("func")
+      .Names("func: fun()")
       .Method("RegLuaOnHoldEvent", &H::RegLuaOnHoldEvent)
-      .Names("func");
+      .Names("func: fun()");
 
   types.Enum<GestureType>("Game.GestureType", {{"begin_drag", GestureType::begin_drag},
                                                {"drag", GestureType::drag},
@@ -75,27 +75,31 @@ void DescribeInputs(base::Registry& types) {
       .Names("data")
       .Method("OnEndDrag", &G::OnEndDrag)
       .Names("data");
+  // The drags hear where the pointer is; the swipes, which end a drag, hear nothing more.
+  constexpr const char* kDragHandler = "handler: fun(x: number, y: number)";
+  constexpr const char* kSwipeHandler = "handler: fun()";
   struct Kind {
     const char *add, *remove;
     GestureType type;
+    const char* handler;
   };
   const Kind kinds[] = {
-      {"AddBeginDragListener", "RemoveBeginDragListener", GestureType::begin_drag},
-      {"AddDragListener", "RemoveDragListener", GestureType::drag},
-      {"AddEndDragListener", "RemoveEndDragListener", GestureType::end_drag},
-      {"AddLeftListener", "RemoveLeftListener", GestureType::left},
-      {"AddRightListener", "RemoveRightListener", GestureType::right},
-      {"AddUpListener", "RemoveUpListener", GestureType::up},
-      {"AddDownListener", "RemoveDownListener", GestureType::down}};
+      {"AddBeginDragListener", "RemoveBeginDragListener", GestureType::begin_drag, kDragHandler},
+      {"AddDragListener", "RemoveDragListener", GestureType::drag, kDragHandler},
+      {"AddEndDragListener", "RemoveEndDragListener", GestureType::end_drag, kDragHandler},
+      {"AddLeftListener", "RemoveLeftListener", GestureType::left, kSwipeHandler},
+      {"AddRightListener", "RemoveRightListener", GestureType::right, kSwipeHandler},
+      {"AddUpListener", "RemoveUpListener", GestureType::up, kSwipeHandler},
+      {"AddDownListener", "RemoveDownListener", GestureType::down, kSwipeHandler}};
   for (const Kind& kind : kinds) {
     const GestureType type = kind.type;
     gestures
         .Method(kind.add, [type](G& self, const base::Function& f) { self.AddListener(type, f); })
-        .Names("handler");
+        .Names(kind.handler);
     gestures
         .Method(kind.remove,
                 [type](G& self, const base::Function& f) { self.RemoveListener(type, f); })
-        .Names("handler");
+        .Names(kind.handler);
   }
 
   using N = DragEventNotifier;
@@ -204,9 +208,9 @@ void DescribeMaps(base::Registry& types) {
       .Method("ScaleBasedOnUnlockPoint", &M::ScaleBasedOnUnlockPoint)
       .Names("type, index")
       .Method("ScaleBack", &M::ScaleBack, {false})
-      .Names("callback, immediate")
+      .Names("callback: fun(), immediate")
       .Method("FocusOnUnlockPoint", &M::FocusOnUnlockPoint, {0.0f, false})
-      .Names("callback, type, index, immediate, customD, duration, fitLen, useInOutCurve")
+      .Names("callback: fun(), type, index, immediate, customD, duration, fitLen, useInOutCurve")
       .Method("CheckVisibility", &M::CheckVisibility);
 }
 
@@ -242,7 +246,7 @@ void DescribeRankLists(base::Registry& types) {
   types.Class<S, engine::Behaviour>("Game.StaticVirtualList")
       .StateField("_topInd", &S::_topInd)
       .Method("InitialList", &S::InitialList)
-      .Names("objs, margin, total, luaCallback");
+      .Names("objs, margin, total, luaCallback: fun(topIndex: integer)");
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ void FullWidthSwitcher::Describe(base::Registry& types) {
       .Method("Setup", &T::Setup)
       .Names("totalCount, originCount")
       .Method("RegRequestItemContentUpdate", &T::RegRequestItemContentUpdate)
-      .Names("func")
+      .Names("func: fun(item: integer, count: integer)")
       .Method("RegRequestAllContentUpdate", &T::RegRequestAllContentUpdate)
-      .Names("func")
+      .Names("func: fun(count: integer)")
       .Method("NextItem", &T::NextItem)
       .Method("PrevItem", &T::PrevItem)
       .Method("JumpToIndex", &T::JumpToIndex)
@@ -169,11 +169,11 @@ void HomeScreenHelper::Describe(base::Registry& types) {
       .Method("SetNormalTabWidth", &T::SetNormalTabWidth)
       .Names("value")
       .Method("RegBarHideFunc", &T::RegBarHideFunc)
-      .Names("updateBarPosY")
+      .Names("updateBarPosY: fun(x: number)")
       .Method("RegBeginDrag", &T::RegBeginDrag)
-      .Names("handler")
+      .Names("handler: fun()")
       .Method("RegEndDrag", &T::RegEndDrag)
-      .Names("handler");
+      .Names("handler: fun()");
 }
 
 // Described for the scenes that carry them; the scripts have no call for them.

@@ -21,7 +21,7 @@ void DescribeText(base::Registry& types) {
       .Method("Rebuild", &R::Rebuild)
       .Method("ClearNodes", &R::ClearNodes)
       .Method("RegHyperLinkHandler", &R::RegHyperLinkHandler)
-      .Names("handler");
+      .Names("handler: fun(id: string, innerText: string, hyperLinkContent: string)");
   using E = TextEffect;
   types.Class<E, engine::Behaviour>("Framework.TextEffect")
       .Constant("Custom", std::string(E::Custom))

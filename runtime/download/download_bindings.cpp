@@ -9,7 +9,9 @@ void DescribeDownloads(base::Registry& types) {
   types.Class<HTTPRequestSender, FrameworkComponent>("Framework.HTTPRequestSender")
       .Instance()
       .Method("Initialize", &HTTPRequestSender::Initialize)
-      .Names("onSuccess, onError")
+      .Names(
+          "onSuccess: fun(requestIndex: integer, data: string), onError: fun(requestIndex: "
+          "integer, error: string)")
       .Method("Send", &HTTPRequestSender::Send)
       .Names("url, headers, data, timeout, requestIndex, connId, retriedTimes");
   types.Class<DownloaderManager, FrameworkComponent>("Framework.DownloaderManager").Instance();

@@ -60,7 +60,7 @@ void DescribeTriggers(base::Registry& types) {
                   return self.AddListener(field, object, function, topPriority);
                 },
                 {nullptr, nullptr, false})
-        .Names("object, handler, topPriority")
+        .Names("object, handler: fun(), topPriority")
         .Method(kind.remove, [field](Manager& self, const Object& object,
                                      int number) { self.RemoveListener(field, object, number); })
         .Names("object, number");
@@ -106,7 +106,12 @@ void DescribeEngineEventListener(base::Registry& types) {
                  const base::Function& function) {
                 return std::make_shared<EngineEventListener>(eventName, object, function);
               })
-      .Names("eventName, object, handler")
+      .Names("eventName, object, handler: fun(value?: string|Engine.Vector2|boolean|number)")
+      .Doc(
+          "eventName is one of Framework.EngineEventListenerType: a click gives the handler "
+          "nothing, an "
+          "input field its text, a scroll view its position, a toggle a boolean, a slider a "
+          "number and a dropdown the chosen index")
       .StateField("listener", &EngineEventListener::listener)
       .Callback("...: any")
       .Doc("Called with what the engine event gives")

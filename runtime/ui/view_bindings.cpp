@@ -14,9 +14,14 @@ void DescribeLuaBehaviour(base::Registry& types) {
   types.Class<L, engine::Behaviour>("Framework.LuaBehaviour")
       .Field("stringData", &L::stringData)
       .Method("RegOnActiveChanged", &L::RegOnActiveChanged)
-      .Names("handler")
+      .Names("handler: fun(active: boolean)")
       .Method("AddEngineEventListener", &L::AddEngineEventListener)
-      .Names("eventName, object, handler")
+      .Names("eventName, object, handler: fun(value?: string|Engine.Vector2|boolean|number)")
+      .Doc(
+          "eventName is one of Framework.EngineEventListenerType: a click gives the handler "
+          "nothing, an "
+          "input field its text, a scroll view its position, a toggle a boolean, a slider a "
+          "number and a dropdown the chosen index")
       .Method("RemoveEngineEventListener", &L::RemoveEngineEventListener)
       .Names("eventName, object")
       .Method("SetText",
@@ -53,7 +58,7 @@ void DescribeLuaBehaviour(base::Registry& types) {
       .Method("DispatchEvent", &A::DispatchEvent)
       .Names("eventName")
       .Method("AddListener", &A::AddListener)
-      .Names("eventName, handler")
+      .Names("eventName, handler: fun()")
       .Method("RemoveListener", &A::RemoveListener)
       .Names("eventName");
 }

@@ -155,11 +155,15 @@ void AddBundles(Builder& facade) {
       .Static("UnloadBundleByAssetURL", &U::UnloadBundleByAssetURL, {nullptr})
       .Names("assetURL")
       .Static("LoadBundleAsync", &F::LoadBundleAsync, {nullptr})
-      .Names("url, onComplete")
+      .Names("url, onComplete: fun(bundle: Engine.Bundle?)")
       .Static("LoadBundleByNameAsync", &F::LoadBundleByNameAsync, {nullptr, nullptr})
-      .Names("name, onComplete, onProgress")
+      .Names(
+          "name, onComplete: fun(bundle: Engine.Bundle?), onProgress: fun(loaded: integer, total: "
+          "integer)")
       .Static("LoadBundleByAssetURLAsync", &F::LoadBundleByAssetURLAsync, {nullptr, nullptr})
-      .Names("assetURL, onComplete, onProgress");
+      .Names(
+          "assetURL, onComplete: fun(bundle: Engine.Bundle?), onProgress: fun(loaded: integer, "
+          "total: integer)");
 }
 
 void AddDevice(Builder& facade) {

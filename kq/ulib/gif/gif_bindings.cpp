@@ -41,13 +41,13 @@ void DescribeGifComponents(base::Registry& types) {
                 return same(self.AddFrameListener(handler, frame));
               },
               {nullptr, -1})
-      .Names("handler, frame")
+      .Names("handler: fun(), frame")
       .Method("RemoveFrameListener",
               [same](Self self, const base::Function& handler, std::optional<int> frame) {
                 return same(self.RemoveFrameListener(handler, frame));
               },
               {nullptr, nullptr})
-      .Names("handler, frame");
+      .Names("handler: fun(), frame");
 }
 
 }  // namespace kq::ulib

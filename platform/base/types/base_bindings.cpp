@@ -158,10 +158,11 @@ void DescribeBase(Registry& types) {
       .Method("ToString", &Object::ToString)
       .Method("GetClass", &Object::GetClass);
   types.Class<ListenerList>("Engine.Listeners")
+      .Doc("The script functions that an event of its owner calls, with what that event gives")
       .Method("AddListener", [](ListenerList& list, const Function& f) { list.AddListener(f); })
-      .Names("handler")
+      .Names("handler: fun(...: any)")
       .Method("RemoveListener", &ListenerList::RemoveListener)
-      .Names("handler")
+      .Names("handler: fun(...: any)")
       .Method("RemoveAllListeners", &ListenerList::RemoveAllListeners);
   DescribeGeometry(types);
   DescribeColor(types);

@@ -32,7 +32,7 @@ end
 constexpr std::string_view kWaitingReference = R"lua(
 --- Runs `body` with the arguments that follow as a routine of the scripts' host; inside it the
 --- waits below suspend it. A failure inside it is logged with its traceback.
----@param body function
+---@param body fun(...: any)
 ---@param ... any
 ---@return Engine.Routine
 function Engine.Start(body, ...) end
