@@ -20,6 +20,15 @@ struct EngineEventListenerType {
   static constexpr std::string_view ToggleOnValueChanged = "Toggle.onValueChanged";
   static constexpr std::string_view SliderOnValueChanged = "Slider.onValueChanged";
   static constexpr std::string_view DropdownValueChanged = "Dropdown.onValueChanged";
+
+  // How scripts see a subscription's parameters and what its handler is given, for the
+  // descriptions of every member that takes one.
+  static constexpr std::string_view Parameters =
+      "eventName, object, handler: fun(value?: string|Engine.Vector2|boolean|number)";
+  static constexpr std::string_view Explained =
+      "eventName is one of Framework.EngineEventListenerType: a click gives the handler nothing, "
+      "an input field its text, a scroll view its position, a toggle a boolean, a slider a number "
+      "and a dropdown the chosen index";
 };
 
 class EngineEventListener : public base::Object {

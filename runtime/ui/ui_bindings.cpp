@@ -106,12 +106,8 @@ void DescribeEngineEventListener(base::Registry& types) {
                  const base::Function& function) {
                 return std::make_shared<EngineEventListener>(eventName, object, function);
               })
-      .Names("eventName, object, handler: fun(value?: string|Engine.Vector2|boolean|number)")
-      .Doc(
-          "eventName is one of Framework.EngineEventListenerType: a click gives the handler "
-          "nothing, an "
-          "input field its text, a scroll view its position, a toggle a boolean, a slider a "
-          "number and a dropdown the chosen index")
+      .Names(EngineEventListenerType::Parameters)
+      .Doc(EngineEventListenerType::Explained)
       .StateField("listener", &EngineEventListener::listener)
       .Callback("...: any")
       .Doc("Called with what the engine event gives")

@@ -1,4 +1,5 @@
 #include "platform/base/types/registry.h"
+#include "runtime/ui/engine_event_listener.h"
 #include "runtime/ui/lua_behaviour.h"
 #include "runtime/ui/show_sound.h"
 #include "runtime/ui/view_options.h"
@@ -16,12 +17,8 @@ void DescribeLuaBehaviour(base::Registry& types) {
       .Method("RegOnActiveChanged", &L::RegOnActiveChanged)
       .Names("handler: fun(active: boolean)")
       .Method("AddEngineEventListener", &L::AddEngineEventListener)
-      .Names("eventName, object, handler: fun(value?: string|Engine.Vector2|boolean|number)")
-      .Doc(
-          "eventName is one of Framework.EngineEventListenerType: a click gives the handler "
-          "nothing, an "
-          "input field its text, a scroll view its position, a toggle a boolean, a slider a "
-          "number and a dropdown the chosen index")
+      .Names(EngineEventListenerType::Parameters)
+      .Doc(EngineEventListenerType::Explained)
       .Method("RemoveEngineEventListener", &L::RemoveEngineEventListener)
       .Names("eventName, object")
       .Method("SetText",
