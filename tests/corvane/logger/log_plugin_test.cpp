@@ -132,19 +132,23 @@ TEST_F(LogPluginTest, PullHooksCarryThePlayerAndSetOrClearTheWindow) {
   response->mutable_clientlogcfg()->set_enabled(true);
   response->mutable_clientlogcfg()->set_logtimestart(5);
   response->mutable_clientlogcfg()->set_logtimeend(9);
-  manager.uploadFilesTrigger.Store(QMSignal::Make());
+  // The signal stored is the one read back: the upload loop replaces a raised one with a fresh
+  // one, on its own thread, at any moment.
+  auto trigger = QMSignal::Make();
+  manager.uploadFilesTrigger.Store(trigger);
   plugin->OnCorVanePullRsp(response);
   EXPECT_EQ(manager.uploadTimeStart, 5);
   EXPECT_EQ(manager.uploadTimeEnd, 9);
-  EXPECT_TRUE(manager.uploadFilesTrigger.Load()->IsRaised());
+  EXPECT_TRUE(trigger->IsRaised());
   for (bool enabled : {false, true}) {
-    manager.uploadFilesTrigger.Store(QMSignal::Make());
+    trigger = QMSignal::Make();
+    manager.uploadFilesTrigger.Store(trigger);
     auto cleared = std::make_shared<Proto::LogSrvPullRsp>();
     if (enabled) cleared->mutable_clientlogcfg()->set_logtimeend(9);  // present but disabled
     plugin->OnCorVanePullRsp(cleared);
     EXPECT_EQ(manager.uploadTimeStart, 0);
     EXPECT_EQ(manager.uploadTimeEnd, 0);
-    EXPECT_FALSE(manager.uploadFilesTrigger.Load()->IsRaised());
+    EXPECT_FALSE(trigger->IsRaised());
   }
 
   // A hook that cannot read its message fails its task.
