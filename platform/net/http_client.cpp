@@ -7,6 +7,7 @@
 
 #include "platform/base/system/global.h"
 #include "platform/base/text/strings.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http_job.h"
 
 namespace net {
@@ -14,22 +15,28 @@ namespace {
 
 class IoThread {
  public:
-  IoThread() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised != CURLE_OK) throw Error("the HTTP library did not start");
-    _multi = curl_multi_init();
-    _thread = std::thread([this] { Run(); });
+  ~IoThread() {
+    if (_multi) _curl->multiCleanup(_multi);
   }
-
-  ~IoThread() { curl_multi_cleanup(_multi); }
 
   void Add(std::unique_ptr<HttpJob> job) {
-    std::lock_guard lock(_mutex);
-    if (!_stopping) _arrivals.push_back(std::move(job));
-    Wake();
+    std::unique_lock lock(_mutex);
+    if (!_failure.empty()) {
+      const std::string failure = _failure;
+      lock.unlock();
+      return job->Fail(HttpOutcome::Failed, failure);
+    }
+    if (_stopping) return;
+    _arrivals.push_back(std::move(job));
+    // Started by the first transfer, so that a program that has sent none has not loaded libcurl.
+    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    WakeLocked();
   }
 
-  void Wake() { curl_multi_wakeup(_multi); }
+  void Wake() {
+    std::lock_guard lock(_mutex);
+    WakeLocked();
+  }
 
   void LimitConnectionsPerServer(long limit) {
     _hostLimit = limit;
@@ -37,35 +44,66 @@ class IoThread {
   }
 
   void StopThreads() {
+    std::unique_lock lock(_mutex);
     _stopping = true;
-    Wake();
-    if (_thread.joinable()) _thread.join();
+    WakeLocked();
+    std::thread thread = std::move(_thread);
+    lock.unlock();
+    if (thread.joinable()) thread.join();
   }
 
  private:
   // How often stalls are looked for while something runs.
   static constexpr int kBusyPollMilliseconds = 50;
 
+  // Until the library is there the thread is not waiting in it, and it starts what has arrived
+  // meanwhile once it is.
+  void WakeLocked() {
+    if (_multi) _curl->multiWakeup(_multi);
+  }
+
   void Run() {
+    if (!Start()) return;
     while (!_stopping) {
       ApplyHostLimit();
       StartArrivals();
       int active = 0;
-      curl_multi_perform(_multi, &active);
+      _curl->multiPerform(_multi, &active);
       FinishEnded();
       DropUnwanted();
-      curl_multi_poll(_multi, nullptr, 0, _running.empty() ? 60'000 : kBusyPollMilliseconds,
-                      nullptr);
+      _curl->multiPoll(_multi, nullptr, 0, _running.empty() ? 60'000 : kBusyPollMilliseconds,
+                       nullptr);
     }
     StartArrivals();
     while (!_running.empty()) Take(_running.begin()->first)->Fail(HttpOutcome::Aborted, "aborted");
+  }
+
+  // Loads the library here rather than on the thread that asked first. Without it every transfer
+  // fails, those waiting and those to come, with the reason.
+  bool Start() {
+    try {
+      const CurlLibrary& curl = Curl();
+      CURLM* multi = curl.multiInit();
+      if (!multi) throw Error("the HTTP library did not start");
+      std::lock_guard lock(_mutex);
+      _curl = &curl;
+      _multi = multi;
+      return true;
+    } catch (const std::exception& error) {
+      std::unique_lock lock(_mutex);
+      _failure = error.what();
+      auto waiting = std::exchange(_arrivals, {});
+      lock.unlock();
+      for (auto& job : waiting) job->Fail(HttpOutcome::Failed, error.what());
+      return false;
+    }
   }
 
   // The multi handle is this thread's alone, so a new limit waits here for it.
   void ApplyHostLimit() {
     const long limit = _hostLimit;
     if (limit == _appliedHostLimit) return;
-    curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, limit);
+    _curl->multiSetopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, limit);
     _appliedHostLimit = limit;
   }
 
@@ -77,7 +115,7 @@ class IoThread {
       if (!job->IsWanted()) continue;
       try {
         CURL* handle = job->Prepare();
-        curl_multi_add_handle(_multi, handle);
+        _curl->multiAddHandle(_multi, handle);
         _running[handle] = std::move(job);
       } catch (const Error& error) {
         job->Fail(HttpOutcome::Failed, error.what());
@@ -87,7 +125,7 @@ class IoThread {
 
   void FinishEnded() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+    while (const CURLMsg* message = _curl->multiInfoRead(_multi, &left)) {
       const CURLcode code = message->data.result;
       Take(message->easy_handle)->Finish(code);
     }
@@ -97,18 +135,20 @@ class IoThread {
     for (auto next = _running.begin(); next != _running.end();) {
       const auto& [handle, job] = *next++;
       if (!job->IsWanted() || job->HasStalled()) {
-        Take(handle)->Fail(HttpOutcome::TimedOut, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        Take(handle)->Fail(HttpOutcome::TimedOut, _curl->easyStrerror(CURLE_OPERATION_TIMEDOUT));
       }
     }
   }
 
   std::unique_ptr<HttpJob> Take(CURL* handle) {
-    curl_multi_remove_handle(_multi, handle);
+    _curl->multiRemoveHandle(_multi, handle);
     return std::move(_running.extract(handle).mapped());
   }
 
+  const CurlLibrary* _curl = nullptr;
   CURLM* _multi = nullptr;
   std::mutex _mutex;
+  std::string _failure;  // why the library could not be had
   std::vector<std::unique_ptr<HttpJob>> _arrivals;
   std::map<CURL*, std::unique_ptr<HttpJob>> _running;
   std::atomic<bool> _stopping = false;

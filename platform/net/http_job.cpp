@@ -7,6 +7,7 @@
 #include "platform/base/system/log.h"
 #include "platform/base/system/settings.h"
 #include "platform/base/text/strings.h"
+#include "platform/net/curl_library.h"
 
 namespace net {
 namespace {
@@ -29,13 +30,17 @@ int TraceText(CURL*, curl_infotype type, char* data, size_t size, void*) {
 
 }  // namespace
 
+// Only what the library made is freed, so it is there.
+void HttpJob::FreeHeaders(curl_slist* headers) { Curl().slistFreeAll(headers); }
+void HttpJob::FreeHandle(CURL* handle) { Curl().easyCleanup(handle); }
+
 HttpJob::HttpJob(HttpRequest request, HttpTransfer transfer)
     : _request(std::move(request)), _transfer(std::move(transfer)) {}
 
 template <class T>
 void HttpJob::Set(CURLoption option, T value) {
-  const CURLcode code = curl_easy_setopt(_handle.get(), option, value);
-  if (code != CURLE_OK) throw Error(curl_easy_strerror(code));
+  const CURLcode code = Curl().easySetopt(_handle.get(), option, value);
+  if (code != CURLE_OK) throw Error(Curl().easyStrerror(code));
 }
 
 template <class Action>
@@ -54,7 +59,7 @@ CURL* HttpJob::Prepare() {
   if ((scheme != "http" && scheme != "https") || HasControl(_request.url)) {
     throw Error("not an http or https address");
   }
-  _handle.reset(curl_easy_init());
+  _handle.reset(Curl().easyInit());
   _lastProgress = Clock::UptimeSeconds();
   Set(CURLOPT_URL, ReplaceAll(_request.url, " ", "%20").c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -120,7 +125,7 @@ CURL* HttpJob::Prepare() {
 
 void HttpJob::SetHeaders() {
   auto add = [this](const std::string& line) {
-    _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+    _headers.reset(Curl().slistAppend(_headers.release(), line.c_str()));
   };
   bool hasContentType = false;
   for (const auto& [name, value] : _request.headers) {
@@ -164,7 +169,7 @@ void HttpJob::SetBody() {
 void HttpJob::TakeHeader(std::string_view line) {
   if (line.starts_with("HTTP/")) {  // each answer of a redirect chain starts afresh
     long status = 0;
-    curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     _response.status = static_cast<int>(status);
     _response.statusLine = Trim(line);
     _response.headers.clear();
@@ -194,11 +199,11 @@ bool HttpJob::HasStalled() const {
 void HttpJob::ReadFacts() {
   if (!_handle) return;
   const char* address = nullptr;
-  curl_easy_getinfo(_handle.get(), CURLINFO_PRIMARY_IP, &address);
+  Curl().easyGetinfo(_handle.get(), CURLINFO_PRIMARY_IP, &address);
   _response.serverAddress = address ? address : "";
-  curl_easy_getinfo(_handle.get(), CURLINFO_NAMELOOKUP_TIME, &_response.lookupSeconds);
-  curl_easy_getinfo(_handle.get(), CURLINFO_CONNECT_TIME, &_response.connectSeconds);
-  curl_easy_getinfo(_handle.get(), CURLINFO_TOTAL_TIME, &_response.totalSeconds);
+  Curl().easyGetinfo(_handle.get(), CURLINFO_NAMELOOKUP_TIME, &_response.lookupSeconds);
+  Curl().easyGetinfo(_handle.get(), CURLINFO_CONNECT_TIME, &_response.connectSeconds);
+  Curl().easyGetinfo(_handle.get(), CURLINFO_TOTAL_TIME, &_response.totalSeconds);
 }
 
 void HttpJob::Finish(CURLcode code) {
@@ -208,7 +213,7 @@ void HttpJob::Finish(CURLcode code) {
   if (!_callbackError.empty()) return Fail(HttpOutcome::Failed, _callbackError);
   if (code != CURLE_OK) {
     return Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed,
-                curl_easy_strerror(code));
+                Curl().easyStrerror(code));
   }
   ReadFacts();
   _response.outcome = HttpOutcome::Answered;

@@ -30,6 +30,9 @@ class HttpJob {
   files::AtomicWriter& File();
   void ReadFacts();
 
+  static void FreeHeaders(curl_slist* headers);
+  static void FreeHandle(CURL* handle);
+
   // For libcurl's callbacks, which an exception must not cross.
   template <class Action>
   size_t Guarded(size_t onFailure, Action action);
@@ -37,8 +40,8 @@ class HttpJob {
   HttpRequest _request;
   HttpTransfer _transfer;
   HttpResponse _response;
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, curl_easy_cleanup};
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, FreeHeaders};
+  std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, FreeHandle};
   std::optional<files::AtomicWriter> _file;
   std::string _callbackError;
   double _lastProgress = 0;  // uptime

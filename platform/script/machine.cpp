@@ -173,7 +173,11 @@ void Machine::PushClassPart(lua_State* L, const char* part, const Class& type, i
     Reserve(L, 0);
     lua_rawgeti(L, LUA_REGISTRYINDEX, _support);
     lua_getfield(L, -1, part);
-    PushMembers(*this, L, type, part == std::string_view("classTable"));
+    if (part == std::string_view("classTable")) {
+      PushClassShell(*this, L, type);
+    } else {
+      PushMembers(*this, L, type, false);
+    }
     lua_call(L, 1, 1);
     reference = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pop(L, 1);

@@ -140,8 +140,11 @@ Function MakeFunction(Machine& machine, lua_State* L, int index);
 Table MakeTable(Machine& machine, lua_State* L, int index);
 int ReferenceOf(const Machine& machine, const Value& value);
 
-// Pushes what support.lua builds a class table or a metatable from.
+// Pushes what support.lua builds a metatable, or a class table once it is used, from.
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics);
+// Pushes what support.lua builds a class table from: its name, its enumerators, and `load`, which
+// gives the rest as PushMembers does.
+void PushClassShell(Machine& machine, lua_State* L, const Class& type);
 // Pushes a C++ function for scripts to call.
 void PushNativeFunction(Machine& machine, lua_State* L);
 

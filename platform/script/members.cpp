@@ -231,7 +231,28 @@ int Compare(lua_State* L) {
   });
 }
 
+int LoadStatics(lua_State* L) {
+  return Machine::Enter(L, [L](Machine& machine, const Closure& closure) {
+    PushMembers(machine, L, *static_cast<const Class*>(closure.data), true);
+    return 1;
+  });
+}
+
 }  // namespace
+
+void PushClassShell(Machine& machine, lua_State* L, const Class& type) {
+  lua_newtable(L);
+  lua_pushstring(L, type.Name().c_str());
+  lua_setfield(L, -2, "name");
+  lua_createtable(L, 0, static_cast<int>(type.enumerators.size()));
+  for (const auto& [name, number] : type.enumerators) {
+    lua_pushinteger(L, number);
+    lua_setfield(L, -2, name.c_str());
+  }
+  lua_setfield(L, -2, "enumerators");
+  machine.PushClosure(L, LoadStatics, &type);
+  lua_setfield(L, -2, "load");
+}
 
 void PushMembers(Machine& machine, lua_State* L, const Class& type, bool statics) {
   // An object's methods of one number also go into `numberMethods`, for support.lua to wrap.

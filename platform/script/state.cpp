@@ -13,12 +13,64 @@ int luaopen_socket_core(lua_State*);
 }
 
 namespace script {
+namespace {
+
+// Stores the table of each class of `classes` under its dotted name, making the tables of the
+// names before the last where they are missing. What its inner classes put there before is kept.
+int Publish(lua_State* L) {
+  return Machine::Enter(L, [L](Machine& machine, const Closure& closure) {
+    for (const Class* type : *static_cast<const std::vector<const Class*>*>(closure.data)) {
+      luaL_checkstack(L, 8, "publishing classes");
+      const std::string& name = type->Name();
+      lua_pushvalue(L, LUA_GLOBALSINDEX);  // the scope
+      size_t start = 0;
+      for (size_t dot; (dot = name.find('.', start)) != std::string::npos; start = dot + 1) {
+        lua_pushlstring(L, name.data() + start, dot - start);
+        lua_pushvalue(L, -1);
+        lua_rawget(L, -3);  // scope, part, scope[part]
+        if (lua_isnil(L, -1)) {
+          lua_pop(L, 1);
+          lua_newtable(L);
+          lua_pushvalue(L, -2);
+          lua_pushvalue(L, -2);
+          lua_rawset(L, -5);
+        } else if (!lua_istable(L, -1)) {
+          throw base::Error("class " + name + ": " + name.substr(0, dot) + " is not a table");
+        }
+        lua_replace(L, -3);  // its table is the scope now
+        lua_pop(L, 1);
+      }
+      lua_pushlstring(L, name.data() + start, name.size() - start);
+      machine.Push(L, type);  // scope, last, class table
+      lua_pushvalue(L, -2);
+      lua_rawget(L, -4);
+      if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        while (lua_next(L, -2)) {  // class table, earlier table, key, inner
+          lua_pushvalue(L, -2);
+          lua_insert(L, -2);
+          lua_rawset(L, -5);
+        }
+      }
+      lua_pop(L, 1);
+      lua_rawset(L, -3);
+      lua_pop(L, 1);
+    }
+    return 0;
+  });
+}
+
+}  // namespace
 
 State::State() : _machine(std::make_shared<Machine>()) {
   _machine->Support("setPrinter", {[](const std::string& line) { Log::Info(line); }});
   _machine->Support("preload", {"profiler", BuiltInScript("profiler.lua")});
   SetLoader([](const std::string&) { return std::nullopt; });
-  for (const Class* type : Types().Classes()) _machine->Support("publish", {type->Name(), type});
+  lua_State* L = _machine->Main();
+  _machine->PushClosure(L, Publish, &Types().Classes());
+  const Function publish = MakeFunction(*_machine, L, -1);
+  lua_pop(L, 1);
+  publish.Call({});
   // A host that describes no engine type still gets Engine.IsNull.
   Value engine = Globals().Get("Engine");
   if (engine.IsNull()) Globals().Set("Engine", engine = NewTable());

@@ -28,6 +28,9 @@ struct Probe : Behaviour {
   void OnDisable() override { heard += "disable "; }
 };
 
+enum class Suit { Hearts, Spades };
+int counted = 0;
+
 class ScriptTest : public ProcessTest {
  protected:
   static void SetUpTestSuite() {
@@ -53,6 +56,13 @@ class ScriptTest : public ProcessTest {
             self.heard += word;
             return Receiver();
           });
+    });
+    Types().Include([](Registry& types) {
+      types.Statics("Test.Counter")
+          .Static("Add", [](int step) { return counted += step; })
+          .StaticProperty("count", [] { return counted; }, [](int value) { counted = value; });
+      types.Statics("Test.Counter.Inner").Static("Twice", [](int number) { return 2 * number; });
+      types.Enum<Suit>("Test.Suit", {{"Hearts", Suit::Hearts}, {"Spades", Suit::Spades}});
     });
   }
   void Step() override { RunFrame(0.25); }
@@ -178,6 +188,29 @@ TEST_F(ScriptTest, ScriptsComeFromTheLoaderAndFailuresCarryATraceback) {
   }
   EXPECT_FALSE(lua.GetFunction("nowhere"));
   EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("nowhere")));
+}
+
+// A class table takes its members from its class when a script first reads or writes a name that
+// it lacks; its enumerators and inner classes are there from the start.
+TEST_F(ScriptTest, ClassTablesGiveTheirMembersOnFirstUse) {
+  counted = 0;
+  EXPECT_EQ(lua.DoString(R"(
+    local names = {}
+    for name in pairs(Test.Suit) do names[#names + 1] = name end
+    table.sort(names)
+    return table.concat(names, " ") .. " " .. tostring(Test.Counter))"),
+            Value("Hearts Spades Test.Counter"));
+  lua.DoString("Test.Counter.count = 5");  // the first use is a write, which reaches the setter
+  EXPECT_EQ(counted, 5);
+  EXPECT_EQ(lua.DoString("return Test.Counter.Add(2) + Test.Counter.count"), Value(14.0));
+  // What a script stores stays: a function in place of a static one, as the first use, and a name
+  // of its own.
+  lua.DoString(R"(
+    Test.Counter.Inner.Twice = function(number) return 3 * number end
+    Test.Counter.note = "mine")");
+  EXPECT_EQ(lua.DoString("return Test.Counter.Inner.Twice(4) .. Test.Counter.note"),
+            Value("12mine"));
+  EXPECT_ERROR(lua.DoString("Test.Counter.Add('x')"), "Test.Counter.Add: argument 1");
 }
 
 TEST_F(ScriptTest, HandlesKnowWhenTheyAreReleasedOrBeingCalled) {

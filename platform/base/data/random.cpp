@@ -1,8 +1,9 @@
 #include "platform/base/data/random.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/base/system/global.h"
 #include "platform/base/text/encodings.h"
@@ -33,10 +34,15 @@ float Random::Range(float low, float high) {
   return low + (high - low) * static_cast<float>(NextDouble());
 }
 
+// Straight from the kernel's generator, which also seeds OpenSSL's: asking OpenSSL would first
+// set up its whole library, a few milliseconds that the boot would spend on one GUID.
 Bytes SecureRandomBytes(size_t count) {
   Bytes bytes(count, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
-    throw Error("the system's random source failed");
+  for (size_t done = 0; done < count;) {
+    const ssize_t read = getrandom(bytes.data() + done, count - done, 0);
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) throw Error("the system's random source failed");
+    done += static_cast<size_t>(read);
   }
   return bytes;
 }

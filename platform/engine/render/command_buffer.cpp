@@ -82,6 +82,7 @@ void Bind(const std::shared_ptr<RenderTexture>& texture) {
 
 void CommandBuffer::Execute() const {
   if (!gpu::Generation()) throw Error("the command buffer '" + name + "' needs a window");
+  Global<RenderSystem>().BeforeUse();
   SavedTarget saved;
   glDisable(GL_SCISSOR_TEST);
   Bind(nullptr);

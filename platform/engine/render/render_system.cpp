@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/base/system/global.h"
 #include "platform/base/system/log.h"
+#include "platform/engine/render/gpu.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sorting.h"
 #include "platform/engine/render/sorting_group.h"
@@ -24,29 +26,34 @@ RenderSystem::RenderSystem() {
 
 void RenderSystem::Present() {
   if (!std::exchange(_unshown, false)) return;
-  if (Window& window = Global<Window>(); window.IsOpen()) window.Present();
+  if (Window& window = Global<Window>(); window.IsOpen()) {
+    window.Present();
+    ++_framesShown;
+  }
 }
 
 void RenderSystem::DrawFrame() {
   Window& window = Global<Window>();
   if (!window.IsOpen()) return;
   _drawCalls = 0;
+  _held.clear();
+  _holding = true;
+  _skipped = false;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, window.Width(), window.Height());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Clear(true, true, Color{0, 0, 0, 1});
   Camera::CollectCameras(_cameras);
   for (const Ref<Camera>& camera : _cameras) {
     if (!camera) continue;
     Log::Guard([&] {
-      if (camera->targetTexture) camera->targetTexture->BindTarget();
+      if (camera->targetTexture) camera->targetTexture->BindTarget();  // which issues the clears
       DrawCamera(*camera);
     });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, window.Width(), window.Height());
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Clear(false, true);
   onOverlay.Invoke();
   _lastDrawCalls = _drawCalls;
   Log::Guard([this] { onDrawn.Invoke(); });
@@ -55,6 +62,71 @@ void RenderSystem::DrawFrame() {
     for (const auto& job : _presenting) Log::Guard(job);
     _presenting.clear();
   }
+  EndFrameClears();
+}
+
+void RenderSystem::Clear(bool colour, bool depthStencil, Color background) {
+  ClearCall clear{.colour = colour, .depthStencil = depthStencil, .background = background};
+  clear.scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  if (clear.scissored) glGetIntegerv(GL_SCISSOR_BOX, clear.box);
+  _held.push_back(clear);
+  if (!_holding) Issue({clear});
+}
+
+// Each as it was asked for, on the screen; the framebuffer bound and the scissor stay as they were.
+void RenderSystem::Issue(const std::vector<ClearCall>& clears) {
+  if (clears.empty()) return;
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  int box[4] = {}, framebuffer = 0;
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  if (framebuffer != 0) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (const ClearCall& clear : clears) {
+    if (clear.scissored) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(clear.box[0], clear.box[1], clear.box[2], clear.box[3]);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    const Color c = clear.background;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear((clear.colour ? GL_COLOR_BUFFER_BIT : 0) |
+            (clear.depthStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+  }
+  glScissor(box[0], box[1], box[2], box[3]);
+  scissored ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+  if (framebuffer != 0) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+}
+
+void RenderSystem::BeforeUse() {
+  if (_holding) {
+    _holding = false;
+    Issue(_held);
+  } else if (_skipped) {
+    // The screen shows the picture, but a window's next buffer need not hold it.
+    Issue(_shown);
+    _unshown = true;
+  }
+  _skipped = false;
+  _shown.clear();  // the screen is about to hold more than clears, or to be read
+}
+
+void RenderSystem::EndFrameClears() {
+  if (!_holding) {
+    _unshown = true;
+    return;
+  }
+  _holding = false;
+  const Window& window = Global<Window>();
+  const std::array<uint64_t, 3> screen = {gpu::Generation(), uint64_t(window.Width()),
+                                          uint64_t(window.Height())};
+  if (!_shown.empty() && _held == _shown && screen == _shownScreen) {
+    _skipped = true;
+    return;
+  }
+  Issue(_held);
+  _shown = _held;
+  _shownScreen = screen;
   _unshown = true;
 }
 
@@ -65,14 +137,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
   glEnable(GL_SCISSOR_TEST);
-  GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-  if (camera.clearFlags == CameraClearFlags::Skybox ||
-      camera.clearFlags == CameraClearFlags::SolidColor) {
-    const Color c = camera.backgroundColor;
-    glClearColor(c.r, c.g, c.b, c.a);
-    clear |= GL_COLOR_BUFFER_BIT;
+  if (camera.clearFlags != CameraClearFlags::Nothing) {
+    Clear(camera.clearFlags == CameraClearFlags::Skybox ||
+              camera.clearFlags == CameraClearFlags::SolidColor,
+          true, camera.backgroundColor);
   }
-  if (camera.clearFlags != CameraClearFlags::Nothing) glClear(clear);
 
   const Matrix4 viewProjection = camera.ViewProjection();
   Renderer::CollectEnabled(_renderers);
@@ -100,6 +169,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
 void RenderSystem::Draw(GpuMesh& mesh, int first, int count, const Material& material,
                         Texture2D* mainTexture, const Matrix4& modelViewProjection, bool depthTest,
                         StencilUse stencil) {
+  BeforeUse();
   if (!material.Bind(mainTexture)) return;
   const int location = material.GetShader()->Location("_MatrixMVP");
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, modelViewProjection.m);

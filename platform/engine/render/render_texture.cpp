@@ -7,6 +7,7 @@
 
 #include "platform/base/system/global.h"
 #include "platform/engine/render/gpu.h"
+#include "platform/engine/render/render_system.h"
 #include "platform/engine/render/window.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::BindTarget() {
+  Global<RenderSystem>().BeforeUse();
   Create();
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }

@@ -89,6 +89,7 @@ void Window::Present() {
 
 std::shared_ptr<Texture2D> Window::ReadPixels() const {
   if (!_window) throw Error("there is no window to read");
+  Global<RenderSystem>().BeforeUse();
   auto texture = std::make_shared<Texture2D>(_width, _height);
   texture->name = "screen";
   std::vector<Color32> pixels(size_t(_width) * _height);

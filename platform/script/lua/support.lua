@@ -70,29 +70,37 @@ function support.metatable(class)
   return metatable
 end
 
-function support.classTable(class)
-  local getters, setters = class.getters, class.setters
-  return setmetatable(class.methods, {
-    __tostring = function() return class.name end,
-    __index = function(_, key)
+-- A class table holds its enumerators from the start and its other members from the first time a
+-- script reads or writes a name that it does not hold: a game uses few of the classes, and making
+-- the functions of every one would slow every start.
+function support.classTable(shell)
+  local class -- its members, once loaded
+  local function load(self)
+    if not class then
+      class = shell.load()
+      for key, method in pairs(class.methods) do
+        if rawget(self, key) == nil then rawset(self, key, method) end
+      end
+    end
+    return class
+  end
+  return setmetatable(shell.enumerators, {
+    __tostring = function() return shell.name end,
+    __index = function(self, key)
+      local getters = load(self).getters
+      local method = rawget(self, key)
+      if method ~= nil then return method end
       if getters[key] then return getters[key]() end
     end,
     __newindex = function(self, key, value)
-      if setters[key] then setters[key](nil, value) else rawset(self, key, value) end
+      local setters = load(self).setters
+      if rawget(self, key) == nil and setters[key] then
+        setters[key](nil, value)
+      else
+        rawset(self, key, value)
+      end
     end,
   })
-end
-
--- Stores a class table under its dotted name. What its inner classes put there earlier is kept.
-function support.publish(name, class)
-  local scope = _G
-  for part in name:gmatch("([^.]+)%.") do
-    if not rawget(scope, part) then rawset(scope, part, {}) end
-    scope = scope[part]
-  end
-  local last = name:match("[^.]+$")
-  for key, inner in pairs(rawget(scope, last) or {}) do rawset(class, key, inner) end
-  rawset(scope, last, class)
 end
 
 function support.openModule(name, open) package.loaded[name] = open(name) end

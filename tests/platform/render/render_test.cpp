@@ -14,6 +14,7 @@
 #include "platform/engine/assets/asset_types.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/command_buffer.h"
+#include "platform/engine/render/render_system.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/sorting_group.h"
 #include "platform/engine/render/sprite.h"
@@ -179,6 +180,42 @@ TEST_F(RenderTest, ABrokenImageNamesItselfAndABrokenShaderIsLoggedWhileTheFrameG
   ASSERT_EQ(errors.size(), 1u);  // once, not every frame
   EXPECT_THAT(errors[0], testing::HasSubstr("Wobble"));
   EXPECT_EQ(At(32, 24), (Color32{0, 0, 255, 255}));
+}
+
+// A frame of clears alone, the same as those the screen shows, is neither drawn nor shown again;
+// what reads the screen still finds the picture, and a change is drawn at once.
+TEST_F(RenderTest, AFrameOfTheClearsOnTheScreenIsNotDrawnAgain) {
+  const auto& render = Global<RenderSystem>();
+  auto camera = OrthographicCamera({0, 0, 1, 1});
+  RunFrame(1 / 60.0);
+  const int shown = render.FramesShown();
+  for (int i = 0; i < 3; ++i) RunFrame(1 / 60.0);
+  EXPECT_EQ(render.FramesShown(), shown);
+  EXPECT_EQ(At(2, 2), (Color32{0, 0, 255, 255}));
+
+  camera->backgroundColor = {1, 0, 0, 1};
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(render.FramesShown(), shown + 1);
+  EXPECT_EQ(At(2, 2), (Color32{255, 0, 0, 255}));
+
+  // Something to draw makes each frame one to show; once it is gone, the clears are shown once.
+  auto renderer = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  renderer->mesh = Quad(0.5f);
+  renderer->SetSharedMaterial(std::make_shared<Material>());  // white
+  RunFrame(1 / 60.0);
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(render.FramesShown(), shown + 3);
+  EXPECT_EQ(At(32, 24), (Color32{255, 255, 255, 255}));
+  renderer->Owner().SetActive(false);
+  for (int i = 0; i < 3; ++i) RunFrame(1 / 60.0);
+  EXPECT_EQ(render.FramesShown(), shown + 4);
+  EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
+
+  // A new window, even of the same size, starts with nothing on it.
+  Global<Window>().Open({.width = 64, .height = 48, .headless = true});
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(render.FramesShown(), shown + 5);
+  EXPECT_EQ(At(2, 2), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, CamerasDrawInDepthOrderAndSkipLayersOutsideTheirMask) {
