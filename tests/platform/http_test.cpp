@@ -5,6 +5,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <dlfcn.h>
+
+#include <mutex>
 #include <thread>
 
 #include "platform/base/system/files.h"
@@ -105,6 +108,41 @@ TEST_F(HttpTest, SlowServersTimeOutAndAbortsEndTransfers) {
   const auto aborted = Await(transfer.Response());
   EXPECT_EQ(aborted.outcome, HttpOutcome::Aborted);
   EXPECT_EQ(aborted.error.find("127.0.0.1"), std::string::npos);
+}
+
+bool CurlIsLoaded() {
+  void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library != nullptr;
+}
+
+// libcurl is opened by the first transfer, so that a run that sends none never loads it; a limit
+// of connections set before then holds for the transfers that come.
+TEST_F(HttpTest, TheFirstTransferLoadsTheLibraryAndKeepsTheLimitSetBefore) {
+  if (CurlIsLoaded()) GTEST_SKIP() << "a transfer of an earlier test in this process loaded it";
+  std::mutex mutex;
+  int inside = 0, most = 0;
+  Running<httplib::Server> http;
+  http.server.Get("/one", [&](const auto&, auto& out) {
+    {
+      std::lock_guard lock(mutex);
+      most = std::max(most, ++inside);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard lock(mutex);
+    --inside;
+    out.set_content("one", "text/plain");
+  });
+  const std::string root = http.Start();
+  SetConnectionsPerServer(1);
+  EXPECT_FALSE(CurlIsLoaded());
+  auto first = HttpTransfer::Start({.url = root + "/one"});
+  auto second = HttpTransfer::Start({.url = root + "/one"});
+  EXPECT_EQ(Await(first.Response()).body, "one");
+  EXPECT_EQ(Await(second.Response()).body, "one");
+  EXPECT_TRUE(CurlIsLoaded());
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(most, 1);
 }
 
 // A self-signed certificate for 127.0.0.1, written as PEM files.
