@@ -65,12 +65,19 @@ void RenderSystem::DrawFrame() {
   EndFrameClears();
 }
 
+// Held while the frame has drawn nothing, always into the screen then; once it has, into whatever
+// is bound, such as a camera's render texture.
 void RenderSystem::Clear(bool colour, bool depthStencil, Color background) {
+  if (!_holding) {
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear((colour ? GL_COLOR_BUFFER_BIT : 0) |
+            (depthStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    return;
+  }
   ClearCall clear{.colour = colour, .depthStencil = depthStencil, .background = background};
   clear.scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
   if (clear.scissored) glGetIntegerv(GL_SCISSOR_BOX, clear.box);
   _held.push_back(clear);
-  if (!_holding) Issue({clear});
 }
 
 // Each as it was asked for, on the screen; the framebuffer bound and the scissor stay as they were.

@@ -333,6 +333,12 @@ TEST_F(RenderTest, ACameraDrawsIntoARenderTextureThatMaterialsThenShow) {
   EXPECT_EQ(drawn->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
   EXPECT_EQ(At(32, 24), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(At(32, 2), (Color32{0, 0, 255, 255}));  // transparent in the texture
+
+  // The texture's camera clears the texture, not the screen.
+  eye->backgroundColor = {0, 1, 0, 1};
+  RunFrame(1 / 60.0);
+  EXPECT_EQ(eye->targetTexture->ReadPixels()->GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(At(32, 2), (Color32{0, 255, 0, 255}));
 }
 
 // Adds its colour to what is there, or takes it away, as "_BlendOpValue" says.
