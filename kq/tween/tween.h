@@ -73,7 +73,7 @@ class Tween final : public Promise<>, public IRunnable {
         _currentIndex = StepIndex;
       }
       int stepDelta = 0;
-      _current->Update(remain, remain, stepDelta);
+      _current->Run(remain, remain, stepDelta);
       if (IsHalted() || stepDelta == 0) break;
       StepIndex = StepIndex + stepDelta < 0 ? 0 : StepIndex + stepDelta;
     } while (remain > 0 && !IsFinished());
@@ -98,17 +98,10 @@ class Tween final : public Promise<>, public IRunnable {
   // update: a tick over many tweens would otherwise wait on memory for each. The hot fields lie
   // past the bases. The step kept may be one that the tween has passed, which costs a wasted
   // fetch, never a fault: a prefetch does not fault.
-  void PrefetchSelf() const {
-    __builtin_prefetch(&Rate);
-    __builtin_prefetch(&_currentIndex);
-  }
+  void PrefetchSelf() const { __builtin_prefetch(&Rate); }
   void PrefetchStep() const {
     if (!_current) return;  // a tween that has passed its last step
-    // Four lines, since the step is only aligned to 16 bytes: its hot fields, in the first 192
-    // bytes, may reach into a fourth.
-    for (std::ptrdiff_t line = 0; line < 4; ++line) {
-      __builtin_prefetch(reinterpret_cast<const char*>(_current) + 64 * line);
-    }
+    __builtin_prefetch(_current->HotFields());
   }
   void PrefetchStepData() const {
     if (!_current || !_current->hotData) return;  // a step that reads nothing, such as a callback
@@ -119,21 +112,21 @@ class Tween final : public Promise<>, public IRunnable {
   // cycle through a script keeps it.
   void Clear();
 
-  // What every tick reads comes first, so that it shares the fewest cache lines.
-  double Rate = 1;
+  // What every tick reads lies in one cache line, from here to the end of Steps.
+  alignas(64) double Rate = 1;
   int StepIndex = 0;
-  std::vector<std::unique_ptr<TweenStepBase>> Steps;
 
  private:
+  // The step at StepIndex, kept so that an update need not look it up in the list.
+  int _currentIndex = -1;
+  TweenStepBase* _current = nullptr;
+  uint64_t _updates = 0;
   bool _paused = false;
   bool _stopped = false;
   bool _toEnd = false;
-  uint64_t _updates = 0;
-  // The step at StepIndex, kept so that an update need not look it up in the list.
-  TweenStepBase* _current = nullptr;
-  int _currentIndex = -1;
 
  public:
+  std::vector<std::unique_ptr<TweenStepBase>> Steps;
   std::vector<base::Value> Targets;
   std::vector<base::Function> OnCompletes;
 

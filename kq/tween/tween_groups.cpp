@@ -23,7 +23,7 @@ void TweenConcurrent::Update(double time, double& remain, int& stepDelta) {
     if (IsFinished(child.KQID)) continue;
     double left = 0;
     int delta = 0;
-    child.Update(time, left, delta);
+    child.Run(time, left, delta);
     if (Tween->IsHalted()) {
       remain = 0;
       stepDelta = 0;
@@ -52,7 +52,7 @@ void TweenSequence::Update(double time, double& remain, int& stepDelta) {
   if (time > 0) {
     while (!passed()) {
       int delta = 0;
-      Steps[stepIndex]->Update(remain, remain, delta);
+      Steps[stepIndex]->Run(remain, remain, delta);
       if (Tween->IsHalted()) {
         remain = 0;
         stepDelta = 0;

@@ -15,10 +15,11 @@ TweenStep::TweenStep(bool isTo, TweenMixProperties properties, Timing timing)
 
 TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bezier,
                      TweenMixProperties mix, Timing timing)
-    : IsTo(isTo),
+    : Duration(timing.duration),
+      IsTo(isTo),
       Playback(timing.playback),
-      Duration(timing.duration),
       _curve(detail::CurveOf(timing.ease)),
+      _timed(Playback || !(Duration > 0) ? nullptr : TimedRunner(_curve)),
       Properties(std::move(plain)),
       PropertiesBezier(std::move(bezier)),
       PropertiesMix(std::move(mix)),
@@ -37,6 +38,45 @@ TweenStep::TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bez
       add(path, {0, &std::get<std::vector<double>>(value)});
     }
   }
+}
+
+template <base::ease::Curve C>
+void TweenStep::RunTimed(TweenStepBase& base, double t, double& remain, int& stepDelta) {
+  auto& step = static_cast<TweenStep&>(base);
+  const double time = step.time + t;
+  if (!(time < step.Duration)) [[unlikely]] {
+    step.Update(t, remain, stepDelta);
+    return;
+  }
+  // What Update does for a pass under way without playback: the curve's time is the step's.
+  step._targets.Refresh();
+  step.time = time;
+  for (TweenDrive& drive : step._targets.drives) {
+    drive.info.SetNumber(drive.curve ? step.CurveValue(drive, time)
+                                     : C(time, drive.begin, drive.change, step.Duration));
+  }
+  remain = 0;
+  stepDelta = 0;
+}
+
+TweenStepBase::Runner TweenStep::TimedRunner(base::ease::Curve curve) {
+  struct Known {
+    base::ease::Curve curve;
+    Runner run;
+  };
+  // The named curves and kq's own functions of them, which give the same numbers.
+  static constexpr Known kKnown[] = {
+#define KQ_TIMED(name) {&base::ease::name, &RunTimed<&base::ease::name>},
+      BASE_EASES(KQ_TIMED)
+#undef KQ_TIMED
+#define KQ_TIMED(name) {&TweenEase::name, &RunTimed<&base::ease::name>},
+          BASE_EASES(KQ_TIMED)
+#undef KQ_TIMED
+  };
+  for (const Known& known : kKnown) {
+    if (known.curve == curve) return known.run;
+  }
+  return nullptr;
 }
 
 // Out of line, like the building and the curves below: a tick runs only the plain path.
@@ -89,10 +129,13 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
                                                      drive.change, Duration, Playback));
   }
   isInitialized = true;
+  // Until the pass ends, the quick way does the same.
+  _run = _timed ? _timed : &RunUpdate;
   if (when.turned) [[unlikely]]
     TurnBack();
   if (when.finished) {
     isInitialized = false;
+    _run = &RunUpdate;
     remain = when.remain;
     stepDelta = 1;
   } else {
@@ -104,6 +147,8 @@ void TweenStep::Update(double t, double& remain, int& stepDelta) {
 void TweenStep::Clear() {
   _ease = nullptr;
   _curve = &base::ease::Linear;
+  _timed = nullptr;
+  _run = &RunUpdate;
   OnPlayback = nullptr;
   _targets.Clear();
   hotData = nullptr;

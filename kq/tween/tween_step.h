@@ -25,16 +25,23 @@ class TweenStep final : public TweenStepBase {
   void Update(double time, double& remain, int& stepDelta) override;
   void Clear() override;
 
-  // What every update reads comes first, so that it shares the fewest cache lines.
-  const bool IsTo;
-  const bool Playback;
+  // What every update reads comes first, in the cache line of the base's hot fields.
   const double Duration;
 
  private:
-  base::ease::Curve _curve;  // the ease when it is a known curve, for a direct call
-  bool isInitialized = false;
   double time = 0;
   TweenTargets _targets;
+
+ public:
+  const bool IsTo;
+  const bool Playback;
+
+ private:
+  bool isInitialized = false;
+  base::ease::Curve _curve;  // the ease when it is a known curve, for a direct call
+  // The quick update for a pass under way with the step's curve, or null when the step has none:
+  // with playback, without duration, or with an ease of the script's own.
+  Runner _timed = nullptr;
 
  public:
   // Exactly one of them is set.
@@ -53,6 +60,11 @@ class TweenStep final : public TweenStepBase {
 
   TweenStep(bool isTo, TweenProperties plain, TweenBezierProperties bezier, TweenMixProperties mix,
             Timing timing);
+  // A pass under way with the curve C, written into the loop. At the update that ends the pass it
+  // goes the general way.
+  template <base::ease::Curve C>
+  static void RunTimed(TweenStepBase& step, double time, double& remain, int& stepDelta);
+  static Runner TimedRunner(base::ease::Curve curve);
   void BuildTargets();
   void Capture(TweenDrive& drive) const;
   double CurveValue(const TweenDrive& drive, double x) const;

@@ -15,13 +15,29 @@ class TweenStepBase : public ObjectEx {
   // Consumes up to `time` ms. `remain` is the time it did not use; `stepDelta` is 0 to stay on
   // this step, 1 to go on, and negative to jump back.
   virtual void Update(double time, double& remain, int& stepDelta) = 0;
+  // What a tween or group calls: Update, or a quicker way to the same effect that the step has
+  // for the state it is in. It reads no more than the step's own hot fields to get there.
+  void Run(double time, double& remain, int& stepDelta) { _run(*this, time, remain, stepDelta); }
   // Lets go of callbacks and targets once the tween has left its module.
   virtual void Clear() {}
 
   bool IsTweenStopped() const;
+  // The cache line that a tick reads first, for prefetching.
+  const void* HotFields() const { return &_run; }
 
-  kq::Tween* Tween = nullptr;     // owns the step, so outlives it
-  int Nest = 0;                   // the depth of groups at which it was added
+  kq::Tween* Tween = nullptr;  // owns the step, so outlives it
+  int Nest = 0;                // the depth of groups at which it was added
+
+ protected:
+  using Runner = void (*)(TweenStepBase& step, double time, double& remain, int& stepDelta);
+  static void RunUpdate(TweenStepBase& step, double time, double& remain, int& stepDelta) {
+    step.Update(time, remain, stepDelta);
+  }
+  // What a tick reads of a step starts a cache line here, which the step's own hot fields may
+  // share: the step is aligned to a line for it.
+  alignas(64) Runner _run = &RunUpdate;
+
+ public:
   const void* hotData = nullptr;  // what an update reads first, for prefetching; may be null
 };
 

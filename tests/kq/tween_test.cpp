@@ -289,6 +289,42 @@ TEST_F(TweenTest, AtRateZeroEachUpdateRunsTheCurrentStepOnce) {
   EXPECT_DOUBLE_EQ(mover->y, 0);
 }
 
+// A step eased by a named curve takes a quicker way through the ticks of a pass than one eased by
+// a function of its own; both must leave every member exactly where the other does.
+TEST_F(TweenTest, ANamedCurveMovesMembersExactlyAsTheSameFunctionDoes) {
+  const std::vector<double> ticks = {7, 13, 0, 29, 41, 3, 50, 90, 11, 60};
+  for (const char* name : {"Linear", "QuadraticInOut", "SineOut", "BackInOut", "ElasticIn",
+                           "BounceOut"}) {
+    SCOPED_TRACE(name);
+    const base::ease::Curve curve = TweenEase::Find(name);
+    ASSERT_NE(curve, nullptr);
+    const EaseHandler own = [curve](double t, double b, double c, double d) {
+      return curve(t, b, c, d);
+    };
+    auto named = std::make_shared<Mover>();
+    auto other = std::make_shared<Mover>();
+    const auto program = [](const std::shared_ptr<Mover>& target, EaseHandler ease) {
+      return Hold(Util::Tween(target)
+                      ->BeginLoop(2)
+                      .To(TweenMixProperties{{"x", 10.0}, {"y", std::vector<double>{-5, 20}}}, 90,
+                          false, ease)
+                      .EndLoop()
+                      .By({{"position.z", 4}}, 35, false, ease));
+    };
+    auto quick = program(named, curve);
+    auto general = program(other, own);
+    for (const double tick : ticks) {
+      Tick(tick);
+      EXPECT_EQ(named->x, other->x) << "after " << tick;
+      EXPECT_EQ(named->y, other->y) << "after " << tick;
+      EXPECT_EQ(named->Position(), other->Position()) << "after " << tick;
+    }
+    EXPECT_TRUE(quick->IsFulfilled());
+    EXPECT_TRUE(general->IsFulfilled());
+    EXPECT_EQ(named->Position().z, 4);
+  }
+}
+
 TEST_F(TweenTest, MembersInRecordsCurvesValuesAndZeroDurations) {
   mover->SetPosition({1, 2, 3});
   auto tween = Hold(NewTween()
