@@ -1,6 +1,8 @@
 -- The half of the binding layer that is simpler, and under the JIT faster, in Lua.
 local ffi = require("ffi")
 local error, tostring, setmetatable, rawset = error, tostring, setmetatable, rawset
+-- As upvalues that never change, which the JIT takes as constants rather than looking them up.
+local type, select = type, select
 local int64, uint64 = ffi.typeof("int64_t"), ffi.typeof("uint64_t")
 
 local support = {
