@@ -293,8 +293,8 @@ TEST_F(TweenTest, AtRateZeroEachUpdateRunsTheCurrentStepOnce) {
 // a function of its own; both must leave every member exactly where the other does.
 TEST_F(TweenTest, ANamedCurveMovesMembersExactlyAsTheSameFunctionDoes) {
   const std::vector<double> ticks = {7, 13, 0, 29, 41, 3, 50, 90, 11, 60};
-  for (const char* name : {"Linear", "QuadraticInOut", "SineOut", "BackInOut", "ElasticIn",
-                           "BounceOut"}) {
+  for (const char* name :
+       {"Linear", "QuadraticInOut", "SineOut", "BackInOut", "ElasticIn", "BounceOut"}) {
     SCOPED_TRACE(name);
     const base::ease::Curve curve = TweenEase::Find(name);
     ASSERT_NE(curve, nullptr);
