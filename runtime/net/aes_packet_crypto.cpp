@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <climits>
+#include <cstring>
 
 #include "platform/base/data/aes.h"
 #include "platform/base/data/digest.h"
@@ -69,10 +70,43 @@ PacketTransform::PacketTransform(std::string keyText, bool encrypts)
                                             nullptr, encrypts ? 1 : 0) != 1) {
     reason = "the packet cipher is not available";
   }
+  if (reason.empty() && !encrypts && !Restart()) reason = "the packet cipher is not available";
   if (!reason.empty()) {
     Debug::Log(reason);
     throw base::CipherError(reason);
   }
+}
+
+// Decryption from the IV, at the start and after a failure inside the cipher, whose state is
+// then unknown.
+bool PacketTransform::Restart() {
+  std::memcpy(_chained, _keyText.data(), sizeof _chained);
+  return EVP_CipherInit_ex(_context.get(), nullptr, nullptr, nullptr, _chained, 0) == 1 &&
+         EVP_CIPHER_CTX_set_padding(_context.get(), 0) == 1;
+}
+
+size_t PacketTransform::Decrypt(std::span<const char> in, std::span<char> out) {
+  auto* output = reinterpret_cast<unsigned char*>(out.data());
+  const auto* input = reinterpret_cast<const unsigned char*>(in.data());
+  const size_t size = in.size();
+  unsigned char last[16];
+  std::memcpy(last, input + size - 16, sizeof last);  // before the output may overwrite it
+  int written = 0;
+  if (EVP_CipherUpdate(_context.get(), output, &written, input, static_cast<int>(size)) != 1 ||
+      static_cast<size_t>(written) != size) {
+    Restart();
+    throw base::CipherError("the padding is invalid");
+  }
+  // Decrypted with the chained block in place of the IV: the first block differs by the two.
+  const auto* iv = reinterpret_cast<const unsigned char*>(_keyText.data());
+  for (size_t i = 0; i < 16; ++i) output[i] ^= _chained[i] ^ iv[i];
+  std::memcpy(_chained, last, sizeof last);
+  // PKCS#7: the last byte counts the padding, 1 to 16 bytes of that same value.
+  const unsigned padding = output[size - 1];
+  bool valid = padding >= 1 && padding <= 16;
+  for (size_t i = 1; valid && i <= padding; ++i) valid = output[size - i] == padding;
+  if (!valid) throw base::CipherError("the padding is invalid");
+  return size - padding;
 }
 
 size_t PacketTransform::Run(std::span<const char> in, std::span<char> out) {
@@ -86,6 +120,7 @@ size_t PacketTransform::Run(std::span<const char> in, std::span<char> out) {
   if (!_encrypts && (in.empty() || in.size() % 16 != 0)) {
     throw base::CipherError("the cipher text is not a whole number of blocks");
   }
+  if (!_encrypts) return Decrypt(in, out);
   auto* output = reinterpret_cast<unsigned char*>(out.data());
   int written = 0, last = 0;
   // The IV is the key text's first 16 bytes.

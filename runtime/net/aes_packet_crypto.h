@@ -35,9 +35,18 @@ class PacketTransform {
   const std::string& KeyText() const { return _keyText; }
 
  private:
+  // Decryption keeps its context running from one text to the next instead of starting it again
+  // with the IV, which costs more than a frame's blocks: only a text's first block depends on the
+  // IV, so it is put right with the block that the context chained from instead. The padding is
+  // checked here.
+  size_t Decrypt(std::span<const char> in, std::span<char> out);
+  bool Restart();
+
   std::string _keyText;
   bool _encrypts;
   std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> _context;
+  // The block that decryption's context chains from: the last cipher text block it took, or the IV.
+  unsigned char _chained[16] = {};
 };
 
 class AESPacketCrypto : public base::Object {

@@ -92,6 +92,38 @@ TEST_F(PacketBuilderTest, WhateverEncryptionAcceptsDecrypts) {
   EXPECT_ERROR(AESPacketCrypto::Encrypt(base::Bytes(8176, 'p'), kKey), "does not fit");
 }
 
+// The reader's cipher runs on from frame to frame rather than starting again at every one: each
+// frame must still decrypt as if alone, also after one that failed.
+TEST_F(PacketBuilderTest, FramesDecryptInAnyOrderAndAfterARefusedOne) {
+  builder.usingCrypt(true);
+  builder.cryptoKey(kKey);
+  PacketBuilder sender;
+  sender.usingCrypt(true);
+  sender.cryptoKey(kKey);
+  std::vector<std::string> payloads;
+  for (size_t size : {0, 1, 15, 16, 17, 31, 1007, 5000}) {
+    payloads.push_back(std::string(size, static_cast<char>('a' + size % 26)));
+  }
+  std::vector<base::Bytes> frames;
+  for (const std::string& payload : payloads) {
+    frames.push_back(sender.Build(payload.data(), 0, payload.size()));
+  }
+  // A frame whose last block is spoiled has no valid padding; one whose first block is spoiled
+  // decrypts, to other text.
+  base::Bytes badPadding = frames[6];
+  badPadding[badPadding.size() - 1] ^= 0x55;
+  base::Bytes badStart = frames[4];
+  badStart[16] ^= 0x01;
+  for (const size_t i : {7, 3, 3, 0, 5, 1, 6, 2, 4}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Parse(frames[i]), payloads[i]);
+    if (i == 5) EXPECT_ERROR(Parse(badPadding), "padding is invalid");
+    if (i == 1) EXPECT_NE(Parse(badStart), payloads[4]);
+  }
+  EXPECT_ERROR(Parse(Header(15) + std::string(15, 'x')), "whole number of blocks");
+  EXPECT_EQ(Parse(frames[7]), payloads[7]);
+}
+
 TEST_F(PacketBuilderTest, TheDefaultKeyIsASettingAndNoFailureShowsAKey) {
   builder.usingCrypt(true);
   EXPECT_ERROR(Build("abc"), "longConnection.defaultCryptoKey");
