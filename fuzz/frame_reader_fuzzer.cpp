@@ -1,12 +1,14 @@
-// Any bytes, cut into slices of any sizes, through the long connection's frame reader. Without the
-// cipher it must hand on exactly the frames that a plain walk over the whole stream finds, each
-// once and in order, until it stops; with it, it must only stay sound.
+// Any bytes, cut into slices of any sizes, through the long connection's frame reader. It must hand
+// on exactly the frames that a plain walk over the whole stream finds, each once and in order,
+// until it stops. With the cipher, each is what a cipher of its own makes of that frame alone, and
+// the reader stops at the first frame that does not decrypt.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/base/system/settings.h"
+#include "runtime/net/aes_packet_crypto.h"
 #include "runtime/net/packet_builder.h"
 #include "runtime/net/packet_reader.h"
 
@@ -25,6 +27,26 @@ std::vector<std::string> Walk(std::string_view stream) {
   return frames;
 }
 
+constexpr const char* kKey = "0123456789abcdef";
+
+// Each frame decrypted by a cipher that has seen no other, up to the first that does not decrypt.
+std::vector<std::string> DecryptEach(const std::vector<std::string>& frames, bool& failed) {
+  std::vector<std::string> plain;
+  std::string out(Framework::PacketReader::kCacheSize, '\0');
+  failed = false;
+  for (const std::string& frame : frames) {
+    try {
+      const size_t size =
+          Framework::AESPacketCrypto::Decrypt(frame, 0, frame.size(), out, 0, std::string(kKey));
+      plain.push_back(out.substr(0, size));
+    } catch (const std::exception&) {
+      failed = true;
+      break;
+    }
+  }
+  return plain;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto builder = std::make_shared<Framework::PacketBuilder>();
   builder->usingCrypt(cipher);
-  builder->cryptoKey("0123456789abcdef");
+  builder->cryptoKey(kKey);
   Framework::PacketReader reader(builder);
   std::vector<std::string> delivered;
   bool stopped = false;
@@ -50,13 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (reader.Cached() > Framework::PacketReader::kCacheSize) __builtin_trap();
   }
-  if (!cipher) {
-    const std::vector<std::string> expected = Walk(stream);
-    if (delivered.size() > expected.size()) __builtin_trap();
-    for (size_t i = 0; i < delivered.size(); ++i) {
-      if (delivered[i] != expected[i]) __builtin_trap();
-    }
-    if (!stopped && delivered.size() != expected.size()) __builtin_trap();
+  bool undecryptable = false;
+  const std::vector<std::string> expected =
+      cipher ? DecryptEach(Walk(stream), undecryptable) : Walk(stream);
+  if (delivered.size() > expected.size()) __builtin_trap();
+  for (size_t i = 0; i < delivered.size(); ++i) {
+    if (delivered[i] != expected[i]) __builtin_trap();
   }
+  if (!stopped && (undecryptable || delivered.size() != expected.size())) __builtin_trap();
   return 0;
 }
