@@ -23,7 +23,7 @@ class TweenStepBase : public ObjectEx {
 
   bool IsTweenStopped() const;
   // The cache line that a tick reads first, for prefetching.
-  const void* HotFields() const { return &_run; }
+  const void* HotFields() const { return static_cast<const void*>(&_run); }
 
   kq::Tween* Tween = nullptr;  // owns the step, so outlives it
   int Nest = 0;                // the depth of groups at which it was added
