@@ -268,11 +268,13 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
     for (long figure : census.figures) table += " " + std::to_string(figure);
     table += "\n";
   }
-  // Leaks grow with time; what a screen or a restart holds comes and goes. In the last quarter
-  // each figure stays within a margin of the second quarter's, once the caches and pools have
-  // filled: the peak of what the process holds, and the floor of the objects and references,
-  // which a screen that happens to show at a report lifts, and which every restart brings down
-  // again. Memory gets the most, since the allocator keeps what it was given.
+  // Leaks grow with time; what a screen or a restart holds comes and goes. Later on each figure
+  // stays within a margin of the second quarter's, once the caches and pools have filled: the
+  // peak of what the process holds in the last quarter, and the floor of the objects and
+  // references, which a screen that happens to show at a report lifts, and which every restart
+  // brings down again, over the second half, which holds two restarts or more: the screen that the
+  // last restart leads to may well stay up to the end, and so may one before it, by the timing of
+  // the network's faults. Memory gets the most, since the allocator keeps what it was given.
   const struct {
     bool peak;
     double factor;
@@ -282,11 +284,11 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
   for (int figure = 0; figure < 6; ++figure) {
     const bool peak = kMargins[figure].peak;
     const long second = Extreme(reports, figure, peak, 0.25, 0.5),
-               fourth = Extreme(reports, figure, peak, 0.75, 1);
+               later = Extreme(reports, figure, peak, peak ? 0.75 : 0.5, 1);
     EXPECT_GT(second, 0) << kFigures[figure];
-    EXPECT_LE(fourth, long(second * kMargins[figure].factor) + kMargins[figure].slack)
+    EXPECT_LE(later, long(second * kMargins[figure].factor) + kMargins[figure].slack)
         << kFigures[figure] << (peak ? ", its peak," : ", its floor,") << " grew from " << second
-        << " to " << fourth << "\nframe memory threads descriptors objects references lua\n"
+        << " to " << later << "\nframe memory threads descriptors objects references lua\n"
         << table;
   }
   std::cout << "frame memory threads descriptors objects references lua\n" << table;
