@@ -269,12 +269,12 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
     table += "\n";
   }
   // Leaks grow with time; what a screen or a restart holds comes and goes. Later on each figure
-  // stays within a margin of the second quarter's, once the caches and pools have filled: the
-  // peak of what the process holds in the last quarter, and the floor of the objects and
-  // references, which a screen that happens to show at a report lifts, and which every restart
-  // brings down again, over the second half, which holds two restarts or more: the screen that the
-  // last restart leads to may well stay up to the end, and so may one before it, by the timing of
-  // the network's faults. Memory gets the most, since the allocator keeps what it was given.
+  // stays within a margin of what it was half the run before: the peak of what the process holds
+  // in the last quarter against the second's, once the caches and pools have filled, and the
+  // floor of the objects and references in the second half against the first's. A screen that
+  // happens to show at a report lifts those, and the one that the last restart leads to may stay
+  // up to the end, so their windows are halves, each holding restarts and screens enough.
+  // Memory gets the most, since the allocator keeps what it was given.
   const struct {
     bool peak;
     double factor;
@@ -283,11 +283,11 @@ TEST_F(EnduranceTest, RandomPlayWithRestartsOnAFailingNetworkLevelsOff) {
                   {false, 1.10, 20},   {false, 1.10, 20}, {true, 1.25, 1024}};
   for (int figure = 0; figure < 6; ++figure) {
     const bool peak = kMargins[figure].peak;
-    const long second = Extreme(reports, figure, peak, 0.25, 0.5),
+    const long earlier = Extreme(reports, figure, peak, peak ? 0.25 : 0, 0.5),
                later = Extreme(reports, figure, peak, peak ? 0.75 : 0.5, 1);
-    EXPECT_GT(second, 0) << kFigures[figure];
-    EXPECT_LE(later, long(second * kMargins[figure].factor) + kMargins[figure].slack)
-        << kFigures[figure] << (peak ? ", its peak," : ", its floor,") << " grew from " << second
+    EXPECT_GT(earlier, 0) << kFigures[figure];
+    EXPECT_LE(later, long(earlier * kMargins[figure].factor) + kMargins[figure].slack)
+        << kFigures[figure] << (peak ? ", its peak," : ", its floor,") << " grew from " << earlier
         << " to " << later << "\nframe memory threads descriptors objects references lua\n"
         << table;
   }
